@@ -1,0 +1,32 @@
+// A list of texts kept in ascending order while it is filled, compared the
+// Dutch way without regard to letter case. A text that compares equal to one
+// already held is not added. Loaders and lists put the key they are ordered
+// by at the start of each text.
+#pragma once
+
+#include <QCollatorSortKey>
+#include <QString>
+#include <vector>
+
+class Sort_Lijs
+{
+public:
+    // Inserts st at its place; false (and nothing added) when an equal text
+    // is held already.
+    bool Voeg_Toe(const QString &st);
+
+    int count() const { return int(m_regels.size()); }
+    bool isEmpty() const { return m_regels.empty(); }
+    const QString &at(int i) const { return m_regels[size_t(i)].st; }
+    void clear() { m_regels.clear(); }
+
+    // The comparison every sorted list uses: <0, 0 or >0.
+    static int Verg(const QString &a, const QString &b);
+
+private:
+    struct Regl {
+        QCollatorSortKey sleu; // compares in the collator's order, but cheaply
+        QString st;
+    };
+    std::vector<Regl> m_regels;
+};

@@ -1,0 +1,170 @@
+#include "common/Unit_Glob.h"
+
+#include <QStringList>
+
+uint8_t by_taal = 1;
+
+const char *const ar_text[62] = {
+    "Geboren", "Born",
+    "Overleden", "Died",
+    "Leeftijd nu", "Age now",
+    "Op de leeftijd van", "At the age of",
+    "Telefoon", "Telephone",
+    "E-mail", "E-mail",
+    "Levensloop", "Life cycle",
+    "5 Generaties", "5 Generations",
+    "Stamreeks", "Lineage",
+    "Getrouwd", "Married",
+    "Tot en met", "Until",
+    "Gedurende", "During",
+    "Woonplaats", "Residence",
+    "Zoek naar", "Search for",
+    " ", " ",
+    "English", "Nederlands",
+    "Zoek", "Find",
+    "Handleiding", "Manual",
+    "Personen op Achternaam", "Persons by Surname",
+    "Personen op Doopnaam", "Persons by Baptismal Name",
+    "Personen op Geboortedatum", "Persons by Birthdate",
+    "Personen op Leeftijd", "Persons by Age",
+    "Personen op Geboortedag", "Persons by Birthday",
+    "Achternaam", "Surname",
+    "Doopnamen", "Baptismal name",
+    "Roepnaam", "Callname",
+    "S", "S",
+    "Geboren", "Born",
+    "Overleden", "Died",
+    "Leeftijd", "Age",
+    "Onbekend", "Unknown",
+};
+
+QString Text_Paar(int n, uint8_t taal)
+{
+    if (n < 1 || n > 31 || (taal != 1 && taal != 2))
+        return QString();
+    return QString::fromLatin1(ar_text[2 * (n - 1) + taal - 1]);
+}
+
+QString Trim_Rech(const QString &st)
+{
+    int n = st.size();
+    while (n > 0 && st.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return st.left(n);
+}
+
+QString Vast_Lang(const QString &st, uint8_t wd_lang)
+{
+    return Trim_Rech(st).left(wd_lang).leftJustified(wd_lang, QLatin1Char(' '));
+}
+
+QString Str_Getl(int32_t getl, uint8_t wd_lang)
+{
+    return QString::number(getl).rightJustified(wd_lang, QLatin1Char(' '));
+}
+
+QString Nul_Getl(int32_t getl, uint8_t wd_lang)
+{
+    return Str_Getl(getl, wd_lang).replace(QLatin1Char(' '), QLatin1Char('0'));
+}
+
+static const QString st_open = QStringLiteral("??-??-????");
+
+static QString Vuln_Vrag(QString st)
+{
+    if (st.startsWith(QLatin1String("??-??")))
+        st = QStringLiteral("01-07") + st.mid(5, 5);
+    if (st.startsWith(QLatin1String("??")))
+        st = QStringLiteral("16") + st.mid(2, 8);
+    return st;
+}
+
+QDate Conv_Datm(const QString &st_datm)
+{
+    const QStringList delen = st_datm.split(QLatin1Char('-'));
+    if (delen.size() != 3)
+        return QDate();
+    int getl[3];
+    for (int i = 0; i < 3; ++i) {
+        const QString &deel = delen.at(i);
+        const int max = i == 2 ? 4 : 2;
+        if (deel.isEmpty() || deel.size() > max)
+            return QDate();
+        for (QChar c : deel)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return QDate();
+        getl[i] = deel.toInt();
+    }
+    if (getl[2] < 1)
+        return QDate();
+    return QDate(getl[2], getl[1], getl[0]);
+}
+
+void Norm_Datm(QString &st_datm)
+{
+    if (st_datm.isEmpty() || st_datm == st_open)
+        return;
+    const QString st = Vuln_Vrag(st_datm);
+    st_datm = Conv_Datm(st).isValid() ? st : QString();
+}
+
+QString Bere_Lftd(const QString &st_eind, const QString &st_begn, uint8_t by_taal_lftd,
+                  uint16_t *wd_jaar, uint16_t *wd_mnd)
+{
+    if (wd_jaar)
+        *wd_jaar = 0;
+    if (wd_mnd)
+        *wd_mnd = 0;
+
+    QString eind = Trim_Rech(st_eind);
+    const QString begn = Trim_Rech(st_begn);
+    if (eind.isEmpty())
+        eind = Vand_Text();
+    if (begn.isEmpty() || eind == st_open || begn == st_open)
+        return QString();
+    const QDate da_eind = Conv_Datm(Vuln_Vrag(eind));
+    const QDate da_begn = Conv_Datm(Vuln_Vrag(begn));
+    if (!da_eind.isValid() || !da_begn.isValid() || da_eind < da_begn)
+        return QString();
+
+    int jaar = da_eind.year() - da_begn.year();
+    int mnd = da_eind.month() - da_begn.month();
+    if (da_eind.day() < da_begn.day())
+        --mnd;
+    if (mnd < 0) {
+        --jaar;
+        mnd += 12;
+    }
+    if (wd_jaar)
+        *wd_jaar = uint16_t(jaar);
+    if (wd_mnd)
+        *wd_mnd = uint16_t(mnd);
+
+    switch (by_taal_lftd) {
+    case 1:
+        return jaar < 12 ? QStringLiteral("%1 jr %2 mn").arg(jaar).arg(mnd)
+                         : QStringLiteral("%1 jaar").arg(jaar);
+    case 2:
+        return jaar < 12 ? QStringLiteral("%1 yr %2 mn").arg(jaar).arg(mnd)
+                         : QStringLiteral("%1 year").arg(jaar);
+    default:
+        return QString();
+    }
+}
+
+static QDate da_vand;
+
+QDate Vand_Datm()
+{
+    return da_vand.isValid() ? da_vand : QDate::currentDate();
+}
+
+void Zet_Vand(const QDate &datm)
+{
+    da_vand = datm;
+}
+
+QString Vand_Text()
+{
+    return Vand_Datm().toString(QStringLiteral("dd-MM-yyyy"));
+}

@@ -1,0 +1,43 @@
+// General helpers shared by every window: fixed-width texts and numbers,
+// dates with unknown parts, ages, and the Dutch/English interface texts.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+// Interface language: 1 Dutch, 2 English. Read from the settings, switched by
+// the flag of the main window.
+extern uint8_t by_taal;
+
+// The 31 Dutch/English text pairs, Dutch before English within each pair.
+extern const char *const ar_text[62];
+
+// Text of pair n (1..31) in language taal; empty for any other language.
+QString Text_Paar(int n, uint8_t taal = by_taal);
+
+QString Trim_Rech(const QString &st);
+QString Vast_Lang(const QString &st, uint8_t wd_lang);
+QString Str_Getl(int32_t getl, uint8_t wd_lang);
+QString Nul_Getl(int32_t getl, uint8_t wd_lang);
+
+// Replaces an unknown day ("??") by 16 and an unknown day and month
+// ("??-??") by 1 July; what still is not a date becomes empty.
+// "??-??-????" is kept as it is.
+void Norm_Datm(QString &st_datm);
+
+// Converts a dd-mm-yyyy text (one-digit day and month allowed) to a date;
+// an invalid QDate when it is no real calendar date.
+QDate Conv_Datm(const QString &st_datm);
+
+// Age between two date texts in whole years and months, with its text in
+// language by_taal ("5 jr 3 mn", "34 jaar"). An empty end means today.
+QString Bere_Lftd(const QString &st_eind, const QString &st_begn, uint8_t by_taal_lftd,
+                  uint16_t *wd_jaar = nullptr, uint16_t *wd_mnd = nullptr);
+
+// Today's date. Tests fix it with Zet_Vand so that no result depends on the
+// day they run; an invalid date returns to the system clock.
+QDate Vand_Datm();
+void Zet_Vand(const QDate &datm);
+// Today written as the family files write dates: dd-mm-yyyy.
+QString Vand_Text();

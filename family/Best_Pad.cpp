@@ -1,0 +1,44 @@
+#include "family/Best_Pad.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+static bool Deel_Veil(const QString &deel)
+{
+    return !deel.isEmpty() && deel != QLatin1String(".") && deel != QLatin1String("..")
+           && !deel.contains(QLatin1Char('/')) && !deel.contains(QLatin1Char(':'))
+           && !deel.contains(QChar(0));
+}
+
+// The entry of folder map named deel, exactly or else in other letter case.
+static QString Zoek_Deel(const QString &map, const QString &deel, bool laatste)
+{
+    const QString pad = map.isEmpty() ? deel : map + QLatin1Char('/') + deel;
+    const QFileInfo info(pad);
+    if (info.exists() && (laatste ? info.isFile() : info.isDir()))
+        return pad;
+    const QDir dir(map.isEmpty() ? QStringLiteral(".") : map);
+    const QDir::Filters soort = (laatste ? QDir::Files : QDir::Dirs) | QDir::Hidden
+                                | QDir::System | QDir::NoDotAndDotDot;
+    const QStringList namen = dir.entryList(soort, QDir::Name);
+    for (const QString &naam : namen)
+        if (naam.compare(deel, Qt::CaseInsensitive) == 0)
+            return map.isEmpty() ? naam : map + QLatin1Char('/') + naam;
+    return QString();
+}
+
+QString Best_Pad(const QString &st_naam)
+{
+    const QStringList delen = st_naam.split(QLatin1Char('\\'));
+    for (const QString &deel : delen)
+        if (!Deel_Veil(deel))
+            return QString();
+    QString pad;
+    for (int i = 0; i < delen.size(); ++i) {
+        pad = Zoek_Deel(pad, delen.at(i), i == delen.size() - 1);
+        if (pad.isEmpty())
+            return QString();
+    }
+    return pad;
+}

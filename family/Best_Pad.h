@@ -1,0 +1,18 @@
+// File names as the family's Windows machine wrote them ("Foto\A0001.jpg"),
+// relative to the working directory, turned into paths of this platform.
+#pragma once
+
+#include <QString>
+
+// The path of the existing file that the Windows name names, relative to
+// the working directory. When the exact name does not exist, a folder or
+// file whose name differs only in letter case is taken (the family's files
+// come from a case-insensitive file system). Empty when there is no such
+// file, or when the name could lead out of the working directory (an
+// absolute name, a drive, "." or "..", a "/" inside a part).
+QString Best_Pad(const QString &st_naam);
+
+inline bool Best_Bsta(const QString &st_naam)
+{
+    return !Best_Pad(st_naam).isEmpty();
+}

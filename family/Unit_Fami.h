@@ -1,0 +1,66 @@
+// The family in memory: the person table and the partnership table, filled
+// once at start-up and only read afterwards. A person is always referred to
+// by its index in ar_pers; index 0 is "no person" everywhere.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct rd_pers {
+    QString st_code; // person code, 5
+    QString st_naam; // surname, 20; a prefix may follow after ", "
+    QString st_doop; // baptismal names, 30
+    QString st_roep; // call name, 20
+    QString st_gesl; // "M" or "V"
+    QString st_warm; // never filled
+    QString st_gebo; // date of birth dd-mm-yyyy, parts may be "??"
+    QString st_gbpl; // place of birth
+    QString st_wnpl; // place of residence
+    QString st_over; // date of death; empty while alive
+    QString st_ovpl; // place of death
+    QString st_telf; // telephone, 16
+    QString st_mail; // e-mail, 40
+    uint16_t wd_vadr = 0;
+    uint16_t wd_moed = 0;
+};
+
+constexpr int MAX_KIND = 10;
+
+struct rd_part {
+    QString st_cod1;
+    uint16_t wd_cod1 = 0;
+    QString st_cod2;
+    uint16_t wd_cod2 = 0;
+    QString st_trbg; // date of marriage
+    QString st_trpl; // place of marriage
+    QString st_tren; // date the marriage ended
+    QString st_wnpl; // residence of the couple
+    uint8_t by_telk = 0;
+    std::array<uint16_t, MAX_KIND + 1> ar_kind{}; // positions 1..10
+};
+
+constexpr int MAX_PERS = 1000;
+constexpr int MAX_PART = 500;
+
+// Slot 0: "no person"; 1..n the persons in code order; n+1 the end marker.
+extern std::array<rd_pers, MAX_PERS + 2> ar_pers;
+extern uint16_t wd_aant_pers;
+// Slots 1..m the partnerships (the start marker among them); m+1 the
+// closing entry. Slot 0 is not used.
+extern std::array<rd_part, MAX_PART + 2> ar_part;
+extern uint16_t wd_aant_part;
+
+// Hand-over values between windows.
+extern uint16_t wd_pers_reek;
+extern QString st_foto_link;
+extern QString st_foto_rech;
+
+// Empties both tables and the hand-over values, as at program start.
+void Wis_Fami();
+
+// The person at index i, or the "no person" record for an index past the
+// loaded persons: an index from outside must never read beyond the table.
+const rd_pers &Pers_Rec(unsigned i);
+// Likewise for partnerships: the empty closing record past the table.
+const rd_part &Part_Rec(unsigned i);

@@ -1,0 +1,106 @@
+#include "family/Unit_Inst.h"
+
+#include "family/Best_Pad.h"
+#include "family/Unit_Fami.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <SimpleIni.h>
+#include <optional>
+#include <string>
+
+static const char st_inst_naam[] = "Telgboek.ini";
+
+// The file as the family left it, in whatever letter case.
+static QString Inst_Pad()
+{
+    const QString pad = Best_Pad(QString::fromLatin1(st_inst_naam));
+    return pad.isEmpty() ? QString::fromLatin1(st_inst_naam) : pad;
+}
+
+static bool Is_Utf8(const QByteArray &data)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString(utf8.decode(data));
+    return !utf8.hasError();
+}
+
+// The file is kept in UTF-8; one written on Windows in its 8-bit code page
+// is read as such.
+static bool Laad(CSimpleIniA &ini)
+{
+    QFile file(Inst_Pad());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    if (!Is_Utf8(data))
+        data = QString(QStringDecoder("windows-1252").decode(data)).toUtf8();
+    ini.SetUnicode(true);
+    return ini.LoadData(data.constData(), size_t(data.size())) >= 0;
+}
+
+// Decimal whole number in [min, max]; anything else is no value.
+static std::optional<long> Getl(const CSimpleIniA &ini, const char *sect, const char *sleu,
+                                long min, long max)
+{
+    const char *st = ini.GetValue(sect, sleu, nullptr);
+    if (!st)
+        return std::nullopt;
+    bool ok = false;
+    const long getl = QString::fromUtf8(st).trimmed().toLong(&ok, 10);
+    if (!ok || getl < min || getl > max)
+        return std::nullopt;
+    return getl;
+}
+
+rd_inst Lees_Inst()
+{
+    rd_inst inst;
+    CSimpleIniA ini;
+    if (!Laad(ini))
+        return inst;
+    // Any size beyond what a screen can hold is as damaged as letters.
+    const long max_maat = 16384;
+    inst.wd_topp = int(Getl(ini, "Form", "HoofTopp", -max_maat, max_maat).value_or(inst.wd_topp));
+    inst.wd_link = int(Getl(ini, "Form", "HoofLink", -max_maat, max_maat).value_or(inst.wd_link));
+    inst.wd_bree = int(Getl(ini, "Form", "HoofBree", 1, max_maat).value_or(inst.wd_bree));
+    inst.wd_hoog = int(Getl(ini, "Form", "HoofHoog", 1, max_maat).value_or(inst.wd_hoog));
+    inst.wd_pers_link = uint16_t(Getl(ini, "Begn", "PersBegn", 1, 65535).value_or(1));
+    inst.by_taal = uint8_t(Getl(ini, "Begn", "Taal", 1, 2).value_or(1));
+    inst.st_levn_hist = QString::fromUtf8(ini.GetValue("Hist", "Hist", ""));
+    return inst;
+}
+
+uint16_t Test_Begn(uint16_t wd_pers_link)
+{
+    const unsigned aant = wd_aant_pers > 0 ? wd_aant_pers - 1u : 0u;
+    return wd_pers_link == 0 || wd_pers_link > aant ? 1 : wd_pers_link;
+}
+
+bool Schr_Inst(const rd_inst &inst)
+{
+    CSimpleIniA ini;
+    Laad(ini);
+    ini.SetUnicode(true);
+    ini.SetSpaces(false);
+    const auto getl = [&](const char *sect, const char *sleu, long waar) {
+        ini.SetLongValue(sect, sleu, waar);
+    };
+    getl("Form", "HoofTopp", inst.wd_topp);
+    getl("Form", "HoofLink", inst.wd_link);
+    getl("Form", "HoofBree", inst.wd_bree);
+    getl("Form", "HoofHoog", inst.wd_hoog);
+    getl("Begn", "PersBegn", inst.wd_pers_link);
+    getl("Begn", "Taal", inst.by_taal);
+    ini.SetValue("Hist", "Hist", inst.st_levn_hist.toUtf8().constData());
+
+    std::string data;
+    if (ini.Save(data) < 0)
+        return false;
+    QSaveFile file(Inst_Pad());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(data.data(), qint64(data.size()));
+    return file.commit();
+}

@@ -1,0 +1,29 @@
+// The settings file "Telgboek.ini" in the working directory: the main
+// window's place and size, the person on display, the language and the
+// chosen history themes, kept from one run to the next.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct rd_inst {
+    int wd_topp = 0;    // [Form] HoofTopp: top edge of the main window
+    int wd_link = 0;    // [Form] HoofLink: left edge
+    int wd_bree = 792;  // [Form] HoofBree: width, frame included
+    int wd_hoog = 444;  // [Form] HoofHoog: height, frame included
+    uint16_t wd_pers_link = 1; // [Begn] PersBegn: left person's index
+    uint8_t by_taal = 1;       // [Begn] Taal: 1 Dutch, 2 English
+    QString st_levn_hist;      // [Hist] Hist: chosen themes, each followed by ","
+};
+
+// Reads the settings; missing file, section, key or a value that is no
+// whole number of the field's range gives the default. Does not create the
+// file. PersBegn is checked against the loaded persons by Test_Begn.
+rd_inst Lees_Inst();
+
+// A start person of 0 or past the loaded persons starts with person 1.
+uint16_t Test_Begn(uint16_t wd_pers_link);
+
+// Writes the seven entries, keeping every other entry of the file, and
+// replaces the file in one step. False when it could not be written.
+bool Schr_Inst(const rd_inst &inst);

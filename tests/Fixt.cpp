@@ -1,0 +1,76 @@
+#include "Fixt.h"
+
+#include "common/Unit_Glob.h"
+#include "family/Lees_Fami.h"
+#include "family/Unit_Fami.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+
+Fixt_Dir::Fixt_Dir() : m_oud(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+Fixt_Dir::~Fixt_Dir()
+{
+    QDir::setCurrent(m_oud);
+}
+
+void Fixt_Dir::Schr_Data(const QString &naam, const QByteArray &data) const
+{
+    const QString pad = m_dir.filePath(naam);
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile file(pad);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        qFatal("cannot write %s", qPrintable(pad));
+}
+
+void Fixt_Dir::Schr(const QString &naam, const QStringList &regels, bool crlf) const
+{
+    QStringEncoder code("windows-1252");
+    const QString eind = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    Schr_Data(naam, code.encode(regels.join(eind) + eind));
+}
+
+QString Pers_Regl(const Pers_Velden &p)
+{
+    const QStringList velden = {Vast_Lang(p.code, 5),  Vast_Lang(p.naam, 20),
+                                Vast_Lang(p.doop, 30), Vast_Lang(p.roep, 20),
+                                Vast_Lang(p.gesl, 1),  Vast_Lang(p.gebo, 10),
+                                Vast_Lang(p.gbpl, 20), Vast_Lang(p.wnpl, 20),
+                                Vast_Lang(p.over, 10), Vast_Lang(p.ovpl, 20),
+                                Vast_Lang(p.telf, 16), Vast_Lang(p.mail, 40),
+                                QStringLiteral("E")};
+    return velden.join(QLatin1Char(','));
+}
+
+QString Part_Regl(const QString &cod1, const QString &cod2, const QString &trbg,
+                  const QString &trpl, const QString &tren, const QString &wnpl,
+                  const QStringList &kind)
+{
+    QStringList kode;
+    for (const QString &k : kind)
+        kode << Vast_Lang(k, 5);
+    const QStringList velden = {Vast_Lang(cod1, 5),  Vast_Lang(QStringLiteral("naam"), 10),
+                                Vast_Lang(cod2, 5),  Vast_Lang(QStringLiteral("naam"), 10),
+                                Vast_Lang(trbg, 10), Vast_Lang(trpl, 20),
+                                Vast_Lang(tren, 10), Vast_Lang(wnpl, 20),
+                                Vast_Lang(kode.join(QLatin1Char(',')), 59),
+                                QStringLiteral("E")};
+    return velden.join(QLatin1Char(','));
+}
+
+QStringList Laad_Fami(const Fixt_Dir &dir, const QStringList &pers, const QStringList &part)
+{
+    dir.Schr(QStringLiteral("Pers.txt"), QStringList{QStringLiteral("Personen")} + pers);
+    dir.Schr(QStringLiteral("Part.txt"), QStringList{QStringLiteral("Partners")} + part);
+    QStringList meld;
+    const Meld_Func func = [&meld](const QString &st) { meld << st; };
+    Wis_Fami();
+    Lees_Pers(func);
+    Lees_Part(func);
+    Vuln_Oudr();
+    return meld;
+}

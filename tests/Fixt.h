@@ -1,0 +1,40 @@
+// Small family folders for the tests: a temporary working directory with
+// files written the way the family's Windows machine writes them.
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class Fixt_Dir
+{
+public:
+    Fixt_Dir();  // makes the folder the working directory
+    ~Fixt_Dir(); // and goes back
+
+    // Writes lines in Windows-1252 with CR LF (or LF); a "/" in the name
+    // makes the folders.
+    void Schr(const QString &naam, const QStringList &regels, bool crlf = true) const;
+    void Schr_Data(const QString &naam, const QByteArray &data) const;
+    QString pad() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oud;
+};
+
+struct Pers_Velden {
+    QString code, naam, doop, roep, gesl, gebo, gbpl, wnpl, over, ovpl, telf, mail;
+};
+
+// A person line of 225 characters, each field padded to its columns.
+QString Pers_Regl(const Pers_Velden &p);
+// A partnership line of 159 characters.
+QString Part_Regl(const QString &cod1, const QString &cod2, const QString &trbg = QString(),
+                  const QString &trpl = QString(), const QString &tren = QString(),
+                  const QString &wnpl = QString(), const QStringList &kind = QStringList());
+
+// Writes "Pers.txt" and "Part.txt" (each behind a header line), loads them
+// with the parent pass and returns the loaders' messages.
+QStringList Laad_Fami(const Fixt_Dir &dir, const QStringList &pers, const QStringList &part);

@@ -1,0 +1,147 @@
+// The settings file "Telgboek.ini".
+#include "Fixt.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Inst.h"
+
+#include <QFile>
+#include <QTest>
+
+static QByteArray Inho()
+{
+    QFile file("Telgboek.ini");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class Tst_Inst : public QObject
+{
+    Q_OBJECT
+private slots:
+    void geen_bestand();
+    void lezen_data();
+    void lezen();
+    void rondgang();
+    void onbekend_blijft();
+    void andere_letters();
+    void begn_bereik();
+};
+
+void Tst_Inst::geen_bestand()
+{
+    Fixt_Dir dir;
+    const rd_inst inst = Lees_Inst();
+    QCOMPARE(inst.wd_topp, 0);
+    QCOMPARE(inst.wd_link, 0);
+    QCOMPARE(inst.wd_bree, 792);
+    QCOMPARE(inst.wd_hoog, 444);
+    QCOMPARE(inst.wd_pers_link, 1);
+    QCOMPARE(inst.by_taal, 1);
+    QCOMPARE(inst.st_levn_hist, QString());
+    QVERIFY(!QFile::exists("Telgboek.ini"));
+}
+
+void Tst_Inst::lezen_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("bree");
+    QTest::addColumn<int>("pers");
+    QTest::addColumn<int>("taal");
+    QTest::newRow("values") << QByteArray("[Form]\r\nHoofBree=900\r\n[Begn]\r\nPersBegn=17\r\nTaal=2\r\n")
+                            << 900 << 17 << 2;
+    QTest::newRow("letters") << QByteArray("[Form]\nHoofBree=abc\n[Begn]\nTaal=en\nPersBegn=x1\n")
+                             << 792 << 1 << 1;
+    QTest::newRow("zero person") << QByteArray("[Begn]\nPersBegn=0\n") << 792 << 1 << 1;
+    QTest::newRow("out of range") << QByteArray("[Form]\nHoofBree=999999999\n[Begn]\nPersBegn=70000\nTaal=3\n")
+                                  << 792 << 1 << 1;
+    QTest::newRow("negative") << QByteArray("[Form]\nHoofBree=-5\n[Begn]\nTaal=-1\n") << 792 << 1 << 1;
+    QTest::newRow("hex") << QByteArray("[Begn]\nPersBegn=0x10\n") << 792 << 1 << 1;
+    QTest::newRow("spaces") << QByteArray("[Begn]\nPersBegn = 12 \n") << 792 << 12 << 1;
+    QTest::newRow("garbage") << QByteArray("\x00\xff\x01[[[==\n\n\xfe", 10) << 792 << 1 << 1;
+}
+
+void Tst_Inst::lezen()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, bree);
+    QFETCH(int, pers);
+    QFETCH(int, taal);
+    Fixt_Dir dir;
+    dir.Schr_Data("Telgboek.ini", data);
+    const rd_inst inst = Lees_Inst();
+    QCOMPARE(inst.wd_bree, bree);
+    QCOMPARE(int(inst.wd_pers_link), pers);
+    QCOMPARE(int(inst.by_taal), taal);
+}
+
+void Tst_Inst::rondgang()
+{
+    Fixt_Dir dir;
+    rd_inst inst;
+    inst.wd_topp = -20;
+    inst.wd_link = 30;
+    inst.wd_bree = 1000;
+    inst.wd_hoog = 700;
+    inst.wd_pers_link = 17;
+    inst.by_taal = 2;
+    inst.st_levn_hist = QString::fromUtf8("Nederland,Wereld,Oorlog, één,");
+    QVERIFY(Schr_Inst(inst));
+    const QByteArray data = Inho();
+    QVERIFY(data.contains("[Begn]"));
+    QVERIFY(data.contains("PersBegn=17"));
+    QVERIFY(data.contains("Taal=2"));
+    QVERIFY(data.contains("HoofTopp=-20"));
+    QVERIFY(data.contains("Hist=Nederland,Wereld,Oorlog, \xc3\xa9\xc3\xa9n,"));
+    const rd_inst terug = Lees_Inst();
+    QCOMPARE(terug.wd_topp, -20);
+    QCOMPARE(terug.wd_link, 30);
+    QCOMPARE(terug.wd_bree, 1000);
+    QCOMPARE(terug.wd_hoog, 700);
+    QCOMPARE(terug.wd_pers_link, 17);
+    QCOMPARE(terug.by_taal, 2);
+    QCOMPARE(terug.st_levn_hist, inst.st_levn_hist);
+}
+
+void Tst_Inst::onbekend_blijft()
+{
+    Fixt_Dir dir;
+    dir.Schr_Data("Telgboek.ini", "; remark\r\n[Andere]\r\nSleutel=waarde\r\n"
+                                  "[Begn]\r\nPersBegn=4\r\nExtra=1\r\n[Hist]\r\nHist=A,B,\r\n");
+    rd_inst inst = Lees_Inst();
+    QCOMPARE(inst.st_levn_hist, "A,B,");
+    inst.by_taal = 2;
+    QVERIFY(Schr_Inst(inst));
+    const QByteArray data = Inho();
+    QVERIFY(data.contains("[Andere]"));
+    QVERIFY(data.contains("Sleutel=waarde"));
+    QVERIFY(data.contains("Extra=1"));
+    QVERIFY(data.contains("PersBegn=4"));
+    QVERIFY(data.contains("Hist=A,B,"));
+    QVERIFY(!data.contains(" = "));
+    // Replaced in one step: no temporary file is left behind.
+    QCOMPARE(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{"Telgboek.ini"});
+}
+
+void Tst_Inst::andere_letters()
+{
+    // Written on Windows: another letter case and the 8-bit code page.
+    Fixt_Dir dir;
+    dir.Schr_Data("TELGBOEK.INI", "[hist]\r\nhist=Caf\xe9,\r\n");
+    rd_inst inst = Lees_Inst();
+    QCOMPARE(inst.st_levn_hist, QString::fromUtf8("Café,"));
+    QVERIFY(Schr_Inst(inst));
+    QCOMPARE(QDir(".").entryList(QDir::Files), QStringList{"TELGBOEK.INI"});
+}
+
+void Tst_Inst::begn_bereik()
+{
+    Fixt_Dir dir;
+    Wis_Fami();
+    wd_aant_pers = 11; // ten persons and the end marker
+    QCOMPARE(Test_Begn(10), 10);
+    QCOMPARE(Test_Begn(11), 1);
+    QCOMPARE(Test_Begn(0), 1);
+    QCOMPARE(Test_Begn(65535), 1);
+    Wis_Fami();
+}
+
+QTEST_GUILESS_MAIN(Tst_Inst)
+#include "tst_inst.moc"

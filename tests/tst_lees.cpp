@@ -1,0 +1,368 @@
+// The loaders of "Pers.txt" and "Part.txt" and the parent pass.
+#include "Fixt.h"
+#include "common/Unit_Glob.h"
+#include "family/Lees_Fami.h"
+#include "family/Unit_Fami.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+static QString P(const QString &code, const QString &naam = "Berg", const QString &gesl = "M",
+                 const QString &roep = "Jan")
+{
+    return Pers_Regl({code, naam, "Johannes", roep, gesl, "01-02-1950", "Zwolle", "Kampen",
+                      "", "", "", ""});
+}
+
+class Tst_Lees : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Wis_Fami(); }
+
+    void pers_velden();
+    void pers_leeg();
+    void pers_herstel_data();
+    void pers_herstel();
+    void pers_genegeerd();
+    void pers_komma();
+    void pers_dubbel();
+    void pers_volgorde();
+    void pers_max();
+    void pers_ontbreekt();
+    void part_velden();
+    void part_leeg();
+    void part_kinderen_data();
+    void part_kinderen();
+    void part_komma();
+    void part_dubbel();
+    void part_max();
+    void part_code_hoogste();
+    void ouders();
+    void rommel();
+};
+
+void Tst_Lees::pers_velden()
+{
+    Fixt_Dir dir;
+    const QString regl = Pers_Regl({"A0001", "Berg, van den", "Johannes Petrus", "Jan", "M",
+                                    "12-03-1950", "Groningen", "Zwolle", "??-05-2020",
+                                    "Kampen", "06-12345678", "jan@example.nl"})
+                         + "   ";
+    QCOMPARE(Laad_Fami(dir, {regl}, {}), QStringList{"Geen Partners gevonden"});
+    QCOMPARE(wd_aant_pers, 2);
+    const rd_pers &p = ar_pers[1];
+    QCOMPARE(p.st_code, "A0001");
+    QCOMPARE(p.st_naam, "Berg, van den");
+    QCOMPARE(p.st_doop, "Johannes Petrus");
+    QCOMPARE(p.st_roep, "Jan");
+    QCOMPARE(p.st_gesl, "M");
+    QCOMPARE(p.st_gebo, "12-03-1950");
+    QCOMPARE(p.st_gbpl, "Groningen");
+    QCOMPARE(p.st_wnpl, "Zwolle");
+    QCOMPARE(p.st_over, "??-05-2020");
+    QCOMPARE(p.st_ovpl, "Kampen");
+    QCOMPARE(p.st_telf, "06-12345678");
+    QCOMPARE(p.st_mail, "jan@example.nl");
+    QCOMPARE(ar_pers[2].st_code, "Z9999");
+    QCOMPARE(ar_pers[2].st_naam, "Xx");
+    QVERIFY(ar_pers[0].st_code.isEmpty());
+}
+
+void Tst_Lees::pers_leeg()
+{
+    Fixt_Dir dir;
+    const QStringList meld = Laad_Fami(dir, {}, {});
+    QCOMPARE(meld, (QStringList{"Geen Personen gevonden", "Geen Partners gevonden"}));
+    QCOMPARE(wd_aant_pers, 1);
+    QCOMPARE(ar_pers[1].st_code, "Z9999");
+    QCOMPARE(wd_aant_part, 2);
+    QCOMPARE(ar_part[1].st_cod1, "A0000");
+    QCOMPARE(ar_part[1].st_cod2, "A0000");
+}
+
+void Tst_Lees::pers_herstel_data()
+{
+    // Older layouts stop after residence, death date, death place or phone.
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QString>("ovpl");
+    QTest::addColumn<QString>("telf");
+    QTest::newRow("135") << 135 << "" << "" << "";
+    QTest::newRow("146") << 146 << "02-03-1990" << "" << "";
+    QTest::newRow("167") << 167 << "02-03-1990" << "Ede" << "";
+    QTest::newRow("184") << 184 << "02-03-1990" << "Ede" << "0123";
+}
+
+void Tst_Lees::pers_herstel()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, over);
+    QFETCH(QString, ovpl);
+    QFETCH(QString, telf);
+    Fixt_Dir dir;
+    const QString vol = Pers_Regl({"A0001", "Berg", "Jan", "Jan", "M", "01-01-1950", "Ede",
+                                   "Ede", "02-03-1990", "Ede", "0123", "x@y"});
+    const QString kort = vol.left(lang - 2) + ",E";
+    Laad_Fami(dir, {kort, kort.left(lang - 1) + "X"}, {});
+    QCOMPARE(wd_aant_pers, 2);
+    QCOMPARE(ar_pers[1].st_wnpl, "Ede");
+    QCOMPARE(ar_pers[1].st_over, over);
+    QCOMPARE(ar_pers[1].st_ovpl, ovpl);
+    QCOMPARE(ar_pers[1].st_telf, telf);
+    QCOMPARE(ar_pers[1].st_mail, "");
+}
+
+void Tst_Lees::pers_genegeerd()
+{
+    Fixt_Dir dir;
+    const QString regl = P("A0001");
+    const QStringList meld =
+        Laad_Fami(dir, {regl.left(223) + "E", regl.left(224) + "X", "", "E", regl + "E"}, {});
+    QCOMPARE(meld, (QStringList{"Geen Personen gevonden", "Geen Partners gevonden"}));
+}
+
+void Tst_Lees::pers_komma()
+{
+    Fixt_Dir dir;
+    QString regl = P("A0001", "Berg", "M", "Jan");
+    regl[26] = 'x';
+    regl[223] = ';';
+    QString lf = P("A0002");
+    lf[5] = ' ';
+    const QStringList meld = Laad_Fami(dir, {regl, lf}, {});
+    QCOMPARE(meld, (QStringList{"Geen komma voor Doopnamen  -- " + regl,
+                                "Geen komma voor E          -- " + regl,
+                                "Geen komma voor Achternaam -- " + lf.left(5) + " " + lf.mid(6),
+                                "Geen Partners gevonden"}));
+    // Accepted all the same, each field from its own columns.
+    QCOMPARE(wd_aant_pers, 3);
+    QCOMPARE(ar_pers[1].st_naam, "Berg");
+    QCOMPARE(ar_pers[1].st_doop, "Johannes");
+}
+
+void Tst_Lees::pers_dubbel()
+{
+    Fixt_Dir dir;
+    const QString a = P("A0001", "Berg"), b = P("A0001", "Dijk"), c = P("A0001", "Veen");
+    // An equal line, and one that differs in letter case only, load once.
+    QStringList meld = Laad_Fami(dir, {a, a.toLower(), b, c, P("a0002", "Aa"), P("A0002", "Bb")}, {});
+    meld.removeLast();
+    QCOMPARE(meld, (QStringList{"Tweemaal dezelfde code, maar niet gelijk " + a,
+                                "Tweemaal dezelfde code, maar niet gelijk " + b}));
+    QCOMPARE(wd_aant_pers, 6);
+    QCOMPARE(ar_pers[1].st_naam, "Berg");
+    QCOMPARE(ar_pers[3].st_naam, "Veen");
+    QCOMPARE(ar_pers[4].st_code, "a0002");
+    QCOMPARE(ar_pers[5].st_code, "A0002");
+}
+
+void Tst_Lees::pers_volgorde()
+{
+    Fixt_Dir dir;
+    Laad_Fami(dir, {P("C0001"), P("B0001"), P("A0009")}, {});
+    QCOMPARE(ar_pers[1].st_code, "A0009");
+    QCOMPARE(ar_pers[2].st_code, "B0001");
+    QCOMPARE(ar_pers[3].st_code, "C0001");
+}
+
+void Tst_Lees::pers_max()
+{
+    Fixt_Dir dir;
+    QStringList pers;
+    for (int i = 1005; i >= 1; --i)
+        pers << P(QString("B%1").arg(i, 4, 10, QChar('0')));
+    const QStringList meld = Laad_Fami(dir, pers, {});
+    QCOMPARE(meld.count("Meer dan 1000 personen"), 5);
+    QCOMPARE(meld.size(), 6);
+    QCOMPARE(wd_aant_pers, 1001);
+    QCOMPARE(ar_pers[1].st_code, "B0006"); // the last five lines of the file sort first
+    QCOMPARE(ar_pers[1000].st_code, "B1005");
+    QCOMPARE(ar_pers[1001].st_code, "Z9999");
+}
+
+void Tst_Lees::pers_ontbreekt()
+{
+    Fixt_Dir dir;
+    QStringList meld;
+    QVERIFY(!Lees_Pers([&](const QString &st) { meld << st; }));
+    QCOMPARE(meld.size(), 1);
+    QVERIFY(meld[0].startsWith("Kan \"Pers.txt\" niet lezen: "));
+    dir.Schr("Pers.txt", {"kop", P("A0001")});
+    QVERIFY(Lees_Pers([&](const QString &st) { meld << st; }));
+    QVERIFY(!Lees_Part([&](const QString &st) { meld << st; }));
+    QVERIFY(meld.last().startsWith("Kan \"Part.txt\" niet lezen: "));
+}
+
+void Tst_Lees::part_velden()
+{
+    Fixt_Dir dir;
+    const QStringList meld =
+        Laad_Fami(dir, {P("A0001"), P("A0002", "Dijk", "V")},
+                  {Part_Regl("A0001", "A0002", "??-??-1970", "Ede", "01-01-1980", "Kampen",
+                             {"A0002", "X9999"})});
+    QVERIFY(meld.isEmpty());
+    QCOMPARE(wd_aant_part, 3);
+    QCOMPARE(ar_part[1].st_cod1, "A0000");
+    QCOMPARE(ar_part[1].wd_cod1, 0);
+    const rd_part &p = ar_part[2];
+    QCOMPARE(p.st_cod1, "A0001");
+    QCOMPARE(p.wd_cod1, 1);
+    QCOMPARE(p.st_cod2, "A0002");
+    QCOMPARE(p.wd_cod2, 2);
+    QCOMPARE(p.st_trbg, "??-??-1970");
+    QCOMPARE(p.st_trpl, "Ede");
+    QCOMPARE(p.st_tren, "01-01-1980");
+    QCOMPARE(p.st_wnpl, "Kampen");
+    QCOMPARE(p.by_telk, 2);
+    QCOMPARE(p.ar_kind[1], 2);
+    QCOMPARE(p.ar_kind[2], 0);
+    QCOMPARE(p.ar_kind[3], 0);
+}
+
+void Tst_Lees::part_leeg()
+{
+    Fixt_Dir dir;
+    QCOMPARE(Laad_Fami(dir, {P("A0001")}, {"kort"}), QStringList{"Geen Partners gevonden"});
+    QCOMPARE(wd_aant_part, 2);
+    QCOMPARE(ar_pers[1].wd_vadr, 0);
+    QCOMPARE(ar_pers[1].wd_moed, 0);
+}
+
+void Tst_Lees::part_kinderen_data()
+{
+    QTest::addColumn<QString>("veld");
+    QTest::addColumn<QList<int>>("kind");
+    QTest::newRow("blank group") << "A0001,     ,A0002" << QList<int>{1, 0, 2};
+    QTest::newRow("trailing comma") << "A0001,A0002," << QList<int>{1, 2};
+    QTest::newRow("ten") << "A0001,A0001,A0001,A0001,A0001,A0001,A0001,A0001,A0001,A0002"
+                         << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
+    QTest::newRow("none") << "" << QList<int>{};
+    QTest::newRow("short last code") << "A0001,A000" << QList<int>{1, 0};
+}
+
+void Tst_Lees::part_kinderen()
+{
+    QFETCH(QString, veld);
+    QFETCH(QList<int>, kind);
+    Fixt_Dir dir;
+    const QString regl = Part_Regl("B0001", "B0002").left(98) + veld.leftJustified(59) + ",E";
+    Laad_Fami(dir, {P("A0001"), P("A0002")}, {regl});
+    const rd_part &p = ar_part[2];
+    QCOMPARE(int(p.by_telk), kind.size());
+    for (int k = 1; k <= MAX_KIND; ++k)
+        QCOMPARE(int(p.ar_kind[k]), k <= kind.size() ? kind[k - 1] : 0);
+}
+
+void Tst_Lees::part_komma()
+{
+    Fixt_Dir dir;
+    QString regl = Part_Regl("A0001", "A0002");
+    for (int kolm : {6, 17, 23, 34, 45, 66, 98, 77, 158})
+        regl[kolm - 1] = '#';
+    const QStringList meld = Laad_Fami(dir, {P("A0001")}, {regl});
+    QCOMPARE(meld, (QStringList{"Geen komma voor Naam1       -- " + regl,
+                                "Geen komma voor Code2       -- " + regl,
+                                "Geen komma voor Naam2       -- " + regl,
+                                "Geen komma voor Trouw begin -- " + regl,
+                                "Geen komma voor Plaats      -- " + regl,
+                                "Geen komma voor Trouw eind  -- " + regl,
+                                "Geen komma voor Kinderen    -- " + regl}));
+    QCOMPARE(wd_aant_part, 3);
+}
+
+void Tst_Lees::part_dubbel()
+{
+    Fixt_Dir dir;
+    const QString a = Part_Regl("A0001", "A0002", "01-01-1970");
+    const QString b = Part_Regl("A0001", "A0002", "02-01-1970");
+    const QStringList meld =
+        Laad_Fami(dir, {P("A0001")}, {b, a, a, Part_Regl("A0001", "A0003")});
+    QCOMPARE(meld, QStringList{"Tweemaal dezelfde code, maar niet gelijk " + a});
+    QCOMPARE(wd_aant_part, 5);
+}
+
+void Tst_Lees::part_max()
+{
+    Fixt_Dir dir;
+    QStringList part;
+    for (int i = 1; i <= 502; ++i)
+        part << Part_Regl(QString("B%1").arg(i, 4, 10, QChar('0')), "C0001");
+    const QStringList meld = Laad_Fami(dir, {P("A0001")}, part);
+    QCOMPARE(meld, QStringList(3, "Meer dan 500 partners"));
+    QCOMPARE(wd_aant_part, 501);
+    QCOMPARE(ar_part[1].st_cod1, "A0000");
+    QCOMPARE(ar_part[500].st_cod1, "B0499");
+    QVERIFY(ar_part[501].st_cod1.isEmpty());
+}
+
+void Tst_Lees::part_code_hoogste()
+{
+    Fixt_Dir dir;
+    // Two persons with one code: the partnership takes the later one; the
+    // end marker and a person "A0000" resolve like any other person.
+    Laad_Fami(dir, {P("A0000"), P("A0001", "Berg"), P("A0001", "Dijk")},
+              {Part_Regl("A0001", "Z9999", "", "", "", "", {"A0001"})});
+    QCOMPARE(wd_aant_pers, 4);
+    QCOMPARE(ar_part[1].wd_cod1, 1);
+    QCOMPARE(ar_part[1].wd_cod2, 1);
+    QCOMPARE(ar_part[2].wd_cod1, 3);
+    QCOMPARE(ar_part[2].wd_cod2, 4);
+    QCOMPARE(ar_part[2].ar_kind[1], 3);
+}
+
+void Tst_Lees::ouders()
+{
+    Fixt_Dir dir;
+    Laad_Fami(dir,
+              {P("A0001", "Man", "M"), P("A0002", "Vrouw", "V"), P("A0003", "Kind1"),
+               P("A0004", "Kind2"), P("A0005", "Vrouw2", "V"), P("A0006", "Kind3"),
+               P("A0007", "Kind4"), P("A0008", "Kind5")},
+              {// woman first: the second partner is the father
+               Part_Regl("A0002", "A0001", "", "", "", "", {"A0003", "A0004"}),
+               // A0004 also sorts later here: these parents win
+               Part_Regl("A0005", "A0001", "", "", "", "", {"A0004"}),
+               // unknown first partner: the second is the father, whatever the sex
+               Part_Regl("X0001", "A0005", "", "", "", "", {"A0006"}),
+               // man first
+               Part_Regl("A0001", "A0005", "", "", "", "", {"A0007", "     "})});
+    const auto ouders = [](int i) { return QPair<int, int>(ar_pers[i].wd_vadr, ar_pers[i].wd_moed); };
+    QCOMPARE(ouders(3), qMakePair(1, 2));
+    QCOMPARE(ouders(4), qMakePair(1, 5));
+    QCOMPARE(ouders(6), qMakePair(5, 0));
+    QCOMPARE(ouders(7), qMakePair(1, 5));
+    QCOMPARE(ouders(8), qMakePair(0, 0));
+    QCOMPARE(ouders(1), qMakePair(0, 0));
+    QCOMPARE(ar_pers[0].wd_vadr, 0);
+}
+
+void Tst_Lees::rommel()
+{
+    // Binary garbage, NUL bytes, a megabyte line, only CR and many lines load
+    // without a crash or hang and find no person.
+    Fixt_Dir dir;
+    QByteArray rommel(1 << 16, '\0');
+    QRandomGenerator gen(7);
+    for (char &c : rommel)
+        c = char(gen.bounded(256));
+    QByteArray veel;
+    for (int i = 0; i < 100000; ++i)
+        veel += "regel " + QByteArray::number(i) + "\r\n";
+    const QList<QByteArray> data = {rommel, QByteArray(1 << 20, 'x'), QByteArray(4096, '\r'),
+                                    QByteArray(1000, '\0'), veel};
+    for (const QByteArray &d : data) {
+        dir.Schr_Data("Pers.txt", d);
+        dir.Schr_Data("Part.txt", d);
+        QStringList meld;
+        const Meld_Func func = [&](const QString &st) { meld << st; };
+        QVERIFY(Lees_Pers(func));
+        QVERIFY(Lees_Part(func));
+        Vuln_Oudr();
+        QCOMPARE(wd_aant_pers, 1);
+        QCOMPARE(wd_aant_part, 2);
+        QCOMPARE(meld, (QStringList{"Geen Personen gevonden", "Geen Partners gevonden"}));
+    }
+}
+
+QTEST_GUILESS_MAIN(Tst_Lees)
+#include "tst_lees.moc"

@@ -1,0 +1,190 @@
+// Names, life years, the parents' couple, photographs and personal texts.
+#include "Fixt.h"
+#include "common/Unit_Glob.h"
+#include "family/TImag.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+#include "tools/Schr_Jpeg.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class Tst_Zoek : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        Wis_Fami();
+        by_taal = 1;
+    }
+
+    void naam_data();
+    void naam();
+    void jaar();
+    void oudr();
+    void foto();
+    void vlag();
+    void text();
+};
+
+void Tst_Zoek::naam_data()
+{
+    QTest::addColumn<QString>("roep");
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("mode1");
+    QTest::addColumn<QString>("mode2");
+    QTest::newRow("prefix") << "Jan" << "Berg, van den" << "Jan van den Berg" << "Jan\r\nvan den Berg";
+    QTest::newRow("plain") << "Anna" << "Dijk" << "Anna Dijk" << "Anna\r\nDijk";
+    QTest::newRow("no blank after comma") << "Piet" << "Hoek,van" << "Piet an Hoek" << "Piet\r\nan Hoek";
+    QTest::newRow("no call name") << "" << "Veen" << " Veen" << "\r\nVeen";
+}
+
+void Tst_Zoek::naam()
+{
+    QFETCH(QString, roep);
+    QFETCH(QString, naam);
+    QFETCH(QString, mode1);
+    QFETCH(QString, mode2);
+    Fixt_Dir dir;
+    Laad_Fami(dir, {Pers_Regl({"A0001", naam, "", roep, "M", "", "", "", "", "", "", ""})}, {});
+    QCOMPARE(Naam_Pers(1, 1), mode1);
+    QCOMPARE(Naam_Pers(1, 2), mode2);
+    QCOMPARE(Naam_Pers(0, 1), "??");
+    QCOMPARE(Naam_Pers(0, 2), "??");
+}
+
+void Tst_Zoek::jaar()
+{
+    Fixt_Dir dir;
+    const auto p = [](const QString &code, const QString &gebo, const QString &over) {
+        return Pers_Regl({code, "X", "", "", "M", gebo, "", "", over, "", "", ""});
+    };
+    Laad_Fami(dir,
+              {p("A0001", "12-03-1901", "01-01-1980"), p("A0002", "12-03-1901", ""),
+               p("A0003", "", "01-01-1980"), p("A0004", "??-??-????", "12-5"),
+               p("A0005", "1-2-1900", "")},
+              {});
+    QCOMPARE(Jaar_Pers(1), " (1901-1980)");
+    QCOMPARE(Jaar_Pers(2), " (1901)");
+    QCOMPARE(Jaar_Pers(3), " ( -1980)");
+    QCOMPARE(Jaar_Pers(4), " (????)");
+    QCOMPARE(Jaar_Pers(5), " (00)");
+    QCOMPARE(Jaar_Pers(0), "");
+    QCOMPARE(Jaar_Pers(60000), ""); // past the table: the empty record
+}
+
+void Tst_Zoek::oudr()
+{
+    Fixt_Dir dir;
+    const auto p = [](const QString &code, const QString &gesl) {
+        return Pers_Regl({code, "X", "", "", gesl, "", "", "", "", "", "", ""});
+    };
+    Laad_Fami(dir, {p("A0001", "V"), p("A0002", "M"), p("A0003", "M"), p("A0004", "V")},
+              {Part_Regl("A0001", "A0002", "", "", "", "", {"A0003"}),
+               Part_Regl("A0002", "A0004", "", "", "", "", {"A0003"})});
+    uint16_t a = 9, b = 9;
+    Zoek_Oudr(3, a, b); // the later partnership, in the order of its line
+    QCOMPARE(a, 2);
+    QCOMPARE(b, 4);
+    Zoek_Oudr(1, a, b);
+    QCOMPARE(a, 0);
+    QCOMPARE(b, 0);
+    Zoek_Oudr(0, a, b);
+    QCOMPARE(a, 0);
+    QCOMPARE(b, 0);
+}
+
+void Tst_Zoek::foto()
+{
+    Fixt_Dir dir;
+    const auto p = [](const QString &code) {
+        return Pers_Regl({code, "X", "", "", "M", "", "", "", "", "", "", ""});
+    };
+    Laad_Fami(dir, {p("A0001"), p("A0002"), p("A0003")}, {});
+    QImage rood(40, 60, QImage::Format_RGB888);
+    rood.fill(Qt::red);
+    QVERIFY(Schr_Jpeg("Foto/A0001.jpg", rood));
+    QVERIFY(Schr_Jpeg("Foto/A0003A0002.jpg", rood));
+    dir.Schr_Data("Foto/A0002.jpg", "geen jpeg");
+    dir.Schr_Data("Foto/.jpg", "geen jpeg");
+
+    QWidget venster;
+    TImag imag(&venster);
+    imag.resize(24, 36);
+    venster.show();
+
+    Toon_Foto_Pers(1, 0, &imag);
+    QVERIFY(imag.isVisible());
+    QVERIFY(!imag.Beel().isNull());
+    QVERIFY(qRed(imag.Beel().pixel(10, 10)) > 200 && qGreen(imag.Beel().pixel(10, 10)) < 60);
+
+    Toon_Foto_Pers(3, 0, &imag); // no file: cleared and hidden
+    QVERIFY(!imag.isVisible());
+    QVERIFY(imag.Beel().isNull());
+
+    Toon_Foto_Pers(2, 0, &imag); // a file that is no picture: empty but shown
+    QVERIFY(imag.isVisible());
+    QVERIFY(imag.Beel().isNull());
+
+    Toon_Foto_Pers(2, 3, &imag); // the couple under the other order of codes
+    QVERIFY(imag.isVisible());
+    QVERIFY(!imag.Beel().isNull());
+    Toon_Foto_Pers(1, 2, &imag);
+    QVERIFY(!imag.isVisible());
+
+    Toon_Foto_Pers(0, 0, &imag); // person 0 looks for "Foto\.jpg"
+    QVERIFY(imag.isVisible());
+}
+
+void Tst_Zoek::vlag()
+{
+    Fixt_Dir dir;
+    QImage vlag(57, 25, QImage::Format_RGB888);
+    vlag.fill(Qt::blue);
+    QVERIFY(Schr_Jpeg("foto/vlag nederland.JPG", vlag));
+    QWidget venster;
+    TImag imag(&venster);
+    imag.resize(57, 25);
+    venster.show();
+    Toon_Foto_Pers(VLAG_NEDE, 0, &imag);
+    QVERIFY(imag.isVisible());
+    QVERIFY(!imag.Beel().isNull());
+    Toon_Foto_Pers(VLAG_CANA, 0, &imag); // missing flag: hidden like a photo
+    QVERIFY(!imag.isVisible());
+}
+
+void Tst_Zoek::text()
+{
+    Fixt_Dir dir;
+    dir.Schr("Text/A0001.txt", {"voor", "<nederlands>", "Eén", "", "<historie>", "01-01-1950 x",
+                                "</historie>", "twee", "</nederlands>", "<english>", "One",
+                                "</english>", "na"});
+    dir.Schr("Text/A0002.txt", {"<nederlands>", "Alleen Nederlands", "</nederlands>"});
+    QWidget venster;
+    QPlainTextEdit memo(&venster);
+    venster.show();
+
+    by_taal = 1;
+    Lees_Text("Text\\A0001.txt", &memo);
+    QVERIFY(memo.isVisible());
+    QCOMPARE(memo.toPlainText(), QString::fromUtf8("Eén\n\n01-01-1950 x\ntwee"));
+    QCOMPARE(memo.textCursor().position(), 0);
+    QVERIFY(!memo.textCursor().hasSelection());
+
+    by_taal = 2;
+    Lees_Text("Text\\A0001.txt", &memo);
+    QCOMPARE(memo.toPlainText(), "One");
+    Lees_Text("Text\\A0002.txt", &memo);
+    QVERIFY(memo.isVisible());
+    QCOMPARE(memo.toPlainText(), "");
+
+    Lees_Text("Text\\A0003.txt", &memo);
+    QVERIFY(!memo.isVisible());
+    Lees_Text("Text\\..\\Text\\A0001.txt", &memo);
+    QVERIFY(!memo.isVisible());
+}
+
+QTEST_MAIN(Tst_Zoek)
+#include "tst_zoek.moc"

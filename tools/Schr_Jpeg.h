@@ -1,0 +1,15 @@
+// Writes JPEG files through libjpeg, for the picture generator, the
+// benchmark and the tests (the program itself only reads pictures).
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+enum class Jpeg_Kleur { Rgb, Grijs, Cmyk };
+
+// The picture as JPEG data; empty on failure.
+QByteArray Jpeg_Data(const QImage &beel, int kwal = 85, Jpeg_Kleur kleur = Jpeg_Kleur::Rgb,
+                     bool bl_prog = false);
+
+bool Schr_Jpeg(const QString &pad, const QImage &beel, int kwal = 85,
+               Jpeg_Kleur kleur = Jpeg_Kleur::Rgb, bool bl_prog = false);
