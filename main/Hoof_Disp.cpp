@@ -1,0 +1,188 @@
+// Assembling the couple on display and filling the main window with it.
+#include "common/Unit_Glob.h"
+#include "family/TImag.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+#include "main/TButn.h"
+#include "main/UnFo_Hoof.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+static const QString st_open = QStringLiteral("??-??-????");
+
+// Labels size themselves to their text, as the designed ones did.
+static void Capt(QLabel *labl, const QString &st)
+{
+    labl->setText(st);
+    labl->adjustSize();
+}
+
+static QString Text_Naam(const QString &st_code)
+{
+    return QStringLiteral("Text\\") + st_code + QStringLiteral(".txt");
+}
+
+void TForm_Hoof::Verz_Data()
+{
+    st_pers_link = Pers_Rec(wd_pers_link).st_code;
+    bl_vind_part = false;
+    for (unsigned i = 1; i < wd_aant_part; ++i) {
+        const rd_part &p = ar_part[i];
+        if (p.st_cod1 == st_pers_link)
+            wd_pers_rech = p.wd_cod2;
+        else if (p.st_cod2 == st_pers_link)
+            wd_pers_rech = p.wd_cod1;
+        else
+            continue;
+        bl_vind_part = true;
+        wd_part_midd = uint16_t(i);
+        break;
+    }
+    // A woman goes to the right of her partner.
+    if (bl_vind_part && Pers_Rec(wd_pers_link).st_gesl == QLatin1String("V"))
+        std::swap(wd_pers_link, wd_pers_rech);
+}
+
+void TForm_Hoof::Disp_Pers(uint16_t wd_pers, const Zijde &z)
+{
+    const rd_pers &p = Pers_Rec(wd_pers);
+    QString naam = Naam_Pers(wd_pers, 1);
+    if (!p.st_doop.isEmpty() && p.st_doop != p.st_roep)
+        naam += QStringLiteral(" (") + p.st_doop + QLatin1Char(')');
+    Capt(z.naam, naam);
+
+    Capt(z.gebo, p.st_gebo);
+    QString gebo = p.st_gebo;
+    Norm_Datm(gebo);
+    Capt(z.gbpl, QStringLiteral("in ") + p.st_gbpl);
+
+    QString eind;
+    if (p.st_over.isEmpty()) {
+        Capt(z.ovcp, QString());
+        Capt(z.over, QString());
+        Capt(z.ovpl, QString());
+        eind = Vand_Text();
+        Capt(z.lfcp, Text_Paar(3));
+    } else {
+        Capt(z.ovcp, Text_Paar(2));
+        Capt(z.over, p.st_over);
+        Capt(z.ovpl, QStringLiteral("in ") + p.st_ovpl);
+        eind = p.st_over;
+        Norm_Datm(eind);
+        Capt(z.lfcp, Text_Paar(4));
+    }
+    Capt(z.lftd, gebo == st_open || eind == st_open ? QStringLiteral("??")
+                                                     : Bere_Lftd(eind, gebo, by_taal));
+
+    const bool telf = !p.st_telf.isEmpty(), mail = !p.st_mail.isEmpty();
+    Capt(z.tlcp, telf ? Text_Paar(5) : QString());
+    Capt(z.telf, p.st_telf);
+    Capt(z.emcp, mail ? Text_Paar(6) : QString());
+    Capt(z.mail, p.st_mail);
+    Capt(z.wncp, Text_Paar(13));
+    Capt(z.woon, p.st_wnpl);
+}
+
+void TForm_Hoof::Disp_Oudr(uint16_t vadr, uint16_t moed, TButn *butn, TImag *imag_vadr,
+                           TImag *imag_moed)
+{
+    butn->setText(Naam_Pers(vadr, 1) + QStringLiteral("\r\n") + Naam_Pers(moed, 1));
+    Toon_Foto_Pers(vadr, 0, imag_vadr);
+    Toon_Foto_Pers(moed, 0, imag_moed);
+    butn->show();
+}
+
+// A day or month written "00" or "??" counts as the first.
+static QString Eind_Datm(QString datm)
+{
+    for (int pos : {0, 3}) {
+        const QString deel = datm.mid(pos, 2);
+        if (deel == QLatin1String("00") || deel == QLatin1String("??"))
+            datm.replace(pos, 2, QStringLiteral("01"));
+    }
+    return datm;
+}
+
+void TForm_Hoof::Disp_Trou()
+{
+    const rd_part &t = Part_Rec(wd_part_midd);
+    Panl_Trou->show();
+    Butn_G212->show();
+    Capt(Labl_Trou_Begn, t.st_trbg);
+    Capt(Labl_Trou_Plts, t.st_trpl.isEmpty() ? QString() : QStringLiteral("in ") + t.st_trpl);
+    Capt(Labl_TrEn, t.st_tren.isEmpty() ? QString() : Text_Paar(11));
+    Capt(Labl_Trou_Eind, t.st_tren);
+    if (t.st_trbg == st_open || t.st_tren == st_open)
+        Capt(Labl_Trou_Duur, QStringLiteral("??"));
+    else
+        Capt(Labl_Trou_Duur,
+             Bere_Lftd(Eind_Datm(t.st_tren.isEmpty() ? Vand_Text() : t.st_tren), t.st_trbg,
+                       by_taal));
+    Capt(Labl_Trou_Woon, t.st_wnpl);
+}
+
+void TForm_Hoof::Disp_Data()
+{
+    st_pers_link = Pers_Rec(wd_pers_link).st_code;
+    Disp_Pers(wd_pers_link, m_link);
+    Toon_Foto_Pers(wd_pers_link, 0, Imag_Link);
+    Lees_Text(Text_Naam(st_pers_link), Memo_Link);
+
+    wd_code_vadr_link = Pers_Rec(wd_pers_link).wd_vadr;
+    wd_code_moed_link = Pers_Rec(wd_pers_link).wd_moed;
+    st_code_vadr_link = Pers_Rec(wd_code_vadr_link).st_code;
+    st_code_moed_link = Pers_Rec(wd_code_moed_link).st_code;
+    Disp_Oudr(wd_code_vadr_link, wd_code_moed_link, Butn_Oudr_Link, Imag_Vadr_Link,
+              Imag_Moed_Link);
+
+    if (!bl_vind_part) {
+        st_pers_rech.clear();
+        const std::initializer_list<QWidget *> rech = {
+            Panl_Trou,      Imag_Trou,      Butn_G212,      Panl_Pers_Rech, Panl_Oudr_Rech,
+            Memo_Rech,      Butn_Reek_Rech, Butn_Gen5_Rech, Butn_Levn_Rech};
+        for (QWidget *w : rech)
+            w->hide();
+        for (int k = 1; k <= MAX_KIND; ++k) {
+            Butn_Kin[size_t(k)]->hide();
+            Imag_Kin[size_t(k)]->hide();
+        }
+        return;
+    }
+
+    st_pers_rech = Pers_Rec(wd_pers_rech).st_code;
+    Panl_Pers_Rech->show();
+    Disp_Pers(wd_pers_rech, m_rech);
+    Disp_Trou();
+    Toon_Foto_Pers(wd_pers_rech, 0, Imag_Rech);
+    Lees_Text(Text_Naam(st_pers_rech), Memo_Rech);
+
+    wd_code_vadr_rech = Pers_Rec(wd_pers_rech).wd_vadr;
+    wd_code_moed_rech = Pers_Rec(wd_pers_rech).wd_moed;
+    st_code_vadr_rech = Pers_Rec(wd_code_vadr_rech).st_code;
+    st_code_moed_rech = Pers_Rec(wd_code_moed_rech).st_code;
+    Disp_Oudr(wd_code_vadr_rech, wd_code_moed_rech, Butn_Oudr_Rech, Imag_Vadr_Rech,
+              Imag_Moed_Rech);
+    // On the right a parent without a picture keeps its (empty) place.
+    Panl_Oudr_Rech->show();
+    Imag_Vadr_Rech->show();
+    Imag_Moed_Rech->show();
+    Butn_Reek_Rech->show();
+    Butn_Gen5_Rech->show();
+    Butn_Levn_Rech->show();
+
+    Toon_Foto_Pers(wd_pers_link, wd_pers_rech, Imag_Trou);
+
+    const rd_part &t = Part_Rec(wd_part_midd);
+    for (int k = 1; k <= MAX_KIND; ++k) {
+        Butn_Kin[size_t(k)]->hide();
+        Imag_Kin[size_t(k)]->hide();
+    }
+    for (int k = 1; k <= t.by_telk && k <= MAX_KIND; ++k) {
+        const uint16_t c = t.ar_kind[size_t(k)];
+        Butn_Kin[size_t(k)]->setText(Pers_Rec(c).st_roep + Jaar_Pers(c));
+        Butn_Kin[size_t(k)]->show();
+        Toon_Foto_Pers(c, 0, Imag_Kin[size_t(k)]);
+        wd_code_kind[size_t(k)] = c;
+    }
+}

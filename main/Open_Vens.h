@@ -1,0 +1,17 @@
+// Opening a window from the main window: a fresh instance, placed 10 pixels
+// right of and below the main window's top-left corner, shown modally and
+// released when it closes, also when showing it throws.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+
+template <class TForm>
+void Open_Vens(QWidget *hoof)
+{
+    std::unique_ptr<TForm> vens(new TForm(hoof));
+    vens->winId(); // the frame is known once the window exists
+    vens->move(hoof->frameGeometry().topLeft() + QPoint(10, 10));
+    vens->exec();
+}

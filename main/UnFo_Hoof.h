@@ -1,0 +1,106 @@
+// The main window: one couple at a time, the left person and the partner
+// with their parents above, the marriage between them and their children
+// below. Its public fields are the selection state that every other window
+// reads, and a window that hands a person back calls Naar_Pers.
+#pragma once
+
+#include "family/Lees_Fami.h"
+#include "family/Unit_Inst.h"
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TButn;
+class TImag;
+
+class TForm_Hoof : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm_Hoof(QWidget *parent = nullptr);
+
+    // Selection state.
+    uint16_t wd_pers_link = 0;
+    QString st_pers_link;
+    bool bl_vind_part = false;
+    uint16_t wd_part_midd = 0;
+    uint16_t wd_pers_rech = 0;
+    QString st_pers_rech;
+    std::array<uint16_t, 11> wd_code_kind{}; // positions 1..10
+    uint16_t wd_code_vadr_link = 0, wd_code_moed_link = 0;
+    QString st_code_vadr_link, st_code_moed_link;
+    uint16_t wd_code_vadr_rech = 0, wd_code_moed_rech = 0;
+    QString st_code_vadr_rech, st_code_moed_rech;
+    QString st_levn_pers, st_levn_rela, st_levn_vadr, st_levn_moed;
+    QString st_levn_hist;
+    uint8_t by_sort = 0;
+    uint16_t wd_pers_gen5 = 0;
+    uint16_t wd_foto_link = 0, wd_foto_rech = 0;
+
+    // Where the loaders' messages go; by default a modal box with one OK
+    // button each.
+    Meld_Func meld;
+
+    // The start-up sequence, run once on the first showing.
+    void FormShow();
+    bool Gestart() const { return bl_gestart; }
+
+    // Finds the partnership, the partner and who stands left.
+    void Verz_Data();
+    // Fills the window from the selection state.
+    void Disp_Data();
+    // Renews every language-dependent caption and shows the couple again.
+    void Wijz_Taal();
+    // The move to another person: every command and view goes through it.
+    void Naar_Pers(uint16_t wd_pers);
+
+    void Imag_VlagClick();
+    void Butn_KinClick(int k);
+    void Butn_Oudr_LinkClick();
+    void Butn_Oudr_RechClick();
+
+    // Controls, named as the window's layout names them.
+    QFrame *Panl_Oudr_Link, *Panl_Pers_Link, *Panl_Trou, *Panl_Oudr_Rech, *Panl_Pers_Rech,
+        *Panl_Ondr;
+    TImag *Imag_Vadr_Link, *Imag_Moed_Link, *Imag_Link, *Imag_Trou, *Imag_Vadr_Rech,
+        *Imag_Moed_Rech, *Imag_Rech, *Imag_Vlag;
+    TButn *Butn_Oudr_Link, *Butn_Oudr_Rech;
+    QLabel *Labl_TrBg, *Labl_Trou_Begn, *Labl_Trou_Plts, *Labl_TrEn, *Labl_Trou_Eind, *Labl_TrDu,
+        *Labl_Trou_Duur, *Labl_TrWp, *Labl_Trou_Woon;
+    QPushButton *Butn_Levn_Link, *Butn_Gen5_Link, *Butn_Reek_Link, *Butn_Reek_Rech,
+        *Butn_Gen5_Rech, *Butn_Levn_Rech, *Butn_G212;
+    QPushButton *Butn_Gbaw, *Butn_Zoek, *Butn_Pers_Naam, *Butn_Pers_Doop, *Butn_Pers_Chro,
+        *Butn_Pers_Lftd, *Butn_Pers_Kaln;
+    QPlainTextEdit *Memo_Link, *Memo_Rech;
+    std::array<QPushButton *, 11> Butn_Kin{}; // 1..10: Butn_Kin1 .. Butn_KinA
+    std::array<TImag *, 11> Imag_Kin{};       // 1..10: Imag_Kin1 .. Imag_KinA
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The labels of one side of the couple: Labl_Naam_Link, Labl_GbLi,
+    // Labl_Gebo_Link ... on the left, their _Rech / Re twins on the right.
+    struct Zijde {
+        QLabel *naam, *gbcp, *gebo, *gbpl, *ovcp, *over, *ovpl, *lfcp, *lftd, *tlcp, *telf,
+            *emcp, *mail, *wncp, *woon;
+    };
+    void Bouw();
+    void Bouw_Pers(QFrame *panl, Zijde &z, const char *eind, const char *kort);
+    void Disp_Pers(uint16_t p, const Zijde &z);
+    void Disp_Oudr(uint16_t vadr, uint16_t moed, TButn *butn, TImag *imag_vadr, TImag *imag_moed);
+    void Disp_Trou();
+    void Lees_Inst_Hoof();
+    void FormClose();
+
+    Zijde m_link{}, m_rech{};
+    bool bl_toon = false;    // the first show was seen
+    bool bl_gestart = false; // the start-up sequence has run
+    bool bl_inst = false;    // settings were read, so closing writes them
+};

@@ -1,0 +1,481 @@
+// The main window under the offscreen platform: start-up, the couple on
+// display, navigation, the language switch and closing.
+#include "Fixt.h"
+#include "common/Unit_Glob.h"
+#include "family/TImag.h"
+#include "family/Unit_Fami.h"
+#include "main/Open_Vens.h"
+#include "main/TButn.h"
+#include "main/UnFo_Hoof.h"
+#include "tools/Schr_Jpeg.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+static QString P(const QString &code, const QString &naam, const QString &doop,
+                 const QString &roep, const QString &gesl, const QString &gebo,
+                 const QString &gbpl = "", const QString &over = "", const QString &ovpl = "",
+                 const QString &telf = "", const QString &mail = "")
+{
+    return Pers_Regl({code, naam, doop, roep, gesl, gebo, gbpl, "Zwolle", over, ovpl, telf, mail});
+}
+
+// Jan and Anna with three children; Jan's father Gerrit married twice;
+// Sophie's partner is unknown; Karel only has a known mother.
+static void Schr_Fami(const Fixt_Dir &dir)
+{
+    dir.Schr("Pers.txt",
+             {"Personen",
+              P("A0001", "Berg, van den", "Johannes Petrus", "Jan", "M", "12-03-1950",
+                "Groningen", "", "", "06-12345678", "jan@example.nl"),
+              P("A0002", "Dijk", "Anna", "Anna", "V", "??-05-1952"),
+              P("A0003", "Berg, van den", "Pieter", "Piet", "M", "01-02-1975", "Zwolle"),
+              P("A0004", "Berg, van den", "Elisabeth", "Els", "V", "03-04-1977", "Zwolle",
+                "01-01-2000", "Ede"),
+              P("A0005", "Berg, van den", "Cornelis", "Kees", "M", "??-??-????"),
+              P("A0006", "Berg, van den", "Gerrit", "Gerrit", "M", "05-06-1920", "", "07-08-1990",
+                "Zwolle"),
+              P("A0007", "Jong, de", "Maria", "Marie", "V", "??-??-1922", "", "01-01-1995"),
+              P("A0008", "Veen", "Karel", "Karel", "M", "01-01-1980"),
+              P("A0009", "Vos", "Gerda", "Gerda", "V", "01-01-1930"),
+              P("A0010", "Veen", "Sophie", "Sophie", "V", "01-01-1955"),
+              P("A0011", "Berg, van den", "Hendrik", "Henk", "M", "01-01-1986")});
+    dir.Schr("Part.txt",
+             {"Partners",
+              Part_Regl("A0001", "A0002", "15-06-1970", "Zwolle", "", "Kampen",
+                        {"A0003", "A0004", "A0005"}),
+              Part_Regl("A0006", "A0007", "??-??-1945", "", "??-??-1980", "", {"A0001"}),
+              Part_Regl("A0006", "A0009", "01-01-1985", "Ede", "", "", {"A0011"}),
+              Part_Regl("A0010", "X0002", "??-??-????", "", "", "", {"A0008"})});
+}
+
+static void Schr_Vlag(const Fixt_Dir &)
+{
+    QImage nl(57, 25, QImage::Format_RGB888), ca(57, 25, QImage::Format_RGB888);
+    nl.fill(Qt::blue);
+    ca.fill(Qt::red);
+    Schr_Jpeg("Foto/Vlag Nederland.jpg", nl);
+    Schr_Jpeg("Foto/Vlag Canada.jpg", ca);
+}
+
+class Tst_Hoof : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void start_zonder_inst();
+    void start_engels();
+    void start_zonder_part();
+    void start_dubbel_eerst();
+    void sluit_schrijft();
+    void verz_data_data();
+    void verz_data();
+    void disp_levend();
+    void disp_overleden_open();
+    void disp_zonder_part();
+    void kinderen();
+    void navigatie();
+    void taal();
+    void buiten_tabel();
+    void open_vens();
+
+private:
+    TForm_Hoof *Start(const QByteArray &inst = QByteArray());
+    template <class T = QWidget>
+    T *W(const char *naam) const
+    {
+        T *w = m_hoof->findChild<T *>(QLatin1String(naam));
+        if (!w)
+            qFatal("no control %s", naam);
+        return w;
+    }
+    QString L(const char *naam) const { return W<QLabel>(naam)->text(); }
+    bool Zicht(const char *naam) const { return W(naam)->isVisibleTo(m_hoof); }
+
+    Fixt_Dir *m_dir = nullptr;
+    TForm_Hoof *m_hoof = nullptr;
+    QStringList m_meld;
+};
+
+void Tst_Hoof::init()
+{
+    Zet_Vand(QDate(2026, 12, 15));
+    m_dir = new Fixt_Dir;
+    m_meld.clear();
+}
+
+void Tst_Hoof::cleanup()
+{
+    delete m_hoof;
+    m_hoof = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+    Wis_Fami();
+    by_taal = 1;
+    Zet_Vand(QDate());
+}
+
+TForm_Hoof *Tst_Hoof::Start(const QByteArray &inst)
+{
+    if (!inst.isEmpty())
+        m_dir->Schr_Data("Telgboek.ini", inst);
+    m_hoof = new TForm_Hoof;
+    m_hoof->meld = [this](const QString &st) { m_meld << st; };
+    m_hoof->show();
+    if (!QTest::qWaitFor([this] { return m_hoof->Gestart(); }))
+        qFatal("start-up did not run");
+    return m_hoof;
+}
+
+void Tst_Hoof::start_zonder_inst()
+{
+    Schr_Fami(*m_dir);
+    Start();
+    QVERIFY(m_meld.isEmpty());
+    QCOMPARE(m_hoof->windowTitle(), "Telgboek");
+    QCOMPARE(m_hoof->frameGeometry(), QRect(0, 0, 792, 444));
+    QCOMPARE(by_taal, 1);
+    QCOMPARE(m_hoof->wd_pers_link, 1);
+    QCOMPARE(L("Labl_Naam_Link"), "Jan van den Berg (Johannes Petrus)");
+    QVERIFY(!Zicht("Imag_Vlag")); // no flag pictures
+    QCOMPARE(L("Labl_GbLi"), "Geboren");
+    QCOMPARE(W<QPushButton>("Butn_Pers_Chro")->text(), "Personen op Geboortedatum");
+    QCOMPARE(W<QPushButton>("Butn_Pers_Lftd")->text(), "Personen op Leeftijd");
+    QCOMPARE(W<QPushButton>("Butn_Pers_Kaln")->text(), "Personen op Geboortedag");
+    QCOMPARE(L("Labl_TrBg"), "Getrouwd");
+    QCOMPARE(W<QPushButton>("Butn_G212")->text(), "2-1-2 Generaties");
+    // The designed client area scrolls in the small window; the command
+    // bar sits at its bottom.
+    QCOMPARE(W("Panl_Ondr")->geometry(), QRect(0, 666, 1206, 51));
+}
+
+void Tst_Hoof::start_engels()
+{
+    Schr_Fami(*m_dir);
+    Schr_Vlag(*m_dir);
+    Start("[Begn]\r\nTaal=2\r\nPersBegn=3\r\n[Form]\r\nHoofLink=50\r\nHoofTopp=40\r\n"
+          "HoofBree=1300\r\nHoofHoog=800\r\n");
+    QCOMPARE(m_hoof->frameGeometry(), QRect(50, 40, 1300, 800));
+    QCOMPARE(W("Panl_Ondr")->geometry().bottom(), W("Panl_Ondr")->parentWidget()->height() - 1);
+    QCOMPARE(L("Labl_GbLi"), "Born");
+    QCOMPARE(W<QPushButton>("Butn_Gbaw")->text(), "Manual");
+    QCOMPARE(L("Labl_Naam_Link"), "Piet van den Berg (Pieter)");
+    QVERIFY(Zicht("Imag_Vlag"));
+    QVERIFY(qBlue(W<TImag>("Imag_Vlag")->Beel().pixel(5, 5)) > 200); // the Dutch flag
+}
+
+void Tst_Hoof::start_zonder_part()
+{
+    m_dir->Schr("Pers.txt", {"kop", P("A0001", "Berg", "Jan", "Jan", "M", "01-01-1950")});
+    Start("[Begn]\nPersBegn=7\n[Andere]\nx=1\n");
+    QCOMPARE(m_meld.size(), 1);
+    QVERIFY(m_meld[0].startsWith("Kan \"Part.txt\" niet lezen: "));
+    QCOMPARE(L("Labl_Naam_Link"), ""); // nothing shown
+    m_hoof->close();
+    QFile file("Telgboek.ini");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QVERIFY(data.contains("PersBegn=1")); // 7 is past the one person loaded
+    QVERIFY(data.contains("HoofBree=792"));
+    QVERIFY(data.contains("x=1"));
+}
+
+void Tst_Hoof::start_dubbel_eerst()
+{
+    Schr_Fami(*m_dir);
+    QFile::remove("Pers.txt");
+    const QString a = P("A0001", "Berg", "Jan", "Jan", "M", "01-01-1950");
+    m_dir->Schr("Pers.txt", {"kop", a, P("A0001", "Dijk", "Jan", "Jan", "M", "01-01-1950")});
+    m_hoof = new TForm_Hoof;
+    QString naam_bij_meld = "-";
+    m_hoof->meld = [this, &naam_bij_meld](const QString &st) {
+        m_meld << st;
+        naam_bij_meld = L("Labl_Naam_Link");
+    };
+    m_hoof->show();
+    QVERIFY(QTest::qWaitFor([this] { return m_hoof->Gestart(); }));
+    QCOMPARE(m_meld, QStringList{"Tweemaal dezelfde code, maar niet gelijk " + a});
+    QCOMPARE(naam_bij_meld, ""); // the message came before any person was shown
+    QCOMPARE(L("Labl_Naam_Link"), "Jan Berg");
+}
+
+void Tst_Hoof::sluit_schrijft()
+{
+    Schr_Fami(*m_dir);
+    // Anna asked for: Jan goes to the left, and his index is written back.
+    Start("[Begn]\nPersBegn=2\nTaal=1\n[Hist]\nHist=Wereld,\n");
+    QCOMPARE(m_hoof->wd_pers_link, 1);
+    QCOMPARE(m_hoof->wd_pers_rech, 2);
+    m_hoof->Imag_VlagClick();
+    m_hoof->Butn_KinClick(2);
+    m_hoof->close();
+    QFile file("Telgboek.ini");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QVERIFY(data.contains("PersBegn=4"));
+    QVERIFY(data.contains("Taal=2"));
+    QVERIFY(data.contains("Hist=Wereld,"));
+    QVERIFY(data.contains("HoofBree=792"));
+    QVERIFY(data.contains("HoofTopp=0"));
+}
+
+void Tst_Hoof::verz_data_data()
+{
+    QTest::addColumn<int>("pers");
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("rech");
+    QTest::addColumn<int>("part");
+    QTest::newRow("man stays left") << 1 << 1 << 2 << 2;
+    QTest::newRow("woman goes right") << 2 << 1 << 2 << 2;
+    QTest::newRow("first partnership in table order") << 6 << 6 << 7 << 3;
+    QTest::newRow("second partner of a later one") << 9 << 6 << 9 << 4;
+    QTest::newRow("unknown partner on the left") << 10 << 0 << 10 << 5;
+    QTest::newRow("no partnership") << 8 << 8 << -1 << -1;
+}
+
+void Tst_Hoof::verz_data()
+{
+    QFETCH(int, pers);
+    QFETCH(int, link);
+    QFETCH(int, rech);
+    QFETCH(int, part);
+    Schr_Fami(*m_dir);
+    Start();
+    m_hoof->wd_pers_link = uint16_t(pers);
+    m_hoof->Verz_Data();
+    QCOMPARE(m_hoof->st_pers_link, ar_pers[pers].st_code); // until Disp_Data runs
+    QCOMPARE(int(m_hoof->wd_pers_link), link);
+    QCOMPARE(m_hoof->bl_vind_part, rech >= 0);
+    if (rech >= 0) {
+        QCOMPARE(int(m_hoof->wd_pers_rech), rech);
+        QCOMPARE(int(m_hoof->wd_part_midd), part);
+    }
+    m_hoof->Disp_Data();
+    QCOMPARE(m_hoof->st_pers_link, ar_pers[link].st_code);
+    QCOMPARE(m_hoof->st_pers_rech, rech >= 0 ? ar_pers[rech].st_code : QString());
+}
+
+void Tst_Hoof::disp_levend()
+{
+    Schr_Fami(*m_dir);
+    Start();
+    QCOMPARE(L("Labl_Gebo_Link"), "12-03-1950");
+    QCOMPARE(L("Labl_GbPl_Link"), "in Groningen");
+    QCOMPARE(L("Labl_OvLi"), "");
+    QCOMPARE(L("Labl_Over_Link"), "");
+    QCOMPARE(L("Labl_OvPl_Link"), "");
+    QCOMPARE(L("Labl_LfLi"), "Leeftijd nu");
+    QCOMPARE(L("Labl_Lftd_Link"), "76 jaar");
+    QCOMPARE(L("Labl_TlLi"), "Telefoon");
+    QCOMPARE(L("Labl_Telf_Link"), "06-12345678");
+    QCOMPARE(L("Labl_EmLi"), "E-mail");
+    QCOMPARE(L("Labl_Mail_Link"), "jan@example.nl");
+    QCOMPARE(L("Labl_WnLi"), "Woonplaats");
+    QCOMPARE(L("Labl_Woon_Link"), "Zwolle");
+    // Anna: baptismal name equals the call name; day of birth unknown.
+    QCOMPARE(L("Labl_Naam_Rech"), "Anna Dijk");
+    QCOMPARE(L("Labl_Gebo_Rech"), "??-05-1952");
+    QCOMPARE(L("Labl_GbPl_Rech"), "in ");
+    QCOMPARE(L("Labl_Lftd_Rech"), "74 jaar");
+    QCOMPARE(L("Labl_TlRe"), "");
+    QCOMPARE(L("Labl_Telf_Rech"), "");
+    QCOMPARE(L("Labl_EmRe"), "");
+    // The marriage lasts: no end line, the duration runs to today.
+    QVERIFY(Zicht("Panl_Trou"));
+    QCOMPARE(L("Labl_Trou_Begn"), "15-06-1970");
+    QCOMPARE(L("Labl_Trou_Plts"), "in Zwolle");
+    QCOMPARE(L("Labl_TrEn"), "");
+    QCOMPARE(L("Labl_Trou_Eind"), "");
+    QCOMPARE(L("Labl_Trou_Duur"), "56 jaar");
+    QCOMPARE(L("Labl_Trou_Woon"), "Kampen");
+    QCOMPARE(W<QPushButton>("Butn_Oudr_Link")->text(),
+             "Gerrit van den Berg\r\nMarie de Jong");
+    QCOMPARE(W<QPushButton>("Butn_Oudr_Rech")->text(), "??\r\n??");
+    QCOMPARE(m_hoof->wd_code_vadr_link, 6);
+    QCOMPARE(m_hoof->st_code_moed_link, "A0007");
+    QCOMPARE(m_hoof->wd_code_vadr_rech, 0);
+    QCOMPARE(m_hoof->st_code_vadr_rech, "");
+    // A parent without a picture: hidden on the left, an empty area on the right.
+    QVERIFY(!Zicht("Imag_Vadr_Link"));
+    QVERIFY(Zicht("Imag_Vadr_Rech"));
+}
+
+void Tst_Hoof::disp_overleden_open()
+{
+    Schr_Fami(*m_dir);
+    Start();
+    m_hoof->Naar_Pers(6); // Gerrit and Marie: both died, marriage ended
+    QCOMPARE(L("Labl_OvLi"), "Overleden");
+    QCOMPARE(L("Labl_Over_Link"), "07-08-1990");
+    QCOMPARE(L("Labl_OvPl_Link"), "in Zwolle");
+    QCOMPARE(L("Labl_LfLi"), "Op de leeftijd van");
+    QCOMPARE(L("Labl_Lftd_Link"), "70 jaar");
+    QCOMPARE(L("Labl_OvPl_Rech"), "in "); // no place of death
+    QCOMPARE(L("Labl_Lftd_Rech"), "72 jaar");
+    QCOMPARE(L("Labl_TrEn"), "Tot en met");
+    QCOMPARE(L("Labl_Trou_Eind"), "??-??-1980");
+    QCOMPARE(L("Labl_Trou_Duur"), "34 jaar"); // 01-07-1945 to 01-01-1980
+    QCOMPARE(L("Labl_Trou_Plts"), "");
+    m_hoof->Naar_Pers(5); // Kees: birth date unknown
+    QCOMPARE(L("Labl_Lftd_Link"), "??");
+    m_hoof->Naar_Pers(10); // Sophie with an unknown partner and open marriage date
+    QCOMPARE(L("Labl_Naam_Link"), "??");
+    QCOMPARE(L("Labl_Naam_Rech"), "Sophie Veen");
+    QCOMPARE(L("Labl_Trou_Duur"), "??");
+}
+
+void Tst_Hoof::disp_zonder_part()
+{
+    Schr_Fami(*m_dir);
+    Start();
+    m_hoof->Naar_Pers(8);
+    QVERIFY(!m_hoof->bl_vind_part);
+    QCOMPARE(L("Labl_Naam_Link"), "Karel Veen");
+    for (const char *naam : {"Panl_Pers_Rech", "Panl_Oudr_Rech", "Panl_Trou", "Imag_Trou",
+                             "Butn_G212", "Memo_Rech", "Butn_Reek_Rech", "Butn_Gen5_Rech",
+                             "Butn_Levn_Rech", "Butn_Kin1", "Butn_Kin3", "Imag_Kin1"})
+        QVERIFY2(!Zicht(naam), naam);
+    for (const char *naam : {"Panl_Pers_Link", "Panl_Oudr_Link", "Butn_Oudr_Link",
+                             "Butn_Levn_Link", "Butn_Gen5_Link", "Butn_Reek_Link", "Panl_Ondr"})
+        QVERIFY2(Zicht(naam), naam);
+    QCOMPARE(W<QPushButton>("Butn_Oudr_Link")->text(), "??\r\nSophie Veen");
+}
+
+void Tst_Hoof::kinderen()
+{
+    Schr_Fami(*m_dir);
+    QImage beel(24, 36, QImage::Format_RGB888);
+    beel.fill(Qt::green);
+    Schr_Jpeg("Foto/A0004.jpg", beel);
+    Schr_Jpeg("Foto/A0002A0001.jpg", beel);
+    Start();
+    QCOMPARE(W<QPushButton>("Butn_Kin1")->text(), "Piet (1975)");
+    QCOMPARE(W<QPushButton>("Butn_Kin2")->text(), "Els (1977-2000)");
+    QCOMPARE(W<QPushButton>("Butn_Kin3")->text(), "Kees (????)");
+    QVERIFY(Zicht("Butn_Kin3"));
+    for (const char *naam : {"Butn_Kin4", "Butn_Kin9", "Butn_KinA", "Imag_Kin1", "Imag_Kin3"})
+        QVERIFY2(!Zicht(naam), naam);
+    QVERIFY(Zicht("Imag_Kin2"));
+    QVERIFY(Zicht("Imag_Trou")); // the couple's photo under the other order of codes
+    QCOMPARE(m_hoof->wd_code_kind[1], 3);
+    QCOMPARE(m_hoof->wd_code_kind[3], 5);
+    QCOMPARE(W<QPushButton>("Butn_KinA")->geometry(), QRect(520, 256 + 40 * 9, 200, 36));
+}
+
+void Tst_Hoof::navigatie()
+{
+    Schr_Fami(*m_dir);
+    Start();
+    QTest::mouseClick(W<QPushButton>("Butn_Kin2"), Qt::LeftButton);
+    QCOMPARE(m_hoof->wd_pers_link, 4);
+    QCOMPARE(L("Labl_Naam_Link"), "Els van den Berg (Elisabeth)");
+    QTest::mouseClick(W<QPushButton>("Butn_Oudr_Link"), Qt::LeftButton);
+    QCOMPARE(m_hoof->wd_pers_link, 1);
+    QTest::mouseClick(W<QPushButton>("Butn_Oudr_Link"), Qt::LeftButton);
+    QCOMPARE(m_hoof->wd_pers_link, 6); // Gerrit, with his first partnership
+    QCOMPARE(m_hoof->wd_pers_rech, 7);
+    // From the child of his second marriage "Ouders" also shows the first.
+    m_hoof->Naar_Pers(11);
+    QTest::mouseClick(W<QPushButton>("Butn_Oudr_Link"), Qt::LeftButton);
+    QCOMPARE(m_hoof->wd_pers_rech, 7);
+    // Only a mother known: nothing happens.
+    m_hoof->Naar_Pers(8);
+    QTest::mouseClick(W<QPushButton>("Butn_Oudr_Link"), Qt::LeftButton);
+    QCOMPARE(m_hoof->wd_pers_link, 8);
+    // The right-hand "Ouders" goes to the partner's father.
+    m_hoof->Naar_Pers(9);
+    QCOMPARE(m_hoof->wd_pers_rech, 9);
+    m_hoof->Butn_Oudr_RechClick(); // Gerda's father is not recorded
+    QCOMPARE(m_hoof->wd_pers_link, 6);
+}
+
+void Tst_Hoof::taal()
+{
+    Schr_Fami(*m_dir);
+    Schr_Vlag(*m_dir);
+    m_dir->Schr("Text/A0001.txt", {"<nederlands>", "Over Jan.", "</nederlands>", "<english>",
+                                   "About Jan.", "</english>"});
+    Start();
+    const auto vlag = [this] { return W<TImag>("Imag_Vlag")->Beel().pixel(5, 5); };
+    QVERIFY(qRed(vlag()) > 200); // Dutch: the Canadian flag offers English
+    QCOMPARE(W<QPlainTextEdit>("Memo_Link")->toPlainText(), "Over Jan.");
+    QVERIFY(!Zicht("Memo_Rech"));
+
+    QTest::mouseClick(W("Imag_Vlag"), Qt::LeftButton);
+    QCOMPARE(by_taal, 2);
+    QVERIFY(qBlue(vlag()) > 200);
+    const QStringList engl = {L("Labl_GbLi"), W<QPushButton>("Butn_Levn_Link")->text(),
+                              W<QPushButton>("Butn_Gen5_Rech")->text(),
+                              W<QPushButton>("Butn_Reek_Link")->text(), L("Labl_TrBg"),
+                              L("Labl_TrDu"), L("Labl_TrWp"), W<QPushButton>("Butn_Zoek")->text(),
+                              W<QPushButton>("Butn_Gbaw")->text(),
+                              W<QPushButton>("Butn_Pers_Naam")->text(),
+                              W<QPushButton>("Butn_Pers_Kaln")->text(), L("Labl_LfLi"),
+                              L("Labl_Lftd_Link"), L("Labl_WnLi"), L("Labl_TlLi"), L("Labl_TrEn")};
+    QCOMPARE(engl, (QStringList{"Born", "Life cycle", "5 Generations", "Lineage", "Married",
+                                "During", "Residence", "Find", "Manual", "Persons by Surname",
+                                "Persons by Birthday", "Age now", "76 year", "Residence",
+                                "Telephone", ""}));
+    QCOMPARE(W<QPlainTextEdit>("Memo_Link")->toPlainText(), "About Jan.");
+    QCOMPARE(W<QPushButton>("Butn_G212")->text(), "2-1-2 Generaties");
+    m_hoof->Naar_Pers(6);
+    QCOMPARE(L("Labl_TrEn"), "Until");
+    QCOMPARE(L("Labl_OvLi"), "Died");
+    QCOMPARE(L("Labl_LfLi"), "At the age of");
+
+    QTest::mouseClick(W("Imag_Vlag"), Qt::LeftButton);
+    QCOMPARE(by_taal, 1);
+    QVERIFY(qRed(vlag()) > 200);
+    QCOMPARE(L("Labl_GbLi"), "Geboren");
+    QCOMPARE(W<QPushButton>("Butn_Pers_Doop")->text(), "Personen op Doopnaam");
+    QCOMPARE(L("Labl_TrEn"), "Tot en met");
+}
+
+void Tst_Hoof::buiten_tabel()
+{
+    Schr_Fami(*m_dir);
+    Start();
+    m_hoof->Naar_Pers(60000);
+    QCOMPARE(m_hoof->wd_pers_link, 0);
+    QCOMPARE(L("Labl_Naam_Link"), "??");
+    m_hoof->wd_part_midd = 60000;
+    m_hoof->Butn_KinClick(1); // no such partnership: its children are "no person"
+    QCOMPARE(m_hoof->wd_pers_link, 0);
+}
+
+// A window that notes where it was placed and closes itself.
+class Proef_Vens : public QDialog
+{
+public:
+    static inline QPoint plek;
+    static inline int levend = 0;
+    explicit Proef_Vens(QWidget *ouder) : QDialog(ouder) { ++levend; }
+    ~Proef_Vens() override { --levend; }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        plek = frameGeometry().topLeft();
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+};
+
+void Tst_Hoof::open_vens()
+{
+    Schr_Fami(*m_dir);
+    Start("[Form]\nHoofLink=100\nHoofTopp=50\n");
+    Open_Vens<Proef_Vens>(m_hoof);
+    QCOMPARE(Proef_Vens::plek, QPoint(110, 60));
+    QCOMPARE(Proef_Vens::levend, 0); // released after it closed
+}
+
+QTEST_MAIN(Tst_Hoof)
+#include "tst_hoof.moc"
