@@ -103,7 +103,11 @@ void TForm_Hoof::Bouw_Pers(QFrame *panl, Zijde &z, const char *eind, const char 
 
 void TForm_Hoof::Bouw()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // MS Sans Serif where it exists; elsewhere a sans serif of the same
+    // width, so that the captions fit their designed places.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     font.setPixelSize(11);
     setFont(font);
 
