@@ -24,18 +24,19 @@ int Sort_Lijs::Verg(const QString &a, const QString &b)
 
 bool Sort_Lijs::Voeg_Toe(const QString &st)
 {
-    const QCollatorSortKey sleu = Coll().sortKey(st);
-    // Binary search for the first text not below st.
+    // Binary search for the first text not below st. The collator stops
+    // at the first difference, which in these lists is mostly near the
+    // start of the text.
     size_t lo = 0, hi = m_regels.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (m_regels[mid].sleu.compare(sleu) < 0)
+        if (Verg(m_regels[mid], st) < 0)
             lo = mid + 1;
         else
             hi = mid;
     }
-    if (lo < m_regels.size() && m_regels[lo].sleu.compare(sleu) == 0)
+    if (lo < m_regels.size() && Verg(m_regels[lo], st) == 0)
         return false;
-    m_regels.insert(m_regels.begin() + std::ptrdiff_t(lo), Regl{sleu, st});
+    m_regels.insert(m_regels.begin() + std::ptrdiff_t(lo), st);
     return true;
 }

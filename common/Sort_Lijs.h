@@ -4,7 +4,6 @@
 // by at the start of each text.
 #pragma once
 
-#include <QCollatorSortKey>
 #include <QString>
 #include <vector>
 
@@ -17,16 +16,12 @@ public:
 
     int count() const { return int(m_regels.size()); }
     bool isEmpty() const { return m_regels.empty(); }
-    const QString &at(int i) const { return m_regels[size_t(i)].st; }
+    const QString &at(int i) const { return m_regels[size_t(i)]; }
     void clear() { m_regels.clear(); }
 
     // The comparison every sorted list uses: <0, 0 or >0.
     static int Verg(const QString &a, const QString &b);
 
 private:
-    struct Regl {
-        QCollatorSortKey sleu; // compares in the collator's order, but cheaply
-        QString st;
-    };
-    std::vector<Regl> m_regels;
+    std::vector<QString> m_regels;
 };
