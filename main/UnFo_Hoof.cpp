@@ -46,8 +46,8 @@ void TForm_Hoof::showEvent(QShowEvent *event)
 void TForm_Hoof::Lees_Inst_Hoof()
 {
     const rd_inst inst = Lees_Inst();
-    const QSize rand = frameGeometry().size() - size();
-    resize(qMax(1, inst.wd_bree - rand.width()), qMax(1, inst.wd_hoog - rand.height()));
+    m_rand = frameGeometry().size() - size();
+    resize(qMax(1, inst.wd_bree - m_rand.width()), qMax(1, inst.wd_hoog - m_rand.height()));
     move(inst.wd_link, inst.wd_topp);
     wd_pers_link = inst.wd_pers_link;
     by_taal = inst.by_taal;
@@ -92,11 +92,13 @@ void TForm_Hoof::FormClose()
     if (!bl_inst)
         return;
     rd_inst inst;
-    const QRect rect = frameGeometry();
-    inst.wd_topp = rect.top();
-    inst.wd_link = rect.left();
-    inst.wd_bree = rect.width();
-    inst.wd_hoog = rect.height();
+    // The frame as it was counted when the size was read: a window manager
+    // may add its frame only after that, and the window must not grow by
+    // it from one run to the next.
+    inst.wd_topp = frameGeometry().top();
+    inst.wd_link = frameGeometry().left();
+    inst.wd_bree = width() + m_rand.width();
+    inst.wd_hoog = height() + m_rand.height();
     inst.wd_pers_link = wd_pers_link;
     inst.by_taal = by_taal;
     inst.st_levn_hist = st_levn_hist;

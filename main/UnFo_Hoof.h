@@ -100,6 +100,7 @@ private:
     void FormClose();
 
     Zijde m_link{}, m_rech{};
+    QSize m_rand; // frame around the client area when the settings were applied
     bool bl_toon = false;    // the first show was seen
     bool bl_gestart = false; // the start-up sequence has run
     bool bl_inst = false;    // settings were read, so closing writes them
