@@ -84,12 +84,16 @@ void TForm_Hoof::Disp_Pers(uint16_t wd_pers, const Zijde &z)
     Capt(z.woon, p.st_wnpl);
 }
 
-void TForm_Hoof::Disp_Oudr(uint16_t vadr, uint16_t moed, TButn *butn, TImag *imag_vadr,
+void TForm_Hoof::Disp_Oudr(uint16_t wd_pers, Oudr oudr, TButn *butn, TImag *imag_vadr,
                            TImag *imag_moed)
 {
-    butn->setText(Naam_Pers(vadr, 1) + QStringLiteral("\r\n") + Naam_Pers(moed, 1));
-    Toon_Foto_Pers(vadr, 0, imag_vadr);
-    Toon_Foto_Pers(moed, 0, imag_moed);
+    oudr.wd_vadr = Pers_Rec(wd_pers).wd_vadr;
+    oudr.wd_moed = Pers_Rec(wd_pers).wd_moed;
+    oudr.st_vadr = Pers_Rec(oudr.wd_vadr).st_code;
+    oudr.st_moed = Pers_Rec(oudr.wd_moed).st_code;
+    butn->setText(Naam_Pers(oudr.wd_vadr, 1) + QStringLiteral("\r\n") + Naam_Pers(oudr.wd_moed, 1));
+    Toon_Foto_Pers(oudr.wd_vadr, 0, imag_vadr);
+    Toon_Foto_Pers(oudr.wd_moed, 0, imag_moed);
     butn->show();
 }
 
@@ -129,13 +133,14 @@ void TForm_Hoof::Disp_Data()
     Toon_Foto_Pers(wd_pers_link, 0, Imag_Link);
     Lees_Text(Text_Naam(st_pers_link), Memo_Link);
 
-    wd_code_vadr_link = Pers_Rec(wd_pers_link).wd_vadr;
-    wd_code_moed_link = Pers_Rec(wd_pers_link).wd_moed;
-    st_code_vadr_link = Pers_Rec(wd_code_vadr_link).st_code;
-    st_code_moed_link = Pers_Rec(wd_code_moed_link).st_code;
-    Disp_Oudr(wd_code_vadr_link, wd_code_moed_link, Butn_Oudr_Link, Imag_Vadr_Link,
-              Imag_Moed_Link);
+    Disp_Oudr(wd_pers_link,
+              {wd_code_vadr_link, wd_code_moed_link, st_code_vadr_link, st_code_moed_link},
+              Butn_Oudr_Link, Imag_Vadr_Link, Imag_Moed_Link);
 
+    for (int k = 1; k <= MAX_KIND; ++k) {
+        Butn_Kin[size_t(k)]->hide();
+        Imag_Kin[size_t(k)]->hide();
+    }
     if (!bl_vind_part) {
         st_pers_rech.clear();
         const std::initializer_list<QWidget *> rech = {
@@ -143,10 +148,6 @@ void TForm_Hoof::Disp_Data()
             Memo_Rech,      Butn_Reek_Rech, Butn_Gen5_Rech, Butn_Levn_Rech};
         for (QWidget *w : rech)
             w->hide();
-        for (int k = 1; k <= MAX_KIND; ++k) {
-            Butn_Kin[size_t(k)]->hide();
-            Imag_Kin[size_t(k)]->hide();
-        }
         return;
     }
 
@@ -157,12 +158,9 @@ void TForm_Hoof::Disp_Data()
     Toon_Foto_Pers(wd_pers_rech, 0, Imag_Rech);
     Lees_Text(Text_Naam(st_pers_rech), Memo_Rech);
 
-    wd_code_vadr_rech = Pers_Rec(wd_pers_rech).wd_vadr;
-    wd_code_moed_rech = Pers_Rec(wd_pers_rech).wd_moed;
-    st_code_vadr_rech = Pers_Rec(wd_code_vadr_rech).st_code;
-    st_code_moed_rech = Pers_Rec(wd_code_moed_rech).st_code;
-    Disp_Oudr(wd_code_vadr_rech, wd_code_moed_rech, Butn_Oudr_Rech, Imag_Vadr_Rech,
-              Imag_Moed_Rech);
+    Disp_Oudr(wd_pers_rech,
+              {wd_code_vadr_rech, wd_code_moed_rech, st_code_vadr_rech, st_code_moed_rech},
+              Butn_Oudr_Rech, Imag_Vadr_Rech, Imag_Moed_Rech);
     // On the right a parent without a picture keeps its (empty) place.
     Panl_Oudr_Rech->show();
     Imag_Vadr_Rech->show();
@@ -174,10 +172,6 @@ void TForm_Hoof::Disp_Data()
     Toon_Foto_Pers(wd_pers_link, wd_pers_rech, Imag_Trou);
 
     const rd_part &t = Part_Rec(wd_part_midd);
-    for (int k = 1; k <= MAX_KIND; ++k) {
-        Butn_Kin[size_t(k)]->hide();
-        Imag_Kin[size_t(k)]->hide();
-    }
     for (int k = 1; k <= t.by_telk && k <= MAX_KIND; ++k) {
         const uint16_t c = t.ar_kind[size_t(k)];
         Butn_Kin[size_t(k)]->setText(Pers_Rec(c).st_roep + Jaar_Pers(c));

@@ -94,7 +94,12 @@ private:
     void Bouw();
     void Bouw_Pers(QFrame *panl, Zijde &z, const char *eind, const char *kort);
     void Disp_Pers(uint16_t p, const Zijde &z);
-    void Disp_Oudr(uint16_t vadr, uint16_t moed, TButn *butn, TImag *imag_vadr, TImag *imag_moed);
+    // The parent fields of one side of the couple.
+    struct Oudr {
+        uint16_t &wd_vadr, &wd_moed;
+        QString &st_vadr, &st_moed;
+    };
+    void Disp_Oudr(uint16_t wd_pers, Oudr oudr, TButn *butn, TImag *imag_vadr, TImag *imag_moed);
     void Disp_Trou();
     void Lees_Inst_Hoof();
     void FormClose();
