@@ -28,19 +28,6 @@ static const struct {
     int blnk;
 } ar_hers[] = {{135, 10}, {146, 20}, {167, 16}, {184, 40}};
 
-QString Kolm(const QString &regl, int van, int tot)
-{
-    return Trim_Rech(regl.mid(van - 1, tot - van + 1));
-}
-
-bool Open_Fami(Lees_Regl &lezr, const QString &st_naam, const Meld_Func &meld)
-{
-    if (lezr.open(st_naam))
-        return true;
-    meld(QStringLiteral("Kan \"%1\" niet lezen: %2").arg(st_naam, lezr.errorString()));
-    return false;
-}
-
 static void Hers_Regl(QString &regl)
 {
     if (!regl.endsWith(QLatin1String(",E")))
