@@ -8,14 +8,19 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 static const QString st_open = QStringLiteral("??-??-????");
 
-// Labels size themselves to their text, as the designed ones did.
-static void Capt(QLabel *labl, const QString &st)
+void TForm_Hoof::Capt(QWidget *w, const QString &st)
 {
-    labl->setText(st);
-    labl->adjustSize();
+    if (auto *labl = qobject_cast<QLabel *>(w)) {
+        // Labels size themselves to their text, as the designed ones did.
+        labl->setText(st);
+        labl->adjustSize();
+    } else if (auto *butn = qobject_cast<QPushButton *>(w)) {
+        butn->setText(st);
+    }
 }
 
 static QString Text_Naam(const QString &st_code)

@@ -146,14 +146,7 @@ void TForm_Hoof::Imag_VlagClick()
 
 void TForm_Hoof::Wijz_Taal()
 {
-    const auto capt = [](QWidget *w, int paar) {
-        if (auto *labl = qobject_cast<QLabel *>(w)) {
-            labl->setText(Text_Paar(paar));
-            labl->adjustSize();
-        } else if (auto *butn = qobject_cast<QPushButton *>(w)) {
-            butn->setText(Text_Paar(paar));
-        }
-    };
+    const auto capt = [](QWidget *w, int paar) { Capt(w, Text_Paar(paar)); };
     capt(m_link.gbcp, 1);
     capt(m_rech.gbcp, 1);
     capt(Butn_Levn_Link, 7);

@@ -91,6 +91,8 @@ private:
         QLabel *naam, *gbcp, *gebo, *gbpl, *ovcp, *over, *ovpl, *lfcp, *lftd, *tlcp, *telf,
             *emcp, *mail, *wncp, *woon;
     };
+    // Caption of a label (which then fits its text) or a button.
+    static void Capt(QWidget *w, const QString &st);
     void Bouw();
     void Bouw_Pers(QFrame *panl, Zijde &z, const char *eind, const char *kort);
     void Disp_Pers(uint16_t p, const Zijde &z);
