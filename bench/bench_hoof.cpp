@@ -9,6 +9,7 @@
 #include "family/Lees_Fami.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
+#include "tests/Fixt.h"
 #include "tools/Schr_Jpeg.h"
 
 #include <QApplication>
@@ -30,11 +31,6 @@ static long Piek_Kb()
     rusage gebr{};
     getrusage(RUSAGE_SELF, &gebr);
     return gebr.ru_maxrss;
-}
-
-static QString Veld(const QString &st, int lang)
-{
-    return Vast_Lang(st, uint8_t(lang));
 }
 
 static QString Code(int i)
@@ -79,25 +75,16 @@ static void Maak_Fami()
 {
     QStringList pers{QStringLiteral("Personen")}, part{QStringLiteral("Partners")};
     for (int i = 1; i <= 1000; ++i)
-        pers << QStringList{Veld(Code(i), 5), Veld(QStringLiteral("Berg, van den"), 20),
-                            Veld(QStringLiteral("Johannes Petrus"), 30),
-                            Veld(QStringLiteral("Jan%1").arg(i), 20),
-                            i % 2 ? QStringLiteral("M") : QStringLiteral("V"),
-                            Veld(QStringLiteral("12-03-1950"), 10), Veld(QStringLiteral("Zwolle"), 20),
-                            Veld(QStringLiteral("Kampen"), 20), Veld(QString(), 10),
-                            Veld(QString(), 20), Veld(QString(), 16), Veld(QString(), 40),
-                            QStringLiteral("E")}
-                    .join(QLatin1Char(','));
+        pers << Pers_Regl({Code(i), QStringLiteral("Berg, van den"), QStringLiteral("Johannes Petrus"),
+                           QStringLiteral("Jan%1").arg(i), i % 2 ? QStringLiteral("M") : QStringLiteral("V"),
+                           QStringLiteral("12-03-1950"), QStringLiteral("Zwolle"),
+                           QStringLiteral("Kampen"), QString(), QString(), QString(), QString()});
     for (int i = 1; i <= 499; ++i) {
         QStringList kind;
         for (int k = 10 * i + 1; k <= 10 * i + 10 && k <= 1000; ++k)
             kind << Code(k);
-        part << QStringList{Code(2 * i - 1), Veld(QStringLiteral("naam"), 10), Code(2 * i),
-                            Veld(QStringLiteral("naam"), 10), Veld(QStringLiteral("15-06-1970"), 10),
-                            Veld(QStringLiteral("Zwolle"), 20), Veld(QString(), 10),
-                            Veld(QStringLiteral("Kampen"), 20), Veld(kind.join(QLatin1Char(',')), 59),
-                            QStringLiteral("E")}
-                    .join(QLatin1Char(','));
+        part << Part_Regl(Code(2 * i - 1), Code(2 * i), QStringLiteral("15-06-1970"),
+                          QStringLiteral("Zwolle"), QString(), QStringLiteral("Kampen"), kind);
     }
     Schr(QStringLiteral("Pers.txt"), pers);
     Schr(QStringLiteral("Part.txt"), part);
