@@ -2,12 +2,9 @@
 
 #include "common/Unit_Glob.h"
 #include "family/Best_Pad.h"
-#include "family/Lees_Jpeg.h"
 #include "family/Lees_Regl.h"
-#include "family/TImag.h"
 #include "family/Unit_Fami.h"
 
-#include <QPlainTextEdit>
 #include <QStringList>
 
 QString Naam_Disp(const QString &st_naam)
@@ -64,41 +61,27 @@ static QString Foto_Naam(const QString &st_code)
     return QStringLiteral("Foto\\") + st_code + QStringLiteral(".jpg");
 }
 
-void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag)
+QString Foto_Pad(uint16_t a, uint16_t b)
 {
-    QString pad;
     if (b == 0 && a == VLAG_NEDE)
-        pad = Best_Pad(QStringLiteral("Foto\\Vlag Nederland.jpg"));
-    else if (b == 0 && a == VLAG_CANA)
-        pad = Best_Pad(QStringLiteral("Foto\\Vlag Canada.jpg"));
-    else if (b == 0)
-        pad = Best_Pad(Foto_Naam(Pers_Rec(a).st_code));
-    else {
-        const QString &code_a = Pers_Rec(a).st_code, &code_b = Pers_Rec(b).st_code;
-        pad = Best_Pad(Foto_Naam(code_a + code_b));
-        if (pad.isEmpty())
-            pad = Best_Pad(Foto_Naam(code_b + code_a));
-    }
-    if (pad.isEmpty()) {
-        imag->Zet_Beel(QImage());
-        imag->hide();
-        return;
-    }
-    imag->show();
-    imag->Zet_Beel(Lees_Jpeg(pad, 1));
+        return Best_Pad(QStringLiteral("Foto\\Vlag Nederland.jpg"));
+    if (b == 0 && a == VLAG_CANA)
+        return Best_Pad(QStringLiteral("Foto\\Vlag Canada.jpg"));
+    if (b == 0)
+        return Best_Pad(Foto_Naam(Pers_Rec(a).st_code));
+    const QString &code_a = Pers_Rec(a).st_code, &code_b = Pers_Rec(b).st_code;
+    const QString pad = Best_Pad(Foto_Naam(code_a + code_b));
+    return pad.isEmpty() ? Best_Pad(Foto_Naam(code_b + code_a)) : pad;
 }
 
-void Lees_Text(const QString &st_naam, QPlainTextEdit *memo)
+bool Lees_Sect(const QString &st_naam, uint8_t taal, QString &st_text)
 {
+    st_text.clear();
     Lees_Regl lezr;
-    if (!lezr.open(st_naam)) {
-        memo->hide();
-        return;
-    }
-    memo->show();
-    memo->clear();
-    const QLatin1String aan(by_taal == 1 ? "<nede" : by_taal == 2 ? "<engl" : "");
-    const QLatin1String uit(by_taal == 1 ? "</ned" : by_taal == 2 ? "</eng" : "");
+    if (!lezr.open(st_naam))
+        return false;
+    const QLatin1String aan(taal == 1 ? "<nede" : taal == 2 ? "<engl" : "");
+    const QLatin1String uit(taal == 1 ? "</ned" : taal == 2 ? "</eng" : "");
     bool bl_aan = false;
     QStringList regels;
     while (!lezr.atEnd()) {
@@ -113,8 +96,22 @@ void Lees_Text(const QString &st_naam, QPlainTextEdit *memo)
             regels.append(regl);
         }
     }
-    memo->setPlainText(regels.join(QLatin1Char('\n')));
-    QTextCursor cursor = memo->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    memo->setTextCursor(cursor);
+    st_text = regels.join(QLatin1Char('\n'));
+    return true;
+}
+
+bool Verm_Over(uint16_t wd_pers)
+{
+    const rd_pers &p = Pers_Rec(wd_pers);
+    if (wd_pers == 0 || !p.st_over.isEmpty())
+        return false;
+    QString gebo = p.st_gebo;
+    Norm_Datm(gebo);
+    const QDate datm = Conv_Datm(gebo);
+    return datm.isValid() && datm < Vand_Datm().addYears(-MAX_LEVN_JAAR);
+}
+
+QString Over_Datm(uint16_t wd_pers)
+{
+    return Verm_Over(wd_pers) ? QStringLiteral("??-??-????") : Pers_Rec(wd_pers).st_over;
 }

@@ -1,12 +1,9 @@
 // Lookups every window uses to name a person, write the life years, find
-// the parents' couple, show a photograph or read a person's text.
+// the parents' couple, find a photograph or read a person's text.
 #pragma once
 
 #include <QString>
 #include <cstdint>
-
-class QPlainTextEdit;
-class TImag;
 
 // Flag codes for Toon_Foto_Pers.
 constexpr uint16_t VLAG_NEDE = 65535; // "Foto\Vlag Nederland.jpg"
@@ -26,11 +23,25 @@ QString Jaar_Pers(uint16_t wd_pers);
 // (the highest such partnership); 0 and 0 when none does.
 void Zoek_Oudr(uint16_t wd_pers, uint16_t &wd_oud1, uint16_t &wd_oud2);
 
-// Shows the photograph of person a, of the couple a and b (b not 0), or the
-// flag a = VLAG_NEDE / VLAG_CANA with b = 0; hides the image when there is
-// no such file.
-void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag);
+// The platform path of the photograph of person a, of the couple a and b
+// (b not 0, either order of the codes), or of the flag a = VLAG_NEDE /
+// VLAG_CANA with b = 0; empty when there is no such file.
+QString Foto_Pad(uint16_t a, uint16_t b);
 
-// Fills the memo with the section of the current language of the text file
-// st_naam (a Windows-style name), or hides it when the file is missing.
-void Lees_Text(const QString &st_naam, QPlainTextEdit *memo);
+// The lines of the section of language taal (1 "<nede...", 2 "<engl...")
+// of the text file st_naam (a Windows-style name), joined with line feeds.
+// False when the file cannot be opened.
+bool Lees_Sect(const QString &st_naam, uint8_t taal, QString &st_text);
+
+// A person without a recorded death date who was born more than this many
+// years before today is taken to have died on an unknown date: families
+// often never recorded the death of their distant ancestors.
+constexpr int MAX_LEVN_JAAR = 110;
+
+// Dead on an unknown date for that reason: no death date, and a birth date
+// (its "??" parts completed) more than MAX_LEVN_JAAR years before today.
+bool Verm_Over(uint16_t wd_pers);
+
+// The death date as every window treats it: the recorded one,
+// "??-??-????" for a person for whom Verm_Over holds, empty for the living.
+QString Over_Datm(uint16_t wd_pers);

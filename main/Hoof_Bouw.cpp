@@ -1,8 +1,8 @@
 // The controls of the main window at their designed places. The window is
 // designed 1206 x 717; a smaller window scrolls, and the command bar stays
 // at the bottom of the designed area or of a larger window.
-#include "family/TImag.h"
-#include "main/TButn.h"
+#include "widgets/TImag.h"
+#include "widgets/TButn.h"
 #include "main/UnFo_Hoof.h"
 
 #include <QFrame>

@@ -1,9 +1,10 @@
 // Assembling the couple on display and filling the main window with it.
 #include "common/Unit_Glob.h"
-#include "family/TImag.h"
+#include "widgets/TImag.h"
+#include "widgets/Unit_Toon.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
-#include "main/TButn.h"
+#include "widgets/TButn.h"
 #include "main/UnFo_Hoof.h"
 
 #include <QLabel>
@@ -62,8 +63,10 @@ void TForm_Hoof::Disp_Pers(uint16_t wd_pers, const Zijde &z)
     Norm_Datm(gebo);
     Capt(z.gbpl, QStringLiteral("in ") + p.st_gbpl);
 
+    // A person born too long ago to be alive shows as died on an unknown date.
+    const QString over = Over_Datm(wd_pers);
     QString eind;
-    if (p.st_over.isEmpty()) {
+    if (over.isEmpty()) {
         Capt(z.ovcp, QString());
         Capt(z.over, QString());
         Capt(z.ovpl, QString());
@@ -71,9 +74,9 @@ void TForm_Hoof::Disp_Pers(uint16_t wd_pers, const Zijde &z)
         Capt(z.lfcp, Text_Paar(3));
     } else {
         Capt(z.ovcp, Text_Paar(2));
-        Capt(z.over, p.st_over);
+        Capt(z.over, over);
         Capt(z.ovpl, QStringLiteral("in ") + p.st_ovpl);
-        eind = p.st_over;
+        eind = over;
         Norm_Datm(eind);
         Capt(z.lfcp, Text_Paar(4));
     }
@@ -113,6 +116,32 @@ static QString Eind_Datm(QString datm)
     return datm;
 }
 
+QString TForm_Hoof::Eind_Trou() const
+{
+    // A marriage without an end date lasts until the first recorded death
+    // of the two; when one died on an unknown date (or must have died by
+    // now) and neither death is recorded, its length is unknown; only a
+    // couple who are both alive are married until today.
+    QString eind;
+    QDate eerst;
+    bool open = false;
+    for (uint16_t p : {wd_pers_link, wd_pers_rech}) {
+        const QString over = Over_Datm(p);
+        if (over.isEmpty())
+            continue;
+        const QDate datm = Conv_Datm(Eind_Datm(over));
+        if (!datm.isValid()) {
+            open = true;
+        } else if (!eerst.isValid() || datm < eerst) {
+            eerst = datm;
+            eind = over;
+        }
+    }
+    if (eerst.isValid())
+        return eind;
+    return open ? st_open : Vand_Text();
+}
+
 void TForm_Hoof::Disp_Trou()
 {
     const rd_part &t = Part_Rec(wd_part_midd);
@@ -122,12 +151,11 @@ void TForm_Hoof::Disp_Trou()
     Capt(Labl_Trou_Plts, t.st_trpl.isEmpty() ? QString() : QStringLiteral("in ") + t.st_trpl);
     Capt(Labl_TrEn, t.st_tren.isEmpty() ? QString() : Text_Paar(11));
     Capt(Labl_Trou_Eind, t.st_tren);
-    if (t.st_trbg == st_open || t.st_tren == st_open)
+    const QString eind = t.st_tren.isEmpty() ? Eind_Trou() : t.st_tren;
+    if (t.st_trbg == st_open || eind == st_open)
         Capt(Labl_Trou_Duur, QStringLiteral("??"));
     else
-        Capt(Labl_Trou_Duur,
-             Bere_Lftd(Eind_Datm(t.st_tren.isEmpty() ? Vand_Text() : t.st_tren), t.st_trbg,
-                       by_taal));
+        Capt(Labl_Trou_Duur, Bere_Lftd(Eind_Datm(eind), t.st_trbg, by_taal));
     Capt(Labl_Trou_Woon, t.st_wnpl);
 }
 

@@ -2,10 +2,11 @@
 
 #include "common/Unit_Glob.h"
 #include "family/Best_Pad.h"
-#include "family/TImag.h"
+#include "widgets/TImag.h"
+#include "widgets/Unit_Toon.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
-#include "main/TButn.h"
+#include "widgets/TButn.h"
 
 #include <QCloseEvent>
 #include <QLabel>

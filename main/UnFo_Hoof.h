@@ -103,6 +103,7 @@ private:
     };
     void Disp_Oudr(uint16_t wd_pers, Oudr oudr, TButn *butn, TImag *imag_vadr, TImag *imag_moed);
     void Disp_Trou();
+    QString Eind_Trou() const;
     void Lees_Inst_Hoof();
     void FormClose();
 

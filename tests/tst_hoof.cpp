@@ -2,12 +2,12 @@
 // display, navigation, the language switch and closing.
 #include "Fixt.h"
 #include "common/Unit_Glob.h"
-#include "family/TImag.h"
 #include "family/Unit_Fami.h"
 #include "main/Open_Vens.h"
-#include "main/TButn.h"
 #include "main/UnFo_Hoof.h"
 #include "tools/Schr_Jpeg.h"
+#include "widgets/TButn.h"
+#include "widgets/TImag.h"
 
 #include <QDialog>
 #include <QFile>
@@ -80,6 +80,9 @@ private slots:
     void disp_levend();
     void disp_overleden_open();
     void disp_zonder_part();
+    void disp_verm_over();
+    void trou_duur_data();
+    void trou_duur();
     void kinderen();
     void navigatie();
     void taal();
@@ -329,6 +332,55 @@ void Tst_Hoof::disp_overleden_open()
     QCOMPARE(L("Labl_Naam_Link"), "??");
     QCOMPARE(L("Labl_Naam_Rech"), "Sophie Veen");
     QCOMPARE(L("Labl_Trou_Duur"), "??");
+}
+
+void Tst_Hoof::disp_verm_over()
+{
+    // Born in 1247 with no death recorded: shown as died on an unknown date.
+    m_dir->Schr("Pers.txt", {"Personen", P("A0001", "Brabant, van", "Jan", "Jan", "M",
+                                          "??-??-1247", "Leuven")});
+    m_dir->Schr("Part.txt", {"Partners"});
+    Start();
+    QCOMPARE(L("Labl_Gebo_Link"), "??-??-1247");
+    QCOMPARE(L("Labl_OvLi"), "Overleden");
+    QCOMPARE(L("Labl_Over_Link"), "??-??-????");
+    QCOMPARE(L("Labl_OvPl_Link"), "in ");
+    QCOMPARE(L("Labl_LfLi"), "Op de leeftijd van");
+    QCOMPARE(L("Labl_Lftd_Link"), "??");
+}
+
+void Tst_Hoof::trou_duur_data()
+{
+    QTest::addColumn<QString>("over1");
+    QTest::addColumn<QString>("gebo2");
+    QTest::addColumn<QString>("over2");
+    QTest::addColumn<QString>("tren");
+    QTest::addColumn<QString>("duur");
+    // Married 15-06-1970, he born 1945; today is 15-12-2026.
+    QTest::newRow("both alive") << "" << "01-01-1948" << "" << "" << "56 jaar";
+    QTest::newRow("he died") << "20-06-1990" << "01-01-1948" << "" << "" << "20 jaar";
+    QTest::newRow("the first of two deaths") << "20-06-2000" << "01-01-1948" << "??-06-1985" << ""
+                                             << "14 jaar";
+    QTest::newRow("she died on an unknown date") << "" << "01-01-1948" << "??-??-????" << ""
+                                                 << "??";
+    QTest::newRow("she must have died by now") << "" << "01-01-1900" << "" << "" << "??";
+    QTest::newRow("a known death before an unknown one")
+        << "20-06-1990" << "01-01-1900" << "" << "" << "20 jaar";
+    QTest::newRow("end date recorded") << "" << "01-01-1900" << "" << "15-06-1980" << "10 jr 0 mn";
+}
+
+void Tst_Hoof::trou_duur()
+{
+    QFETCH(QString, over1);
+    QFETCH(QString, gebo2);
+    QFETCH(QString, over2);
+    QFETCH(QString, tren);
+    QFETCH(QString, duur);
+    m_dir->Schr("Pers.txt", {"Personen", P("A0001", "Berg", "", "Jan", "M", "01-01-1945", "", over1),
+                             P("A0002", "Dijk", "", "Anna", "V", gebo2, "", over2)});
+    m_dir->Schr("Part.txt", {"Partners", Part_Regl("A0001", "A0002", "15-06-1970", "", tren)});
+    Start();
+    QCOMPARE(L("Labl_Trou_Duur"), duur);
 }
 
 void Tst_Hoof::disp_zonder_part()

@@ -1,10 +1,11 @@
 // Names, life years, the parents' couple, photographs and personal texts.
 #include "Fixt.h"
 #include "common/Unit_Glob.h"
-#include "family/TImag.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "tools/Schr_Jpeg.h"
+#include "widgets/TImag.h"
+#include "widgets/Unit_Toon.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@ private slots:
     {
         Wis_Fami();
         by_taal = 1;
+        Zet_Vand(QDate());
     }
 
     void naam_data();
@@ -27,6 +29,8 @@ private slots:
     void foto();
     void vlag();
     void text();
+    void verm_over_data();
+    void verm_over();
 };
 
 void Tst_Zoek::naam_data()
@@ -184,6 +188,40 @@ void Tst_Zoek::text()
     QVERIFY(!memo.isVisible());
     Lees_Text("Text\\..\\Text\\A0001.txt", &memo);
     QVERIFY(!memo.isVisible());
+}
+
+void Tst_Zoek::verm_over_data()
+{
+    QTest::addColumn<QString>("gebo");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QString>("over_datm"); // the death date every window uses
+    // Today is 15-12-2026: 110 years back is 15-12-1916.
+    QTest::newRow("born 111 years ago") << "15-12-1915" << "" << "??-??-????";
+    QTest::newRow("born 110 years and a day ago") << "14-12-1916" << "" << "??-??-????";
+    QTest::newRow("born exactly 110 years ago") << "15-12-1916" << "" << "";
+    QTest::newRow("born 109 years ago") << "15-12-1917" << "" << "";
+    QTest::newRow("unknown day, completed to the 16th") << "??-12-1916" << "" << "";
+    QTest::newRow("unknown day and month, 1 July") << "??-??-1916" << "" << "??-??-????";
+    QTest::newRow("unknown day and month, recent") << "??-??-1917" << "" << "";
+    QTest::newRow("fully open birth date") << "??-??-????" << "" << "";
+    QTest::newRow("no birth date") << "" << "" << "";
+    QTest::newRow("malformed birth date") << "31-02-1800" << "" << "";
+    QTest::newRow("died on a known date") << "01-01-1800" << "02-02-1870" << "02-02-1870";
+    QTest::newRow("died on an unknown date") << "01-01-1990" << "??-??-????" << "??-??-????";
+}
+
+void Tst_Zoek::verm_over()
+{
+    QFETCH(QString, gebo);
+    QFETCH(QString, over);
+    QFETCH(QString, over_datm);
+    Zet_Vand(QDate(2026, 12, 15));
+    Fixt_Dir dir;
+    Laad_Fami(dir, {Pers_Regl({"A0001", "Berg", "", "Jan", "M", gebo, "", "", over, "", "", ""})},
+              {});
+    QCOMPARE(Over_Datm(1), over_datm);
+    QCOMPARE(Verm_Over(1), over.isEmpty() && over_datm == "??-??-????");
+    QCOMPARE(Over_Datm(0), QString());
 }
 
 QTEST_MAIN(Tst_Zoek)

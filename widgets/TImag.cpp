@@ -1,4 +1,4 @@
-#include "family/TImag.h"
+#include "widgets/TImag.h"
 
 #include <QMouseEvent>
 #include <QPainter>

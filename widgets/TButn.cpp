@@ -1,4 +1,4 @@
-#include "main/TButn.h"
+#include "widgets/TButn.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
