@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
 {
@@ -32,28 +33,59 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     connect(Imag_Vlag, &TImag::clicked, this, &TForm_Hoof::Imag_VlagClick);
 }
 
+void TForm_Hoof::setVisible(bool visible)
+{
+    // The settings place the window before it is created: only then does
+    // the window manager learn that the stored point is the frame's corner.
+    if (visible && !bl_inst)
+        Lees_Inst_Hoof();
+    QMainWindow::setVisible(visible);
+}
+
 void TForm_Hoof::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (bl_toon)
         return;
     bl_toon = true;
-    // The settings place the window before it appears; the family files
-    // are read once it is there, so that their messages have a window.
-    Lees_Inst_Hoof();
+    // The family files are read once the window is there, so that their
+    // messages have a window.
     QTimer::singleShot(0, this, &TForm_Hoof::FormShow);
 }
 
 void TForm_Hoof::Lees_Inst_Hoof()
 {
     const rd_inst inst = Lees_Inst();
-    m_rand = frameGeometry().size() - size();
-    resize(qMax(1, inst.wd_bree - m_rand.width()), qMax(1, inst.wd_hoog - m_rand.height()));
-    move(inst.wd_link, inst.wd_topp);
+    m_inst = QRect(inst.wd_link, inst.wd_topp, inst.wd_bree, inst.wd_hoog);
+    Zet_Raam();
     wd_pers_link = inst.wd_pers_link;
     by_taal = inst.by_taal;
     st_levn_hist = inst.st_levn_hist;
     bl_inst = true;
+}
+
+void TForm_Hoof::Zet_Raam()
+{
+    // The stored place and size are those of the frame. A window manager
+    // frames the window only after it is mapped, so the frame known now may
+    // be none; event() corrects the size once the real one is known.
+    QWindow *raam = windowHandle();
+    m_rand = raam ? raam->frameMargins() : QMargins();
+    const QSize rand(m_rand.left() + m_rand.right(), m_rand.top() + m_rand.bottom());
+    resize(qMax(1, m_inst.width() - rand.width()), qMax(1, m_inst.height() - rand.height()));
+    move(m_inst.topLeft());
+}
+
+bool TForm_Hoof::event(QEvent *event)
+{
+    // The window manager's frame shows in the first move or resize after
+    // mapping: the frame, not the inner area, gets the stored size.
+    if (bl_inst && !bl_rand && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        && windowHandle() && windowHandle()->frameMargins() != m_rand) {
+        bl_rand = true;
+        Zet_Raam();
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm_Hoof::FormShow()
@@ -93,13 +125,11 @@ void TForm_Hoof::FormClose()
     if (!bl_inst)
         return;
     rd_inst inst;
-    // The frame as it was counted when the size was read: a window manager
-    // may add its frame only after that, and the window must not grow by
-    // it from one run to the next.
-    inst.wd_topp = frameGeometry().top();
-    inst.wd_link = frameGeometry().left();
-    inst.wd_bree = width() + m_rand.width();
-    inst.wd_hoog = height() + m_rand.height();
+    const QRect raam = frameGeometry();
+    inst.wd_topp = raam.top();
+    inst.wd_link = raam.left();
+    inst.wd_bree = raam.width();
+    inst.wd_hoog = raam.height();
     inst.wd_pers_link = wd_pers_link;
     inst.by_taal = by_taal;
     inst.st_levn_hist = st_levn_hist;

@@ -80,7 +80,10 @@ public:
     std::array<QPushButton *, 11> Butn_Kin{}; // 1..10: Butn_Kin1 .. Butn_KinA
     std::array<TImag *, 11> Imag_Kin{};       // 1..10: Imag_Kin1 .. Imag_KinA
 
+    void setVisible(bool visible) override;
+
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -105,10 +108,13 @@ private:
     void Disp_Trou();
     QString Eind_Trou() const;
     void Lees_Inst_Hoof();
+    void Zet_Raam();
     void FormClose();
 
     Zijde m_link{}, m_rech{};
-    QSize m_rand; // frame around the client area when the settings were applied
+    QRect m_inst;     // the frame's place and size as the settings stored them
+    QMargins m_rand;  // the frame known when they were applied
+    bool bl_rand = false; // corrected for the window manager's frame
     bool bl_toon = false;    // the first show was seen
     bool bl_gestart = false; // the start-up sequence has run
     bool bl_inst = false;    // settings were read, so closing writes them

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Telgboek needs to build, run and test, when missing.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libsimpleini-dev libicu-dev
-      libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth)
+      libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth openbox x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
