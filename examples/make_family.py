@@ -1033,7 +1033,8 @@ HET FOTOVENSTER
 
 Het fotovenster toont de foto groot, met de naam van de persoon of van het paar als titel.
 Zijn er meer foto's, dan staan onderaan de knoppen < en >: met > ziet u de volgende foto,
-met < de vorige. Klik op de foto om het venster te sluiten.
+met < de vorige; de pijltjestoetsen doen hetzelfde. Klik op de foto of druk op Esc om het
+venster te sluiten.
 
 2-1-2 GENERATIES
 
@@ -1183,7 +1184,8 @@ THE PHOTO WINDOW
 
 The photo window shows the photo large, with the name of the person or the couple as its
 title. When there are more photos, the buttons < and > appear at the bottom: > shows the
-next photo, < the previous one. Click the photo to close the window.
+next photo, < the previous one; the arrow keys do the same. Click the photo or press Esc
+to close the window.
 
 2-1-2 GENERATIES
 

@@ -31,6 +31,23 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     connect(Butn_Oudr_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_LinkClick);
     connect(Butn_Oudr_Rech, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_RechClick);
     connect(Imag_Vlag, &TImag::clicked, this, &TForm_Hoof::Imag_VlagClick);
+
+    const auto foto = [this](TImag *imag, void (TForm_Hoof::*klik)()) {
+        imag->setCursor(Qt::PointingHandCursor);
+        connect(imag, &TImag::clicked, this, klik);
+    };
+    foto(Imag_Link, &TForm_Hoof::Imag_LinkClick);
+    foto(Imag_Rech, &TForm_Hoof::Imag_RechClick);
+    foto(Imag_Trou, &TForm_Hoof::Imag_TrouClick);
+    foto(Imag_Vadr_Link, &TForm_Hoof::Imag_Vadr_LinkClick);
+    foto(Imag_Moed_Link, &TForm_Hoof::Imag_Moed_LinkClick);
+    foto(Imag_Vadr_Rech, &TForm_Hoof::Imag_Vadr_RechClick);
+    foto(Imag_Moed_Rech, &TForm_Hoof::Imag_Moed_RechClick);
+    for (int k = 1; k <= MAX_KIND; ++k) {
+        Imag_Kin[size_t(k)]->setCursor(Qt::PointingHandCursor);
+        connect(Imag_Kin[size_t(k)], &TImag::clicked, this, [this, k] { Imag_KinClick(k); });
+    }
+    connect(Butn_Gbaw, &QPushButton::clicked, this, &TForm_Hoof::Butn_GbawClick);
 }
 
 void TForm_Hoof::setVisible(bool visible)

@@ -64,6 +64,19 @@ public:
     void Butn_Oudr_LinkClick();
     void Butn_Oudr_RechClick();
 
+    // Picture commands: each names the person or couple of the photo
+    // window, which Toon_Foto_Groo then opens.
+    void Imag_LinkClick();
+    void Imag_RechClick();
+    void Imag_TrouClick();
+    void Imag_Vadr_LinkClick();
+    void Imag_Moed_LinkClick();
+    void Imag_Vadr_RechClick();
+    void Imag_Moed_RechClick();
+    void Imag_KinClick(int k);
+    void Toon_Foto_Groo();
+    void Butn_GbawClick();
+
     // Controls, named as the window's layout names them.
     QFrame *Panl_Oudr_Link, *Panl_Pers_Link, *Panl_Trou, *Panl_Oudr_Rech, *Panl_Pers_Rech,
         *Panl_Ondr;
@@ -109,6 +122,8 @@ private:
     QString Eind_Trou() const;
     void Lees_Inst_Hoof();
     void Zet_Raam();
+    // Names the person (wd_rech 0) or couple of the photo window and opens it.
+    void Foto_Klik(uint16_t wd_link, uint16_t wd_rech);
     void FormClose();
 
     Zijde m_link{}, m_rech{};

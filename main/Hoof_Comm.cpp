@@ -1,0 +1,66 @@
+// The main window's commands that open other windows.
+#include "family/Unit_Fami.h"
+#include "main/Open_Vens.h"
+#include "main/UnFo_Hoof.h"
+#include "pictures/UnFo_Foto.h"
+#include "pictures/UnFo_Gbaw.h"
+
+void TForm_Hoof::Foto_Klik(uint16_t wd_link, uint16_t wd_rech)
+{
+    wd_foto_link = wd_link;
+    wd_foto_rech = wd_rech;
+    Toon_Foto_Groo();
+}
+
+void TForm_Hoof::Imag_LinkClick()
+{
+    Foto_Klik(wd_pers_link, 0);
+}
+
+void TForm_Hoof::Imag_RechClick()
+{
+    Foto_Klik(wd_pers_rech, 0);
+}
+
+void TForm_Hoof::Imag_TrouClick()
+{
+    Foto_Klik(wd_pers_link, wd_pers_rech);
+}
+
+void TForm_Hoof::Imag_Vadr_LinkClick()
+{
+    Foto_Klik(wd_code_vadr_link, 0);
+}
+
+void TForm_Hoof::Imag_Moed_LinkClick()
+{
+    Foto_Klik(wd_code_moed_link, 0);
+}
+
+void TForm_Hoof::Imag_Vadr_RechClick()
+{
+    Foto_Klik(wd_code_vadr_rech, 0);
+}
+
+void TForm_Hoof::Imag_Moed_RechClick()
+{
+    Foto_Klik(wd_code_moed_rech, 0);
+}
+
+void TForm_Hoof::Imag_KinClick(int k)
+{
+    if (k >= 1 && k <= MAX_KIND)
+        Foto_Klik(wd_code_kind[size_t(k)], 0);
+}
+
+void TForm_Hoof::Toon_Foto_Groo()
+{
+    st_foto_link = Pers_Rec(wd_foto_link).st_code;
+    st_foto_rech = wd_foto_rech == 0 ? QString() : Pers_Rec(wd_foto_rech).st_code;
+    Open_Vens<TForm_Foto>(this);
+}
+
+void TForm_Hoof::Butn_GbawClick()
+{
+    Open_Vens<TForm_Gbaw>(this);
+}

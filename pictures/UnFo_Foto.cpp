@@ -1,0 +1,193 @@
+#include "pictures/UnFo_Foto.h"
+
+#include "family/Best_Pad.h"
+#include "family/Lees_Jpeg.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+#include "main/UnFo_Hoof.h"
+#include "widgets/TImag.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+const int VENS_BREE = 400, BOVN_HOOG = 600, ONDR_HOOG = 51, ONDR_RUIM = 5;
+const int HOOG_EEN = 600, HOOG_MEER = 700;
+
+QFrame *Panl(QWidget *ouder, const char *naam)
+{
+    auto *p = new QFrame(ouder);
+    p->setObjectName(QLatin1String(naam));
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setLineWidth(1);
+    return p;
+}
+
+QPushButton *Butn(QWidget *ouder, const char *naam, int x, const char *capt)
+{
+    auto *k = new QPushButton(QLatin1String(capt), ouder);
+    k->setObjectName(QLatin1String(naam));
+    k->setGeometry(x, 10, 75, 25);
+    // The window itself takes the arrow keys, which a focused button
+    // would use to move the focus.
+    k->setFocusPolicy(Qt::NoFocus);
+    k->setAutoDefault(false);
+    return k;
+}
+
+} // namespace
+
+TForm_Foto::TForm_Foto(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Foto"));
+    setWindowTitle(QStringLiteral("Foto"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    Panl_Bovn = Panl(this, "Panl_Bovn");
+    Imag_Albm = new TImag(Panl_Bovn);
+    Imag_Albm->setObjectName(QStringLiteral("Imag_Albm"));
+    Imag_Albm->setCursor(Qt::PointingHandCursor);
+    Panl_Ondr = Panl(this, "Panl_Ondr");
+    Butn_Link = Butn(Panl_Ondr, "Butn_Link", 88, "<");
+    Butn_Rech = Butn(Panl_Ondr, "Butn_Rech", 216, ">");
+    resize(VENS_BREE, BOVN_HOOG + ONDR_RUIM + ONDR_HOOG);
+
+    connect(Imag_Albm, &TImag::clicked, this, &TForm_Foto::Imag_AlbmClick);
+    connect(Butn_Link, &QPushButton::clicked, this, &TForm_Foto::Butn_LinkClick);
+    connect(Butn_Rech, &QPushButton::clicked, this, &TForm_Foto::Butn_RechClick);
+}
+
+void TForm_Foto::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm_Foto::FormShow()
+{
+    Panl_Ondr->hide();
+    Butn_Link->hide();
+    Butn_Rech->hide();
+    Zet_Hoog(HOOG_EEN);
+    st_foto_lett.clear();
+    Toon_Foto();
+}
+
+void TForm_Foto::Zet_Hoog(int hoog)
+{
+    resize(VENS_BREE, qMax(1, hoog - (frameGeometry().height() - height())));
+    Schik();
+}
+
+void TForm_Foto::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    Schik();
+}
+
+void TForm_Foto::Schik()
+{
+    // The photograph keeps its designed 600 pixels where they fit; under a
+    // window frame that takes part of the height it shrinks rather than
+    // losing its lower edge.
+    const bool balk = !Panl_Ondr->isHidden();
+    const int vrij = balk ? height() - ONDR_HOOG - ONDR_RUIM : height();
+    Panl_Bovn->setGeometry(0, 0, width(), qBound(2, vrij, BOVN_HOOG));
+    Imag_Albm->setGeometry(1, 1, Panl_Bovn->width() - 2, Panl_Bovn->height() - 2);
+    Panl_Ondr->setGeometry(0, height() - ONDR_HOOG, width(), ONDR_HOOG);
+}
+
+QString TForm_Foto::Foto_Best(const QString &st_lett) const
+{
+    const QString naam = st_foto_pad + st_lett;
+    // A code or letter holding a folder separator must not lead elsewhere.
+    if (naam.count(QLatin1Char('\\')) != 1)
+        return QString();
+    return Best_Pad(naam + QStringLiteral(".jpg"));
+}
+
+void TForm_Foto::Toon_Foto()
+{
+    const auto *hoof = qobject_cast<const TForm_Hoof *>(parentWidget());
+    const uint16_t wd_link = hoof ? hoof->wd_foto_link : 0;
+    const uint16_t wd_rech = hoof ? hoof->wd_foto_rech : 0;
+    const QString st_map = QStringLiteral("Foto\\");
+    bool bl_gevn;
+    if (!st_foto_rech.isEmpty()) {
+        setWindowTitle(Naam_Pers(wd_link, 1) + QStringLiteral(" en ") + Naam_Pers(wd_rech, 1));
+        st_foto_pad = st_map + st_foto_link + st_foto_rech;
+        bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
+        if (!bl_gevn) {
+            st_foto_pad = st_map + st_foto_rech + st_foto_link;
+            bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
+        }
+    } else {
+        setWindowTitle(Naam_Pers(wd_link, 1));
+        st_foto_pad = st_map + st_foto_link;
+        bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
+    }
+    if (bl_gevn) {
+        Imag_Albm->show();
+        Disp_Jpeg();
+    } else {
+        Imag_Albm->hide();
+        // Closing inside the show itself would leave a modal loop that
+        // has not started yet without an end.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+    if (!Foto_Best(QStringLiteral("A")).isEmpty()) {
+        Panl_Ondr->show();
+        Butn_Link->show();
+        Butn_Rech->show();
+        Zet_Hoog(HOOG_MEER);
+    }
+}
+
+void TForm_Foto::Disp_Jpeg()
+{
+    Imag_Albm->Zet_Beel(Lees_Jpeg(Foto_Best(st_foto_lett), 2));
+}
+
+void TForm_Foto::Imag_AlbmClick()
+{
+    close();
+}
+
+void TForm_Foto::Stap(int stap)
+{
+    if (stap < 0 && st_foto_lett.isEmpty())
+        return; // the first photograph is only shown on opening
+    const char16_t oud = st_foto_lett.isEmpty() ? u'A' - 1 : st_foto_lett.at(0).unicode();
+    const QString lett(QChar(char16_t(oud + stap)));
+    if (Foto_Best(lett).isEmpty())
+        return;
+    st_foto_lett = lett;
+    Disp_Jpeg();
+}
+
+void TForm_Foto::Butn_RechClick()
+{
+    Stap(1);
+}
+
+void TForm_Foto::Butn_LinkClick()
+{
+    Stap(-1);
+}
+
+void TForm_Foto::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Right)
+        Butn_RechClick();
+    else if (event->key() == Qt::Key_Left)
+        Butn_LinkClick();
+    else
+        QDialog::keyPressEvent(event); // Escape closes
+}

@@ -1,0 +1,54 @@
+// The photo window: the photograph of one person or of a couple, large,
+// with the names as caption, and the further lettered photographs ("A",
+// "B", ...) behind "<" and ">". It reads wd_foto_link / wd_foto_rech of
+// the main window for the caption and st_foto_link / st_foto_rech for the
+// file names.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QPushButton;
+class TImag;
+
+class TForm_Foto : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TForm_Foto(QWidget *parent = nullptr);
+
+    // "Foto\" + the code or codes of the photographs shown, no letter.
+    QString st_foto_pad;
+    // Empty for the first photograph, else the letter of the one shown.
+    QString st_foto_lett;
+
+    void FormShow();
+    void Toon_Foto();
+    // Decodes and shows the current photograph; an unreadable one leaves
+    // the area empty.
+    void Disp_Jpeg();
+    void Imag_AlbmClick();
+    void Butn_LinkClick();
+    void Butn_RechClick();
+
+    QFrame *Panl_Bovn, *Panl_Ondr;
+    TImag *Imag_Albm;
+    QPushButton *Butn_Link, *Butn_Rech;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The platform path of the photograph with letter st_lett; empty when
+    // there is none.
+    QString Foto_Best(const QString &st_lett) const;
+    // Steps the letter by stap and shows that photograph when it exists;
+    // otherwise nothing changes.
+    void Stap(int stap);
+    // Sets the height of the window with its frame.
+    void Zet_Hoog(int hoog);
+    // Places the photograph and the browsing bar in the window.
+    void Schik();
+};
