@@ -63,6 +63,12 @@ public:
     void Butn_KinClick(int k);
     void Butn_Oudr_LinkClick();
     void Butn_Oudr_RechClick();
+    // Commands that open the generation views.
+    void Butn_G212Click();
+    void Butn_Gen5_LinkClick();
+    void Butn_Gen5_RechClick();
+    void Butn_Reek_LinkClick();
+    void Butn_Reek_RechClick();
 
     // Controls, named as the window's layout names them.
     QFrame *Panl_Oudr_Link, *Panl_Pers_Link, *Panl_Trou, *Panl_Oudr_Rech, *Panl_Pers_Rech,
