@@ -143,6 +143,11 @@ TForm *Tst_View::Open(const QString &code)
     auto *vens = new TForm(m_hoof);
     m_vens = vens;
     vens->show();
+    // Shown empty; the one-shot timer fills it. Here it fires at once.
+    if (!vens->ar_lijn.empty() || !vens->Timr->isActive() || !vens->Timr->isSingleShot()
+        || vens->Timr->interval() != 100)
+        qFatal("the view must fill itself from its 100 ms one-shot timer");
+    vens->Timr->start(0);
     if (!QTest::qWaitFor([vens] { return !vens->ar_lijn.empty(); }))
         qFatal("the view did not fill itself");
     return vens;
