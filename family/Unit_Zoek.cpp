@@ -38,6 +38,17 @@ QString Jaar_Pers(uint16_t wd_pers)
     return QString();
 }
 
+QString Regl_Pers(uint16_t wd_pers)
+{
+    const rd_pers &p = Pers_Rec(wd_pers);
+    return QStringList{Vast_Lang(p.st_code, 5),  Vast_Lang(p.st_naam, 20),
+                       Vast_Lang(p.st_doop, 30), Vast_Lang(p.st_roep, 20),
+                       Vast_Lang(p.st_gesl, 1),  Vast_Lang(p.st_gebo, 10),
+                       Vast_Lang(p.st_gbpl, 20), Vast_Lang(p.st_wnpl, 20),
+                       Vast_Lang(Over_Datm(wd_pers), 10), Vast_Lang(p.st_ovpl, 20)}
+        .join(QLatin1Char(','));
+}
+
 void Zoek_Oudr(uint16_t wd_pers, uint16_t &wd_oud1, uint16_t &wd_oud2)
 {
     wd_oud1 = wd_oud2 = 0;

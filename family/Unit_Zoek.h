@@ -19,6 +19,13 @@ QString Naam_Pers(uint16_t wd_pers, uint8_t by_mode);
 // " (1901-1980)", " (1901)", " ( -1980)" or empty.
 QString Jaar_Pers(uint16_t wd_pers);
 
+// The person's row line for the lists: code, surname, baptismal names, call
+// name, sex, birth date, birthplace, residence, death date (as Over_Datm
+// gives it) and place of death, each brought to its width (5, 20, 30, 20,
+// 1, 10, 20, 20, 10, 20) and joined with ","; 165 characters, in the
+// columns of the person file.
+QString Regl_Pers(uint16_t wd_pers);
+
 // First and second partner of the couple that lists the person as a child
 // (the highest such partnership); 0 and 0 when none does.
 void Zoek_Oudr(uint16_t wd_pers, uint16_t &wd_oud1, uint16_t &wd_oud2);

@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <memory>
 
-template <class TForm>
-void Open_Vens(QWidget *hoof)
+// The window is built with the opener as its parent, so a view can take the
+// main window itself and read its selection state.
+template <class TForm, class THoof>
+void Open_Vens(THoof *hoof)
 {
     std::unique_ptr<TForm> vens(new TForm(hoof));
     vens->winId(); // the frame is known once the window exists

@@ -31,6 +31,11 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     connect(Butn_Oudr_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_LinkClick);
     connect(Butn_Oudr_Rech, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_RechClick);
     connect(Imag_Vlag, &TImag::clicked, this, &TForm_Hoof::Imag_VlagClick);
+    connect(Butn_G212, &QPushButton::clicked, this, &TForm_Hoof::Butn_G212Click);
+    connect(Butn_Gen5_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Gen5_LinkClick);
+    connect(Butn_Gen5_Rech, &QPushButton::clicked, this, &TForm_Hoof::Butn_Gen5_RechClick);
+    connect(Butn_Reek_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Reek_LinkClick);
+    connect(Butn_Reek_Rech, &QPushButton::clicked, this, &TForm_Hoof::Butn_Reek_RechClick);
 
     const auto foto = [this](TImag *imag, void (TForm_Hoof::*klik)()) {
         imag->setCursor(Qt::PointingHandCursor);

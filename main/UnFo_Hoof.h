@@ -63,6 +63,12 @@ public:
     void Butn_KinClick(int k);
     void Butn_Oudr_LinkClick();
     void Butn_Oudr_RechClick();
+    // Commands that open the generation views.
+    void Butn_G212Click();
+    void Butn_Gen5_LinkClick();
+    void Butn_Gen5_RechClick();
+    void Butn_Reek_LinkClick();
+    void Butn_Reek_RechClick();
 
     // Picture commands: each names the person or couple of the photo
     // window, which Toon_Foto_Groo then opens.

@@ -1,0 +1,71 @@
+#include "views/Teke_Lijn.h"
+
+#include "main/UnFo_Hoof.h"
+#include "widgets/TButn.h"
+
+#include <QPainter>
+#include <QTimer>
+
+TForm_Lijn::TForm_Lijn(TForm_Hoof *hoof, const char *naam, const QString &capt, int bree,
+                       int hoog)
+    : QDialog(hoof), m_hoof(hoof)
+{
+    setObjectName(QLatin1String(naam));
+    setWindowTitle(capt);
+    setFont(hoof->font());
+    resize(bree, hoog);
+    Timr = new QTimer(this);
+    Timr->setObjectName(QStringLiteral("Timr"));
+    Timr->setInterval(100);
+    Timr->setSingleShot(true);
+    connect(Timr, &QTimer::timeout, this, &TForm_Lijn::Display);
+}
+
+void TForm_Lijn::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    resize(VENS_BREE - (frameGeometry().width() - width()), height());
+    Timr->start();
+}
+
+void TForm_Lijn::Teke_Lijn(const QWidget *P1, const QWidget *P2, const QWidget *C)
+{
+    const int x1 = P1->x() + P1->width() / 2, x2 = P2->x() + P2->width() / 2, xm = (x1 + x2) / 2;
+    // The bottom of the first parent serves for both: the 5-generation view
+    // sets the mother lower than the father.
+    const int yb = P1->y() + P1->height(), yc = C->y(), ym = (yb + yc) / 2;
+    Lijn(x1, yb, x1, ym);
+    Lijn(x2, yb, x2, ym);
+    Lijn(x1, ym, x2, ym);
+    Lijn(xm, ym, xm, yc);
+}
+
+void TForm_Lijn::Lijn(int x1, int y1, int x2, int y2)
+{
+    ar_lijn.emplace_back(x1, y1, x2, y2);
+    update();
+}
+
+TButn *TForm_Lijn::Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
+                        bool wrap)
+{
+    TButn *k = new TButn(capt, this);
+    k->setObjectName(QLatin1String(naam));
+    k->setGeometry(x, y, b, h);
+    k->setWordWrap(wrap);
+    k->setAutoDefault(false);
+    return k;
+}
+
+void TForm_Lijn::Geef(uint16_t wd_pers)
+{
+    m_hoof->Naar_Pers(wd_pers);
+    accept();
+}
+
+void TForm_Lijn::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLines(ar_lijn.data(), int(ar_lijn.size()));
+}

@@ -1,0 +1,47 @@
+// What the two generation views share: buttons on a window joined by family
+// connectors, and a one-shot timer that fills the view shortly after it is
+// shown. The connectors are computed once, when the view fills itself, and
+// painted from that list on every repaint, so they survive being covered.
+#pragma once
+
+#include <QDialog>
+#include <QLine>
+#include <cstdint>
+#include <vector>
+
+class QTimer;
+class TButn;
+class TForm_Hoof;
+
+class TForm_Lijn : public QDialog
+{
+    Q_OBJECT
+public:
+    // Both views are this wide, frame included.
+    static constexpr int VENS_BREE = 1200;
+
+    // The segments drawn, in the client area's coordinates.
+    std::vector<QLine> ar_lijn;
+    QTimer *Timr;
+
+    // Fills the view; the timer runs it once per opening.
+    virtual void Display() = 0;
+
+protected:
+    TForm_Lijn(TForm_Hoof *hoof, const char *naam, const QString &capt, int bree, int hoog);
+
+    // One family connector from the bottom of two parents' buttons down to
+    // the top of their child's button.
+    void Teke_Lijn(const QWidget *P1, const QWidget *P2, const QWidget *C);
+    void Lijn(int x1, int y1, int x2, int y2);
+    TButn *Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
+                bool wrap = false);
+    // Hands the person back to the main window, which then shows that
+    // person's couple, and closes.
+    void Geef(uint16_t wd_pers);
+
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    TForm_Hoof *const m_hoof;
+};

@@ -1,0 +1,32 @@
+// The 5 generations view: one person with the ancestors up to the
+// great-great-grandparents, 31 buttons joined by family connectors. A click
+// on an ancestor shows that ancestor's couple in the main window.
+#pragma once
+
+#include "views/Teke_Lijn.h"
+
+#include <array>
+
+class TForm_Gen5 : public TForm_Lijn
+{
+    Q_OBJECT
+public:
+    explicit TForm_Gen5(TForm_Hoof *hoof);
+
+    void Display() override;
+
+    // Ancestor n (1..31) is the person; the father of n is 2n, the mother
+    // 2n + 1. Index 0 is unknown.
+    std::array<uint16_t, 32> wd_voor{};
+    // The button of ancestor n: Butn_Pers, Butn_Vadr, Butn_Moed,
+    // Butn_Opaa_01 ... Butn_Omaa_02, Butn_Over_01 ... 08, Butn_OvOv_01 ... 16.
+    std::array<TButn *, 32> Butn_Voor{};
+
+protected:
+    // A click on the background counts as one on the father.
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // A pair of buttons hands back its first (even-numbered) ancestor.
+    void Butn_VoorClick(int n);
+};

@@ -1,0 +1,64 @@
+#include "views/UnFo_Reek.h"
+
+#include "common/Sort_Lijs.h"
+#include "common/Unit_Glob.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+#include "main/UnFo_Hoof.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <cstdint>
+#include <vector>
+
+TForm_Reek::TForm_Reek(TForm_Hoof *hoof) : QDialog(hoof)
+{
+    setObjectName(QStringLiteral("Form_Reek"));
+    setFont(hoof->font());
+    resize(484, 621);
+    StGr_Reek = new QTableWidget(this);
+    StGr_Reek->setObjectName(QStringLiteral("StGr_Reek"));
+    StGr_Reek->setGeometry(16, 8, 460, 609);
+    StGr_Reek->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StGr_Reek->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StGr_Reek->verticalHeader()->hide();
+    StGr_Reek->verticalHeader()->setDefaultSectionSize(18);
+}
+
+void TForm_Reek::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!bl_vuln)
+        FormShow();
+    bl_vuln = true;
+}
+
+void TForm_Reek::FormShow()
+{
+    setWindowTitle(Text_Paar(9));
+
+    // Up the father links; the start person is always listed. A person met
+    // twice (faulty data with a cycle) ends the walk.
+    Sort_Lijs lijs;
+    std::vector<bool> gezien(size_t(UINT16_MAX) + 1);
+    uint16_t p = wd_pers_reek;
+    do {
+        gezien[p] = true;
+        lijs.Voeg_Toe(Regl_Pers(p));
+        p = Pers_Rec(p).wd_vadr;
+    } while (p != 0 && !gezien[p]);
+
+    StGr_Reek->setColumnCount(4);
+    StGr_Reek->setRowCount(lijs.count());
+    StGr_Reek->setHorizontalHeaderLabels(
+        {Text_Paar(24), Text_Paar(25), Text_Paar(28), Text_Paar(29)});
+    for (int c = 0; c < 4; ++c)
+        StGr_Reek->setColumnWidth(c, 100);
+    for (int k = 0; k < lijs.count(); ++k) {
+        const QString &regl = lijs.at(k);
+        const QString cel[] = {Naam_Disp(regl.mid(6, 20)), regl.mid(27, 30), regl.mid(81, 10),
+                               regl.mid(134, 10)};
+        for (int c = 0; c < 4; ++c)
+            StGr_Reek->setItem(k, c, new QTableWidgetItem(cel[c]));
+    }
+}
