@@ -30,6 +30,12 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     connect(Butn_Oudr_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_LinkClick);
     connect(Butn_Oudr_Rech, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_RechClick);
     connect(Imag_Vlag, &TImag::clicked, this, &TForm_Hoof::Imag_VlagClick);
+    connect(Butn_Zoek, &QPushButton::clicked, this, &TForm_Hoof::Butn_ZoekClick);
+    connect(Butn_Pers_Naam, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_NaamClick);
+    connect(Butn_Pers_Doop, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_DoopClick);
+    connect(Butn_Pers_Chro, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_ChroClick);
+    connect(Butn_Pers_Lftd, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_LftdClick);
+    connect(Butn_Pers_Kaln, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_KalnClick);
 }
 
 void TForm_Hoof::showEvent(QShowEvent *event)
