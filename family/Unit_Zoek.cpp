@@ -15,6 +15,17 @@ QString Naam_Disp(const QString &st_naam)
     return Trim_Rech(st_naam.mid(komm + 2)) + QLatin1Char(' ') + st_naam.left(komm);
 }
 
+QString Regl_Pers(uint16_t wd_pers)
+{
+    const rd_pers &p = Pers_Rec(wd_pers);
+    const QStringList velden = {Vast_Lang(p.st_code, 5),  Vast_Lang(p.st_naam, 20),
+                                Vast_Lang(p.st_doop, 30), Vast_Lang(p.st_roep, 20),
+                                Vast_Lang(p.st_gesl, 1),  Vast_Lang(p.st_gebo, 10),
+                                Vast_Lang(p.st_gbpl, 20), Vast_Lang(p.st_wnpl, 20),
+                                Vast_Lang(Over_Datm(wd_pers), 10), Vast_Lang(p.st_ovpl, 20)};
+    return velden.join(QLatin1Char(','));
+}
+
 QString Naam_Pers(uint16_t wd_pers, uint8_t by_mode)
 {
     if (wd_pers == 0)
@@ -36,17 +47,6 @@ QString Jaar_Pers(uint16_t wd_pers)
     if (!over.isEmpty())
         return QStringLiteral(" ( -%1)").arg(over);
     return QString();
-}
-
-QString Regl_Pers(uint16_t wd_pers)
-{
-    const rd_pers &p = Pers_Rec(wd_pers);
-    return QStringList{Vast_Lang(p.st_code, 5),  Vast_Lang(p.st_naam, 20),
-                       Vast_Lang(p.st_doop, 30), Vast_Lang(p.st_roep, 20),
-                       Vast_Lang(p.st_gesl, 1),  Vast_Lang(p.st_gebo, 10),
-                       Vast_Lang(p.st_gbpl, 20), Vast_Lang(p.st_wnpl, 20),
-                       Vast_Lang(Over_Datm(wd_pers), 10), Vast_Lang(p.st_ovpl, 20)}
-        .join(QLatin1Char(','));
 }
 
 void Zoek_Oudr(uint16_t wd_pers, uint16_t &wd_oud1, uint16_t &wd_oud2)

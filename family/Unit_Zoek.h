@@ -12,19 +12,18 @@ constexpr uint16_t VLAG_CANA = 65534; // "Foto\Vlag Canada.jpg"
 // Display surname: "Berg, van den" reads "van den Berg".
 QString Naam_Disp(const QString &st_naam);
 
+// The person's fields at their widths joined by ",", 165 characters:
+// code 1-5, surname 7-26, baptismal names 28-57, call name 59-78, sex 80,
+// birth 82-91, birthplace 93-112, residence 114-133, death 135-144 (as
+// Over_Datm gives it), place of death 146-165.
+QString Regl_Pers(uint16_t wd_pers);
+
 // Call name and surname: mode 1 on one line, any other mode on two lines.
 // "??" for person 0.
 QString Naam_Pers(uint16_t wd_pers, uint8_t by_mode);
 
 // " (1901-1980)", " (1901)", " ( -1980)" or empty.
 QString Jaar_Pers(uint16_t wd_pers);
-
-// The person's row line for the lists: code, surname, baptismal names, call
-// name, sex, birth date, birthplace, residence, death date (as Over_Datm
-// gives it) and place of death, each brought to its width (5, 20, 30, 20,
-// 1, 10, 20, 20, 10, 20) and joined with ","; 165 characters, in the
-// columns of the person file.
-QString Regl_Pers(uint16_t wd_pers);
 
 // First and second partner of the couple that lists the person as a child
 // (the highest such partnership); 0 and 0 when none does.

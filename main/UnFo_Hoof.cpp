@@ -53,6 +53,12 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
         connect(Imag_Kin[size_t(k)], &TImag::clicked, this, [this, k] { Imag_KinClick(k); });
     }
     connect(Butn_Gbaw, &QPushButton::clicked, this, &TForm_Hoof::Butn_GbawClick);
+    connect(Butn_Zoek, &QPushButton::clicked, this, &TForm_Hoof::Butn_ZoekClick);
+    connect(Butn_Pers_Naam, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_NaamClick);
+    connect(Butn_Pers_Doop, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_DoopClick);
+    connect(Butn_Pers_Chro, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_ChroClick);
+    connect(Butn_Pers_Lftd, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_LftdClick);
+    connect(Butn_Pers_Kaln, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_KalnClick);
 }
 
 void TForm_Hoof::setVisible(bool visible)

@@ -82,6 +82,12 @@ public:
     void Imag_KinClick(int k);
     void Toon_Foto_Groo();
     void Butn_GbawClick();
+    void Butn_ZoekClick();
+    void Butn_Pers_NaamClick();
+    void Butn_Pers_DoopClick();
+    void Butn_Pers_ChroClick();
+    void Butn_Pers_LftdClick();
+    void Butn_Pers_KalnClick();
 
     // Controls, named as the window's layout names them.
     QFrame *Panl_Oudr_Link, *Panl_Pers_Link, *Panl_Trou, *Panl_Oudr_Rech, *Panl_Pers_Rech,

@@ -1,0 +1,77 @@
+#include "lists/UnFo_Zoek.h"
+
+#include "common/Sort_Lijs.h"
+#include "common/Unit_Glob.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+#include "lists/Unit_Lijs.h"
+#include "main/UnFo_Hoof.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// Only a to z are made upper case: the family files are Windows-1252 and
+// their accented letters are compared as written.
+static QString Hoof_Lett(QString st)
+{
+    for (QChar &c : st)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - ('a' - 'A'));
+    return st;
+}
+
+TForm_Zoek::TForm_Zoek(QWidget *ouder) : QDialog(ouder), m_hoof(qobject_cast<TForm_Hoof *>(ouder))
+{
+    setObjectName(QStringLiteral("Form_Zoek"));
+    if (ouder)
+        setFont(ouder->font());
+    resize(801, 636);
+    setWindowTitle(Text_Paar(17));
+
+    Labl_Zoek = new QLabel(Text_Paar(14), this);
+    Labl_Zoek->setObjectName(QStringLiteral("Labl_Zoek"));
+    Labl_Zoek->move(16, 16);
+    Labl_Zoek->adjustSize();
+    Edit_Zoek = new QLineEdit(this);
+    Edit_Zoek->setObjectName(QStringLiteral("Edit_Zoek"));
+    Edit_Zoek->setGeometry(80, 12, 121, 21);
+    Butn_Zoek = new QPushButton(Text_Paar(17), this);
+    Butn_Zoek->setObjectName(QStringLiteral("Butn_Zoek"));
+    Butn_Zoek->setGeometry(216, 8, 75, 25);
+    Butn_Zoek->setDefault(true);
+    // Positions in the person row line.
+    StGr_Pers = new TStGr(this, {{24, 7, 20, 100},
+                                 {25, 28, 30, 100},
+                                 {26, 59, 20, 100},
+                                 {27, 80, 1, 20},
+                                 {28, 82, 10, 100},
+                                 {29, 135, 10, 100},
+                                 {0, 1, 5, 64}});
+    StGr_Pers->setGeometry(24, 48, 769, 569);
+    StGr_Pers->setSelectionMode(QAbstractItemView::ContiguousSelection);
+
+    setTabOrder(Edit_Zoek, StGr_Pers);
+    setTabOrder(StGr_Pers, Butn_Zoek);
+    Edit_Zoek->setFocus();
+
+    connect(Butn_Zoek, &QPushButton::clicked, this, &TForm_Zoek::Butn_ZoekClick);
+    connect(StGr_Pers, &TStGr::kies, this, &TForm_Zoek::StGr_PersDblClick);
+}
+
+void TForm_Zoek::Butn_ZoekClick()
+{
+    const QString st_zoek = Hoof_Lett(Edit_Zoek->text());
+    Sort_Lijs lijs;
+    // The end-marker person in the last slot is no one to find.
+    for (unsigned i = 1; !st_zoek.isEmpty() && i + 1 <= wd_aant_pers; ++i)
+        if (Hoof_Lett(ar_pers[i].st_naam).contains(st_zoek))
+            lijs.Voeg_Toe(Regl_Pers(uint16_t(i)));
+    StGr_Pers->Vul(lijs);
+}
+
+void TForm_Zoek::StGr_PersDblClick()
+{
+    if (Geef_Pers(m_hoof, StGr_Pers->Code()))
+        accept();
+}

@@ -1,0 +1,30 @@
+// The search window: the persons whose surname holds a given text, in code
+// order. A double-click or Enter on a row shows that person in the main
+// window.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TForm_Hoof;
+class TStGr;
+
+class TForm_Zoek : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TForm_Zoek(QWidget *ouder);
+
+    void Butn_ZoekClick();
+    void StGr_PersDblClick();
+
+    QLabel *Labl_Zoek;
+    QLineEdit *Edit_Zoek;
+    QPushButton *Butn_Zoek;
+    TStGr *StGr_Pers;
+
+private:
+    TForm_Hoof *m_hoof;
+};
