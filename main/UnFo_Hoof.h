@@ -63,6 +63,8 @@ public:
     void Butn_KinClick(int k);
     void Butn_Oudr_LinkClick();
     void Butn_Oudr_RechClick();
+    void Butn_Levn_LinkClick();
+    void Butn_Levn_RechClick();
 
     // Controls, named as the window's layout names them.
     QFrame *Panl_Oudr_Link, *Panl_Pers_Link, *Panl_Trou, *Panl_Oudr_Rech, *Panl_Pers_Rech,
