@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <algorithm>
 
 // One collator for the whole program: creating one costs far more than a
 // comparison.
@@ -39,4 +40,33 @@ bool Sort_Lijs::Voeg_Toe(const QString &st)
         return false;
     m_regels.insert(m_regels.begin() + std::ptrdiff_t(lo), st);
     return true;
+}
+
+void Sort_Lijs::Voeg_Toe(const QStringList &regels)
+{
+    // A stable sort keeps the first of equal texts first, as inserting
+    // them one by one would; texts that come in order need no sorting.
+    std::vector<QString> nieuw(regels.begin(), regels.end());
+    const auto voor = [](const QString &a, const QString &b) { return Verg(a, b) < 0; };
+    if (!std::is_sorted(nieuw.begin(), nieuw.end(), voor))
+        std::stable_sort(nieuw.begin(), nieuw.end(), voor);
+    nieuw.erase(std::unique(nieuw.begin(), nieuw.end(),
+                            [](const QString &a, const QString &b) { return Verg(a, b) == 0; }),
+                nieuw.end());
+
+    std::vector<QString> samen;
+    samen.reserve(m_regels.size() + nieuw.size());
+    size_t i = 0, j = 0;
+    while (i < m_regels.size() && j < nieuw.size()) {
+        const int c = Verg(m_regels[i], nieuw[j]);
+        if (c <= 0)
+            samen.push_back(std::move(m_regels[i++]));
+        else
+            samen.push_back(std::move(nieuw[j++]));
+        if (c == 0)
+            ++j; // held already
+    }
+    std::move(m_regels.begin() + std::ptrdiff_t(i), m_regels.end(), std::back_inserter(samen));
+    std::move(nieuw.begin() + std::ptrdiff_t(j), nieuw.end(), std::back_inserter(samen));
+    m_regels.swap(samen);
 }

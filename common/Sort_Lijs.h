@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class Sort_Lijs
@@ -13,6 +14,9 @@ public:
     // Inserts st at its place; false (and nothing added) when an equal text
     // is held already.
     bool Voeg_Toe(const QString &st);
+    // The same as Voeg_Toe of each text in turn, but sorted and merged at
+    // once: many texts at random places cost no shifting of the list.
+    void Voeg_Toe(const QStringList &regels);
 
     int count() const { return int(m_regels.size()); }
     bool isEmpty() const { return m_regels.empty(); }

@@ -28,7 +28,7 @@ static QString Zoek_Deel(const QString &map, const QString &deel, bool laatste)
     return QString();
 }
 
-QString Best_Pad(const QString &st_naam)
+static QString Zoek_Pad(const QString &st_naam, bool bl_map)
 {
     const QStringList delen = st_naam.split(QLatin1Char('\\'));
     for (const QString &deel : delen)
@@ -36,9 +36,19 @@ QString Best_Pad(const QString &st_naam)
             return QString();
     QString pad;
     for (int i = 0; i < delen.size(); ++i) {
-        pad = Zoek_Deel(pad, delen.at(i), i == delen.size() - 1);
+        pad = Zoek_Deel(pad, delen.at(i), !bl_map && i == delen.size() - 1);
         if (pad.isEmpty())
             return QString();
     }
     return pad;
+}
+
+QString Best_Pad(const QString &st_naam)
+{
+    return Zoek_Pad(st_naam, false);
+}
+
+QString Best_Map(const QString &st_naam)
+{
+    return Zoek_Pad(st_naam, true);
 }

@@ -12,6 +12,9 @@
 // absolute name, a drive, "." or "..", a "/" inside a part).
 QString Best_Pad(const QString &st_naam);
 
+// The same for a folder ("Hist").
+QString Best_Map(const QString &st_naam);
+
 inline bool Best_Bsta(const QString &st_naam)
 {
     return !Best_Pad(st_naam).isEmpty();

@@ -9,6 +9,7 @@
 #include "pictures/UnFo_Gbaw.h"
 #include "views/UnFo_G212.h"
 #include "views/UnFo_Gen5.h"
+#include "views/UnFo_Levn.h"
 #include "views/UnFo_Reek.h"
 
 void TForm_Hoof::Butn_G212Click()
@@ -133,4 +134,22 @@ void TForm_Hoof::Butn_Pers_KalnClick()
 {
     by_sort = 5;
     Open_Vens<TForm_Pers_Sort>(this);
+}
+
+void TForm_Hoof::Butn_Levn_LinkClick()
+{
+    st_levn_pers = st_pers_link;
+    st_levn_rela = st_pers_rech;
+    st_levn_vadr = st_code_vadr_link;
+    st_levn_moed = st_code_moed_link;
+    Open_Vens<TForm_Levn>(this);
+}
+
+void TForm_Hoof::Butn_Levn_RechClick()
+{
+    st_levn_pers = st_pers_rech;
+    st_levn_rela = st_pers_link;
+    st_levn_vadr = st_code_vadr_rech;
+    st_levn_moed = st_code_moed_rech;
+    Open_Vens<TForm_Levn>(this);
 }

@@ -30,6 +30,8 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
         connect(Butn_Kin[size_t(k)], &QPushButton::clicked, this, [this, k] { Butn_KinClick(k); });
     connect(Butn_Oudr_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_LinkClick);
     connect(Butn_Oudr_Rech, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_RechClick);
+    connect(Butn_Levn_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Levn_LinkClick);
+    connect(Butn_Levn_Rech, &QPushButton::clicked, this, &TForm_Hoof::Butn_Levn_RechClick);
     connect(Imag_Vlag, &TImag::clicked, this, &TForm_Hoof::Imag_VlagClick);
     connect(Butn_G212, &QPushButton::clicked, this, &TForm_Hoof::Butn_G212Click);
     connect(Butn_Gen5_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Gen5_LinkClick);

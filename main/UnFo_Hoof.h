@@ -88,6 +88,8 @@ public:
     void Butn_Pers_ChroClick();
     void Butn_Pers_LftdClick();
     void Butn_Pers_KalnClick();
+    void Butn_Levn_LinkClick();
+    void Butn_Levn_RechClick();
 
     // Controls, named as the window's layout names them.
     QFrame *Panl_Oudr_Link, *Panl_Pers_Link, *Panl_Trou, *Panl_Oudr_Rech, *Panl_Pers_Rech,

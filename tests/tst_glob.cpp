@@ -158,6 +158,24 @@ void Tst_Glob::sort_lijs()
     QVERIFY(!lijs.Voeg_Toe("ZEE"));
     QVERIFY(lijs.Voeg_Toe("zeeën"));
     QCOMPARE(lijs.count(), 12);
+
+    // Many at once end as one by one: onto a list that holds some already,
+    // with equals among the new ones and against the old ones.
+    Sort_Lijs los, saam;
+    for (const QString &st : in.mid(0, 5)) {
+        los.Voeg_Toe(st);
+        saam.Voeg_Toe(st);
+    }
+    const QStringList rest = in.mid(5) + QStringList{"ZEE", "APPEL2", "berg", "0", "zz"};
+    for (const QString &st : rest)
+        los.Voeg_Toe(st);
+    saam.Voeg_Toe(rest);
+    QStringList a, b;
+    for (int i = 0; i < los.count(); ++i)
+        a << los.at(i);
+    for (int i = 0; i < saam.count(); ++i)
+        b << saam.at(i);
+    QCOMPARE(b, a);
 }
 
 QTEST_GUILESS_MAIN(Tst_Glob)

@@ -1,0 +1,206 @@
+// The rows of the life course: the family's births, birthdays and deaths
+// inside the main person's life, the history entries inside it, and the
+// person's own time line.
+#include "views/UnFo_Levn.h"
+
+#include "common/Unit_Glob.h"
+#include "family/Lees_Regl.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+#include "main/UnFo_Hoof.h"
+
+namespace {
+
+const QString st_open = QStringLiteral("??-??-????");
+
+// A date of the family files as the life course uses it: "??" parts are
+// completed the way Norm_Datm completes them, so that such a person still
+// gets rows, but the shown date keeps its question marks.
+struct Levn_Datm {
+    QDate datm; // invalid: no usable date
+    bool bl_dag = false, bl_mnd = false;
+
+    explicit Levn_Datm(const QString &st)
+    {
+        QString norm = st;
+        Norm_Datm(norm);
+        datm = Conv_Datm(norm);
+        bl_mnd = datm.isValid() && st.startsWith(QLatin1String("??-??"));
+        bl_dag = datm.isValid() && st.startsWith(QLatin1String("??"));
+    }
+    explicit Levn_Datm(const QDate &d) : datm(d) {}
+
+    // The key and the shown date of this day and month in year jaar.
+    QString Sleu(int jaar) const
+    {
+        return Nul_Getl(jaar, 4) + Nul_Getl(datm.month(), 2) + Nul_Getl(datm.day(), 2);
+    }
+    QString Toon(int jaar) const
+    {
+        const QString vrag = QStringLiteral("??");
+        return (bl_dag ? vrag : Nul_Getl(datm.day(), 2)) + QLatin1Char('-')
+               + (bl_mnd ? vrag : Nul_Getl(datm.month(), 2)) + QLatin1Char('-') + Nul_Getl(jaar, 4);
+    }
+    QString Sleu() const { return Sleu(datm.year()); }
+};
+
+// How a life ends: on a known date, today for the living, or on an unknown
+// date ("??-??-????", or born so long ago that the person must have died).
+struct Levn_Eind {
+    enum Soort { Over, Leeft, Onbk } soort;
+    QString st_datm; // the date the age is counted to
+    Levn_Datm datm;
+};
+
+Levn_Eind Eind_Pers(uint16_t wd_pers)
+{
+    const QString over = Over_Datm(wd_pers);
+    QString norm = over;
+    Norm_Datm(norm);
+    if (norm == st_open)
+        return {Levn_Eind::Onbk, over, Levn_Datm(QDate())};
+    if (norm.isEmpty()) {
+        // A death date that is no date at all counts as none; then, as
+        // without one, the long dead died on an unknown date.
+        const Levn_Datm gebo(Pers_Rec(wd_pers).st_gebo);
+        if (gebo.datm.isValid() && gebo.datm < Vand_Datm().addYears(-MAX_LEVN_JAAR))
+            return {Levn_Eind::Onbk, st_open, Levn_Datm(QDate())};
+        return {Levn_Eind::Leeft, Vand_Text(), Levn_Datm(Vand_Datm())};
+    }
+    return {Levn_Eind::Over, over, Levn_Datm(over)};
+}
+
+} // namespace
+
+QString TForm_Levn::Regl_Rij(const QString &st_regl)
+{
+    // A line shorter than a date is keyed as if filled up with blanks, so
+    // that whatever it holds still lands in the date column.
+    const QString datm = st_regl.left(10).leftJustified(10, QLatin1Char(' '));
+    return datm.mid(6, 4) + datm.mid(3, 2) + datm.left(2) + QLatin1Char(',') + st_regl.left(255);
+}
+
+void TForm_Levn::Vuln_Levn()
+{
+    wd_levn_pers = wd_levn_rela = wd_levn_vadr = wd_levn_moed = 0;
+    ar_levn.clear();
+    if (!m_hoof)
+        return;
+    // An empty code is a person missing from the data: it names nobody.
+    const auto zoek = [](const QString &code, unsigned i, uint16_t &wd_rol) {
+        if (!code.isEmpty() && Pers_Rec(i).st_code == code)
+            wd_rol = uint16_t(i);
+    };
+    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
+        zoek(m_hoof->st_levn_pers, i, wd_levn_pers);
+        zoek(m_hoof->st_levn_rela, i, wd_levn_rela);
+        zoek(m_hoof->st_levn_vadr, i, wd_levn_vadr);
+        zoek(m_hoof->st_levn_moed, i, wd_levn_moed);
+    }
+
+    // The window of the life: birth to death, or to today. A life that
+    // ended on an unknown date is taken to have lasted no longer than the
+    // longest life the family data reckon with, and not beyond today.
+    const Levn_Datm gebo(Pers_Rec(wd_levn_pers).st_gebo);
+    st_levn_begn = gebo.datm.isValid() ? gebo.Sleu() : QString();
+    const Levn_Eind eind = Eind_Pers(wd_levn_pers);
+    if (eind.soort == Levn_Eind::Onbk) {
+        QDate grns = Vand_Datm();
+        if (gebo.datm.isValid())
+            grns = qMin(grns, gebo.datm.addYears(MAX_LEVN_JAAR));
+        st_levn_eind = Levn_Datm(grns).Sleu();
+    } else {
+        st_levn_eind = eind.datm.Sleu();
+    }
+
+    Toev_Verj(wd_levn_pers, true);
+    const bool part = m_hoof->bl_vind_part;
+    if (part)
+        Toev_Verj(wd_levn_rela, false);
+    Toev_Verj(wd_levn_vadr, false);
+    Toev_Verj(wd_levn_moed, false);
+    if (part) {
+        const rd_part &p = Part_Rec(m_hoof->wd_part_midd);
+        for (int k = 1; k <= p.by_telk && k <= MAX_KIND; ++k)
+            Toev_Verj(p.ar_kind[size_t(k)], false);
+    }
+
+    // A day or month given as "??" counts as the first for the window.
+    const QString vul = QStringLiteral("0101");
+    QStringList hist;
+    for (int i = 0; i < ar_hist.count(); ++i) {
+        const QString &rij = ar_hist.at(i);
+        QString sleu = rij.left(8);
+        for (int c = 4; c < sleu.size(); ++c)
+            if (sleu.at(c) == QLatin1Char('?'))
+                sleu[c] = vul.at(c - 4);
+        if (st_levn_begn <= sleu && sleu <= st_levn_eind)
+            hist << rij;
+    }
+    ar_levn.Voeg_Toe(hist);
+
+    Lees_Tijd();
+}
+
+void TForm_Levn::Lees_Tijd()
+{
+    Lees_Regl lezr;
+    if (!lezr.open(QStringLiteral("Text\\") + m_hoof->st_levn_pers + QStringLiteral(".txt")))
+        return;
+    bool bl_open = false;
+    while (!lezr.atEnd()) {
+        const QString regl = lezr.readLine();
+        if (regl.startsWith(QLatin1Char('<'))) {
+            if (regl == QLatin1String("<historie>"))
+                bl_open = true;
+            else if (regl == QLatin1String("</historie>"))
+                bl_open = false;
+        } else if (bl_open) {
+            ar_levn.Voeg_Toe(Regl_Rij(regl));
+        }
+    }
+}
+
+void TForm_Levn::Toev_Verj(uint16_t wd_rela, bool bl_zelf)
+{
+    if (wd_rela == 0)
+        return;
+    const rd_pers &p = Pers_Rec(wd_rela);
+    const Levn_Datm gebo(p.st_gebo);
+    if (!gebo.datm.isValid())
+        return;
+    const QString naam = Naam_Pers(wd_rela, 1);
+    const Levn_Eind eind = Eind_Pers(wd_rela);
+    const bool onbk = eind.soort == Levn_Eind::Onbk;
+
+    // Nobody has a birthday after the own end; of a life that ended on an
+    // unknown date only the birth is certain.
+    const int jaar_gebo = gebo.datm.year();
+    const int jaar_eind = onbk ? jaar_gebo : eind.datm.datm.year();
+    const QString sleu_eind = onbk ? gebo.Sleu() : eind.datm.Sleu();
+    for (int jaar = jaar_gebo; jaar <= jaar_eind; ++jaar) {
+        const QString sleu = gebo.Sleu(jaar);
+        if (sleu < st_levn_begn || sleu > st_levn_eind || sleu > sleu_eind)
+            continue;
+        QString text = naam + QStringLiteral(" wordt ")
+                       + (jaar == jaar_gebo ? QStringLiteral("geboren")
+                                            : QString::number(jaar - jaar_gebo) + QStringLiteral(" jaar"));
+        if (bl_zelf)
+            text = QStringLiteral("========== ") + text + QLatin1Char(' ') + QString(80, QLatin1Char('='));
+        ar_levn.Voeg_Toe(sleu + QLatin1Char(',') + gebo.Toon(jaar) + QLatin1Char(',') + text);
+    }
+
+    // The end row, wherever it falls. An unknown date sorts after every
+    // known one.
+    if (onbk) {
+        ar_levn.Voeg_Toe(QStringLiteral("99999999,") + st_open + QLatin1Char(',') + naam
+                         + QStringLiteral(" overlijdt op onbekende datum"));
+        return;
+    }
+    uint16_t wd_jaar = 0;
+    Bere_Lftd(eind.st_datm, p.st_gebo, 1, &wd_jaar);
+    const QString fras = eind.soort == Levn_Eind::Leeft ? QStringLiteral(" is nu ")
+                                                        : QStringLiteral(" overlijdt op de leeftijd van ");
+    ar_levn.Voeg_Toe(eind.datm.Sleu() + QLatin1Char(',') + eind.datm.Toon(eind.datm.datm.year())
+                     + QLatin1Char(',') + naam + fras + QString::number(wd_jaar) + QStringLiteral(" jaar"));
+}

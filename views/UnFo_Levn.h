@@ -1,0 +1,65 @@
+// The life course of one person: birth, birthdays and death of the person,
+// of the partner, the parents and the couple's children as far as they fall
+// in that life, the person's own time line, and the events of the history
+// themes the user ticks. One row per event, in date order.
+#pragma once
+
+#include "common/Sort_Lijs.h"
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QTableWidget;
+class TForm_Hoof;
+
+class TForm_Levn : public QDialog
+{
+    Q_OBJECT
+public:
+    // The persons are named by the main window's st_levn_* fields, and the
+    // chosen themes go back into its st_levn_hist.
+    explicit TForm_Levn(QWidget *hoof);
+
+    // Caption, history set-up, fill and show; run on the first showing.
+    void FormShow();
+    // Builds ar_levn anew for the four persons the main window names.
+    void Vuln_Levn();
+    // Adds the rows of person wd_rela; bl_zelf for the main person only.
+    void Toev_Verj(uint16_t wd_rela, bool bl_zelf);
+    // Puts ar_levn into the grid.
+    void Toon_Levn();
+    // Reads the ticked themes again and refills; any box's state change.
+    void ChBx_His1Click();
+    // Remembers the ticked themes in the main window.
+    void FormClose();
+
+    uint16_t wd_levn_pers = 0, wd_levn_rela = 0, wd_levn_vadr = 0, wd_levn_moed = 0;
+    QString st_levn_begn, st_levn_eind; // date keys bounding the life
+    Sort_Lijs ar_levn;                  // the row lines
+    Sort_Lijs ar_hist;                  // the entries of the themes read
+
+    QTableWidget *StGr_Levn;
+    QGroupBox *GrBx_Hist;
+    std::array<QCheckBox *, 9> ChBx_His{}; // 1..8: ChBx_His1 .. ChBx_His8
+
+    // The row line of a line of a time line or history file: its date key,
+    // "," and the line's first 255 characters.
+    static QString Regl_Rij(const QString &st_regl);
+
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Bouw();
+    void Inst_Hist();
+    void Lees_Hist(const QString &st_bstn, QStringList &rijen);
+    void Lees_Tijd();
+
+    TForm_Hoof *m_hoof;
+    bool bl_toon = false;
+};
