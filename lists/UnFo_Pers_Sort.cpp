@@ -90,6 +90,7 @@ void TForm_Pers_Sort::FormShow()
 {
     const uint8_t by_sort = m_hoof ? m_hoof->by_sort : 0;
     setWindowTitle(by_sort >= 1 && by_sort <= 5 ? Text_Paar(18 + by_sort) : QString());
+    StGr_Pers->setAccessibleName(windowTitle());
     Sort_Lijs lijs;
     for (unsigned i = 1; i <= wd_aant_pers; ++i) {
         const QString st = Sort_Text(uint16_t(i), by_sort);

@@ -2,6 +2,7 @@
 
 #include "common/Sort_Lijs.h"
 #include "common/Unit_Glob.h"
+#include "common/Unit_Toeg.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "lists/Unit_Lijs.h"
@@ -36,6 +37,7 @@ TForm_Zoek::TForm_Zoek(QWidget *ouder) : QDialog(ouder), m_hoof(qobject_cast<TFo
     Edit_Zoek = new QLineEdit(this);
     Edit_Zoek->setObjectName(QStringLiteral("Edit_Zoek"));
     Edit_Zoek->setGeometry(80, 12, 121, 21);
+    Edit_Zoek->setAccessibleName(Text_Paar(14));
     Butn_Zoek = new QPushButton(Text_Paar(17), this);
     Butn_Zoek->setObjectName(QStringLiteral("Butn_Zoek"));
     Butn_Zoek->setGeometry(216, 8, 75, 25);
@@ -50,6 +52,7 @@ TForm_Zoek::TForm_Zoek(QWidget *ouder) : QDialog(ouder), m_hoof(qobject_cast<TFo
                                  {0, 1, 5, 64}});
     StGr_Pers->setGeometry(24, 48, 769, 569);
     StGr_Pers->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StGr_Pers->setAccessibleName(Toeg_Text(TOEG_VOND));
 
     setTabOrder(Edit_Zoek, StGr_Pers);
     setTabOrder(StGr_Pers, Butn_Zoek);

@@ -32,6 +32,8 @@ TStGr::TStGr(QWidget *ouder, std::vector<rd_kolm> kolm)
         setColumnWidth(int(k), m_kolm[k].bree);
     }
     setHorizontalHeaderLabels(kop);
+    // Tab leaves the grid; the arrow keys move between its cells.
+    setTabKeyNavigation(false);
     connect(this, &QTableWidget::cellDoubleClicked, this, &TStGr::kies);
 }
 

@@ -53,10 +53,10 @@ QLabel *Labl(QWidget *ouder, const char *naam, int x, int y, int b, int h,
     return l;
 }
 
-template <class T = QPushButton>
-T *Butn(QWidget *ouder, const char *naam, int x, int y, int b, int h, const char *capt)
+// Every command is a TButn, so that Enter presses it as Space does.
+TButn *Butn(QWidget *ouder, const char *naam, int x, int y, int b, int h, const char *capt)
 {
-    T *k = Maak<T>(ouder, naam, x, y, b, h);
+    TButn *k = Maak<TButn>(ouder, naam, x, y, b, h);
     k->setText(QString::fromLatin1(capt));
     k->setFocusPolicy(Qt::TabFocus);
     return k;
@@ -67,6 +67,8 @@ QPlainTextEdit *Memo(QWidget *ouder, const char *naam, int x, int y, int b, int 
     QPlainTextEdit *m = Maak<QPlainTextEdit>(ouder, naam, x, y, b, h);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes on to the next command rather than into the text.
+    m->setTabChangesFocus(true);
     return m;
 }
 
@@ -111,9 +113,13 @@ void TForm_Hoof::Bouw()
     font.setPixelSize(11);
     setFont(font);
 
+    // The controls are made in the order Tab visits them: the left side
+    // from the top, the marriage and the children row by row, the right
+    // side, the command bar.
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, which it scrolls into view
     auto *vlak = new Hoof_Vlak;
     vlak->setMinimumSize(VLAK_BREE, VLAK_HOOG);
     scroll->setWidget(vlak);
@@ -122,7 +128,7 @@ void TForm_Hoof::Bouw()
     Panl_Oudr_Link = Panl(vlak, "Panl_Oudr_Link", 8, 8, 385, 50);
     Imag_Vadr_Link = Maak<TImag>(Panl_Oudr_Link, "Imag_Vadr_Link", 0, 0, 34, 51);
     Imag_Moed_Link = Maak<TImag>(Panl_Oudr_Link, "Imag_Moed_Link", 34, 0, 34, 51);
-    Butn_Oudr_Link = Butn<TButn>(Panl_Oudr_Link, "Butn_Oudr_Link", 68, 0, 317, 51, "Ouders");
+    Butn_Oudr_Link = Butn(Panl_Oudr_Link, "Butn_Oudr_Link", 68, 0, 317, 51, "Ouders");
     Butn_Oudr_Link->setWordWrap(true);
 
     Panl_Pers_Link = Panl(vlak, "Panl_Pers_Link", 8, 65, 385, 170);
@@ -158,7 +164,7 @@ void TForm_Hoof::Bouw()
     Panl_Oudr_Rech = Panl(vlak, "Panl_Oudr_Rech", 810, 8, 385, 51);
     Imag_Vadr_Rech = Maak<TImag>(Panl_Oudr_Rech, "Imag_Vadr_Rech", 0, 0, 34, 51);
     Imag_Moed_Rech = Maak<TImag>(Panl_Oudr_Rech, "Imag_Moed_Rech", 34, 0, 34, 51);
-    Butn_Oudr_Rech = Butn<TButn>(Panl_Oudr_Rech, "Butn_Oudr_Rech", 68, 0, 317, 51, "Ouders");
+    Butn_Oudr_Rech = Butn(Panl_Oudr_Rech, "Butn_Oudr_Rech", 68, 0, 317, 51, "Ouders");
     Butn_Oudr_Rech->setWordWrap(true);
 
     Panl_Pers_Rech = Panl(vlak, "Panl_Pers_Rech", 813, 65, 385, 170);

@@ -1,5 +1,6 @@
 // Assembling the couple on display and filling the main window with it.
 #include "common/Unit_Glob.h"
+#include "common/Unit_Toeg.h"
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
 #include "family/Unit_Fami.h"
@@ -100,6 +101,8 @@ void TForm_Hoof::Disp_Oudr(uint16_t wd_pers, Oudr oudr, TButn *butn, TImag *imag
     oudr.st_vadr = Pers_Rec(oudr.wd_vadr).st_code;
     oudr.st_moed = Pers_Rec(oudr.wd_moed).st_code;
     butn->setText(Naam_Pers(oudr.wd_vadr, 1) + QStringLiteral("\r\n") + Naam_Pers(oudr.wd_moed, 1));
+    butn->setAccessibleName(Toeg_Text(TOEG_OUDR).arg(
+        Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(oudr.wd_vadr), Toeg_Naam(oudr.wd_moed))));
     Toon_Foto_Pers(oudr.wd_vadr, 0, imag_vadr);
     Toon_Foto_Pers(oudr.wd_moed, 0, imag_moed);
     butn->show();
@@ -165,6 +168,7 @@ void TForm_Hoof::Disp_Data()
     Disp_Pers(wd_pers_link, m_link);
     Toon_Foto_Pers(wd_pers_link, 0, Imag_Link);
     Lees_Text(Text_Naam(st_pers_link), Memo_Link);
+    Memo_Link->setAccessibleName(Toeg_Text(TOEG_TEKS).arg(Toeg_Naam(wd_pers_link)));
 
     Disp_Oudr(wd_pers_link,
               {wd_code_vadr_link, wd_code_moed_link, st_code_vadr_link, st_code_moed_link},
@@ -190,6 +194,7 @@ void TForm_Hoof::Disp_Data()
     Disp_Trou();
     Toon_Foto_Pers(wd_pers_rech, 0, Imag_Rech);
     Lees_Text(Text_Naam(st_pers_rech), Memo_Rech);
+    Memo_Rech->setAccessibleName(Toeg_Text(TOEG_TEKS).arg(Toeg_Naam(wd_pers_rech)));
 
     Disp_Oudr(wd_pers_rech,
               {wd_code_vadr_rech, wd_code_moed_rech, st_code_vadr_rech, st_code_moed_rech},
@@ -207,7 +212,10 @@ void TForm_Hoof::Disp_Data()
     const rd_part &t = Part_Rec(wd_part_midd);
     for (int k = 1; k <= t.by_telk && k <= MAX_KIND; ++k) {
         const uint16_t c = t.ar_kind[size_t(k)];
-        Butn_Kin[size_t(k)]->setText(Pers_Rec(c).st_roep + Jaar_Pers(c));
+        const QString capt = Pers_Rec(c).st_roep + Jaar_Pers(c);
+        Butn_Kin[size_t(k)]->setText(capt);
+        Butn_Kin[size_t(k)]->setAccessibleName(
+            Toeg_Text(TOEG_KIND).arg(c == 0 ? Toeg_Naam(0) : capt));
         Butn_Kin[size_t(k)]->show();
         Toon_Foto_Pers(c, 0, Imag_Kin[size_t(k)]);
         wd_code_kind[size_t(k)] = c;

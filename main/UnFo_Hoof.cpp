@@ -1,6 +1,7 @@
 #include "main/UnFo_Hoof.h"
 
 #include "common/Unit_Glob.h"
+#include "common/Unit_Toeg.h"
 #include "family/Best_Pad.h"
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
@@ -227,5 +228,8 @@ void TForm_Hoof::Wijz_Taal()
     capt(Butn_Pers_Chro, 21);
     capt(Butn_Pers_Lftd, 22);
     capt(Butn_Pers_Kaln, 23);
+    // Spoken names: the flag names the language it switches to.
+    Imag_Vlag->setAccessibleName(Text_Paar(16));
+    Butn_G212->setAccessibleName(Toeg_Text(TOEG_G212));
     Disp_Data();
 }

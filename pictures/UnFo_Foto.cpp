@@ -1,11 +1,14 @@
 #include "pictures/UnFo_Foto.h"
 
+#include "common/Unit_Toeg.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Jpeg.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "main/UnFo_Hoof.h"
+#include "widgets/TButn.h"
 #include "widgets/TImag.h"
+#include "widgets/Unit_Toon.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -27,12 +30,10 @@ QFrame *Panl(QWidget *ouder, const char *naam)
 
 QPushButton *Butn(QWidget *ouder, const char *naam, int x, const char *capt)
 {
-    auto *k = new QPushButton(QLatin1String(capt), ouder);
+    auto *k = new TButn(QLatin1String(capt), ouder);
     k->setObjectName(QLatin1String(naam));
     k->setGeometry(x, 10, 75, 25);
-    // The window itself takes the arrow keys, which a focused button
-    // would use to move the focus.
-    k->setFocusPolicy(Qt::NoFocus);
+    k->setFocusPolicy(Qt::TabFocus);
     k->setAutoDefault(false);
     return k;
 }
@@ -61,6 +62,22 @@ TForm_Foto::TForm_Foto(QWidget *parent) : QDialog(parent)
     connect(Imag_Albm, &TImag::clicked, this, &TForm_Foto::Imag_AlbmClick);
     connect(Butn_Link, &QPushButton::clicked, this, &TForm_Foto::Butn_LinkClick);
     connect(Butn_Rech, &QPushButton::clicked, this, &TForm_Foto::Butn_RechClick);
+    // The arrow keys browse also while a button has the focus, which they
+    // would otherwise move.
+    Butn_Link->installEventFilter(this);
+    Butn_Rech->installEventFilter(this);
+}
+
+bool TForm_Foto::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (obj == Butn_Link || obj == Butn_Rech)) {
+        auto *toets = static_cast<QKeyEvent *>(event);
+        if (toets->key() == Qt::Key_Left || toets->key() == Qt::Key_Right) {
+            keyPressEvent(toets);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, event);
 }
 
 void TForm_Foto::showEvent(QShowEvent *event)
@@ -75,6 +92,8 @@ void TForm_Foto::FormShow()
     Panl_Ondr->hide();
     Butn_Link->hide();
     Butn_Rech->hide();
+    Butn_Link->setAccessibleName(Toeg_Text(TOEG_VORI));
+    Butn_Rech->setAccessibleName(Toeg_Text(TOEG_VOLG));
     Zet_Hoog(HOOG_EEN);
     st_foto_lett.clear();
     Toon_Foto();
@@ -133,6 +152,7 @@ void TForm_Foto::Toon_Foto()
         st_foto_pad = st_map + st_foto_link;
         bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
     }
+    Imag_Albm->setAccessibleName(Toeg_Foto(wd_link, st_foto_rech.isEmpty() ? 0 : wd_rech));
     if (bl_gevn) {
         Imag_Albm->show();
         Disp_Jpeg();

@@ -1,5 +1,6 @@
 #include "pictures/UnFo_Gbaw.h"
 
+#include "common/Unit_Glob.h"
 #include "widgets/Unit_Toon.h"
 
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@ TForm_Gbaw::TForm_Gbaw(QWidget *parent) : QDialog(parent)
     memo.setPixelSize(12);
     Memo_Gbaw->setFont(memo);
     Memo_Gbaw->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo_Gbaw->setTabChangesFocus(true);
     auto *vlak = new QVBoxLayout(this);
     vlak->setContentsMargins(0, 0, 0, 0);
     vlak->addWidget(Memo_Gbaw);
@@ -40,4 +42,5 @@ void TForm_Gbaw::showEvent(QShowEvent *event)
 void TForm_Gbaw::FormShow()
 {
     Lees_Text(QStringLiteral("Telgboek GBAW.txt"), Memo_Gbaw);
+    Memo_Gbaw->setAccessibleName(Text_Paar(18));
 }

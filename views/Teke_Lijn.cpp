@@ -1,10 +1,13 @@
 #include "views/Teke_Lijn.h"
 
+#include "family/Unit_Zoek.h"
 #include "main/UnFo_Hoof.h"
 #include "widgets/TButn.h"
+#include "widgets/Unit_Toon.h"
 
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 TForm_Lijn::TForm_Lijn(TForm_Hoof *hoof, const char *naam, const QString &capt, int bree,
                        int hoog)
@@ -55,6 +58,25 @@ TButn *TForm_Lijn::Butn(const QByteArray &naam, int x, int y, int b, int h, cons
     k->setWordWrap(wrap);
     k->setAutoDefault(false);
     return k;
+}
+
+void TForm_Lijn::Volg_Rijn()
+{
+    QList<TButn *> butn = findChildren<TButn *>(QString(), Qt::FindDirectChildrenOnly);
+    std::stable_sort(butn.begin(), butn.end(), [](const TButn *a, const TButn *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (qsizetype i = 1; i < butn.size(); ++i)
+        setTabOrder(butn.at(i - 1), butn.at(i));
+    // The view opens on its first button.
+    if (!butn.isEmpty())
+        butn.first()->setFocus();
+}
+
+void TForm_Lijn::Noem(TButn *k, uint16_t p, uint8_t by_mode)
+{
+    k->setText(Naam_Pers(p, by_mode));
+    k->setAccessibleName(Toeg_Naam(p));
 }
 
 void TForm_Lijn::Geef(uint16_t wd_pers)

@@ -36,6 +36,12 @@ protected:
     void Lijn(int x1, int y1, int x2, int y2);
     TButn *Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
                 bool wrap = false);
+    // Puts the buttons in Tab order row by row, left to right within a row,
+    // as they stand when the view is built; the first has the focus.
+    void Volg_Rijn();
+    // Caption (Naam_Pers in mode by_mode) and spoken name of a button that
+    // shows person p.
+    static void Noem(TButn *k, uint16_t p, uint8_t by_mode = 1);
     // Hands the person back to the main window, which then shows that
     // person's couple, and closes.
     void Geef(uint16_t wd_pers);

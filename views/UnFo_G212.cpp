@@ -1,9 +1,11 @@
 #include "views/UnFo_G212.h"
 
+#include "common/Unit_Toeg.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "main/UnFo_Hoof.h"
 #include "widgets/TButn.h"
+#include "widgets/Unit_Toon.h"
 
 #include <QPushButton>
 
@@ -46,6 +48,7 @@ TForm_G212::TForm_G212(TForm_Hoof *hoof)
                                    QStringLiteral("Kleinkind %1").arg(k), true);
         connect(Butn_Kin[size_t(k)], &QPushButton::clicked, this, [this, k] { Butn_KinClick(k); });
     }
+    Volg_Rijn();
 }
 
 void TForm_G212::Butn_Vadr_LinkClick()
@@ -80,8 +83,8 @@ void TForm_G212::Display()
     Lijn(xL, yB, xL, yM);
     Lijn(xR, yB, xR, yM);
     Lijn(xL, yM, xR, yM);
-    Butn_Pers_Link->setText(Naam_Pers(m_hoof->wd_pers_link, 1));
-    Butn_Pers_Rech->setText(Naam_Pers(m_hoof->wd_pers_rech, 1));
+    Noem(Butn_Pers_Link, m_hoof->wd_pers_link);
+    Noem(Butn_Pers_Rech, m_hoof->wd_pers_rech);
 
     // Parents and grandparents. The grandparents stand in the order of
     // their partnership record, whatever their sex.
@@ -90,12 +93,12 @@ void TForm_G212::Display()
     const uint16_t oudr[] = {m_hoof->wd_code_vadr_link, m_hoof->wd_code_moed_link,
                              m_hoof->wd_code_vadr_rech, m_hoof->wd_code_moed_rech};
     for (size_t i = 0; i < 4; ++i) {
-        Butn_Oudr[i]->setText(Naam_Pers(oudr[i], 1));
+        Noem(Butn_Oudr[i], oudr[i]);
         Teke_Lijn(Butn_Grot[2 * i], Butn_Grot[2 * i + 1], Butn_Oudr[i]);
         Zoek_Oudr(oudr[i], wd_grot[2 * i], wd_grot[2 * i + 1]);
     }
     for (size_t i = 0; i < 8; ++i)
-        Butn_Grot[i]->setText(Naam_Pers(wd_grot[i], 1));
+        Noem(Butn_Grot[i], wd_grot[i]);
 
     // The children's row, centred under the couple; the bar is drawn also
     // without children, on the couple line.
@@ -130,24 +133,30 @@ void TForm_G212::Disp_Kind(int k, int x)
             break;
         }
     }
-    QString capt = Naam_Pers(c, 1);
-    if (wd_part != 0)
-        capt += QStringLiteral("\r\n") + Naam_Pers(wd_part, 1);
     TButn *kind = Butn_Kin[size_t(k)];
+    Noem(kind, c);
+    if (wd_part != 0) {
+        kind->setText(kind->text() + QStringLiteral("\r\n") + Naam_Pers(wd_part, 1));
+        kind->setAccessibleName(Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(c), Toeg_Naam(wd_part)));
+    }
     kind->move(x, kind->y());
-    kind->setText(capt);
     kind->show();
 
     QString st_kkn;
+    QStringList kkn_naam;
     const int g = fami ? fami->by_telk : 0;
-    for (int j = 1; j <= g; ++j)
-        st_kkn += Pers_Rec(fami->ar_kind[size_t(j)]).st_roep + QStringLiteral("\r\n");
+    for (int j = 1; j <= g; ++j) {
+        const QString &roep = Pers_Rec(fami->ar_kind[size_t(j)]).st_roep;
+        st_kkn += roep + QStringLiteral("\r\n");
+        kkn_naam << roep;
+    }
     st_kkn.chop(2);
     if (st_kkn.isEmpty())
         return;
     TButn *kkn = Butn_Kkn[size_t(k)];
     kkn->setGeometry(x, kkn->y(), kkn->width(), 15 * g + 10);
     kkn->setText(st_kkn);
+    kkn->setAccessibleName(Toeg_Text(TOEG_KLKN).arg(kkn_naam.join(QStringLiteral(", "))));
     kkn->show();
     const int xd = x + kind->width() / 2;
     Lijn(xd, kind->y() + kind->height(), xd, kkn->y());

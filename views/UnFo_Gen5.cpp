@@ -1,7 +1,6 @@
 #include "views/UnFo_Gen5.h"
 
 #include "family/Unit_Fami.h"
-#include "family/Unit_Zoek.h"
 #include "main/UnFo_Hoof.h"
 #include "widgets/TButn.h"
 
@@ -47,6 +46,7 @@ TForm_Gen5::TForm_Gen5(TForm_Hoof *hoof)
             k = Butn(naam, 528, 368, 120, 25, st, true);
         connect(k, &QPushButton::clicked, this, [this, n] { Butn_VoorClick(n); });
     }
+    Volg_Rijn();
 }
 
 void TForm_Gen5::Butn_VoorClick(int n)
@@ -77,7 +77,7 @@ void TForm_Gen5::Display()
         wd_voor[2 * n + 1] = p.wd_moed;
     }
     for (size_t n = 1; n <= 31; ++n)
-        Butn_Voor[n]->setText(Naam_Pers(wd_voor[n], n >= 16 ? 2 : 1));
+        Noem(Butn_Voor[n], wd_voor[n], n >= 16 ? 2 : 1);
     for (size_t n = 1; n <= 15; ++n)
         Teke_Lijn(Butn_Voor[2 * n], Butn_Voor[2 * n + 1], Butn_Voor[n]);
 }

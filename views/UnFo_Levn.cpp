@@ -1,6 +1,7 @@
 #include "views/UnFo_Levn.h"
 
 #include "common/Unit_Glob.h"
+#include "common/Unit_Toeg.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Regl.h"
 #include "main/UnFo_Hoof.h"
@@ -84,6 +85,7 @@ void TForm_Levn::Bouw()
     StGr_Levn->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StGr_Levn->setWordWrap(false);
     StGr_Levn->setTextElideMode(Qt::ElideNone); // the frame runs off the edge
+    StGr_Levn->setTabKeyNavigation(false); // Tab goes on to the themes
     lay->addWidget(StGr_Levn);
 
     GrBx_Hist = new QGroupBox(QStringLiteral("Historie"), this);
@@ -116,6 +118,8 @@ void TForm_Levn::showEvent(QShowEvent *event)
 void TForm_Levn::FormShow()
 {
     setWindowTitle(Text_Paar(7));
+    StGr_Levn->setAccessibleName(Text_Paar(7));
+    GrBx_Hist->setAccessibleName(Toeg_Text(TOEG_HIST));
     Inst_Hist();
     Vuln_Levn();
     Toon_Levn();

@@ -23,6 +23,7 @@ TForm_Reek::TForm_Reek(TForm_Hoof *hoof) : QDialog(hoof)
     StGr_Reek->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StGr_Reek->verticalHeader()->hide();
     StGr_Reek->verticalHeader()->setDefaultSectionSize(18);
+    StGr_Reek->setTabKeyNavigation(false); // the arrow keys move between cells
 }
 
 void TForm_Reek::showEvent(QShowEvent *event)
@@ -36,6 +37,7 @@ void TForm_Reek::showEvent(QShowEvent *event)
 void TForm_Reek::FormShow()
 {
     setWindowTitle(Text_Paar(9));
+    StGr_Reek->setAccessibleName(Text_Paar(9));
 
     // Up the father links; the start person is always listed. A person met
     // twice (faulty data with a cycle) ends the walk.

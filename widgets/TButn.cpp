@@ -1,5 +1,6 @@
 #include "widgets/TButn.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -28,4 +29,14 @@ void TButn::paintEvent(QPaintEvent *event)
     const QRect vlak = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
     painter.drawItemText(vlak.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap,
                          palette(), isEnabled(), tekst, QPalette::ButtonText);
+}
+
+void TButn::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

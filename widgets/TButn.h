@@ -1,5 +1,6 @@
 // Push button whose caption may wrap over several lines, as the parents'
-// buttons need for two names.
+// buttons need for two names. Enter presses it as Space does, also in a
+// window that is no dialog.
 #pragma once
 
 #include <QPushButton>
@@ -15,6 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_wrap = false;

@@ -1,9 +1,50 @@
 #include "widgets/TImag.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-TImag::TImag(QWidget *parent) : QWidget(parent) {}
+namespace {
+
+// What a screen reader sees: a button that it can press.
+class TImag_Toeg : public QAccessibleWidget
+{
+public:
+    explicit TImag_Toeg(TImag *imag) : QAccessibleWidget(imag, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actie) override
+    {
+        if (actie == pressAction())
+            emit static_cast<TImag *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(actie);
+    }
+};
+
+QAccessibleInterface *Toeg_Fabr(const QString &klas, QObject *obj)
+{
+    if (klas == QLatin1String("TImag"))
+        if (auto *imag = qobject_cast<TImag *>(obj))
+            return new TImag_Toeg(imag);
+    return nullptr;
+}
+
+} // namespace
+
+TImag::TImag(QWidget *parent) : QWidget(parent)
+{
+    static const bool bl_fabr = (QAccessible::installFactory(Toeg_Fabr), true);
+    Q_UNUSED(bl_fabr);
+    // Tab reaches it, a mouse click does not take the focus: as the
+    // buttons beside it.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void TImag::Zet_Beel(const QImage &beel)
 {
@@ -27,15 +68,37 @@ void TImag::Zet_Beel(const QImage &beel)
 
 void TImag::paintEvent(QPaintEvent *)
 {
-    if (m_beel.isNull())
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_beel);
+    if (!m_beel.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_beel);
+    }
+    // Once the keyboard moves the focus in the window, as buttons show it:
+    // a frame in their colour, plain to see on a photograph.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void TImag::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void TImag::keyPressEvent(QKeyEvent *event)
+{
+    // A held key clicks once: the window a click opens would otherwise
+    // get the repeats.
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

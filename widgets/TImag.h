@@ -1,5 +1,6 @@
 // Image control: shows its picture stretched to its own size, the aspect
-// ratio not kept, and reports clicks.
+// ratio not kept, and reports clicks. Tab gives it the focus, Space or
+// Enter then click it, and screen readers see it as a button.
 #pragma once
 
 #include <QImage>
@@ -21,6 +22,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage m_beel;
