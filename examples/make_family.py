@@ -1010,6 +1010,12 @@ en een kleine foto. Een klik op een kind toont dat kind, met zijn of haar partne
 kinderen. Zo loopt u de familie af, naar beneden via de kinderen en naar boven via de
 knoppen met de ouders.
 
+Telgboek onthoudt, zoals een webbrowser, welke personen u na elkaar hebt bekeken. Met
+Alt+Pijl links gaat u terug naar de vorige persoon en met Alt+Pijl rechts weer vooruit;
+Alt+Home toont de persoon waarmee Telgboek startte. De knoppen Terug en Vooruit van een
+muis doen hetzelfde. Kiest u na een stap terug een andere persoon, dan vervalt de weg
+vooruit.
+
 Heeft iemand meer dan een partner gehad, dan toont Telgboek het paar dat als eerste in
 het partnerbestand staat. Het andere paar ziet u door de andere partner te kiezen,
 bijvoorbeeld via Zoek of een van de lijsten. Heeft iemand geen partner, dan blijven de
@@ -1161,6 +1167,12 @@ Below are the children of the couple, at most ten, each with call name, years of
 a small photo. A click on a child shows that child, with his or her partner and children.
 This is how you walk the family: down through the children and up through the buttons
 with the parents.
+
+Like a web browser, Telgboek remembers the persons you have looked at one after the
+other. Alt+Left takes you back to the previous person and Alt+Right forward again;
+Alt+Home shows the person Telgboek started with. The back and forward buttons of a mouse
+do the same. When you choose another person after a step back, the way forward is
+dropped.
 
 When someone has had more than one partner, Telgboek shows the couple that comes first in
 the partner file. You reach the other couple by choosing the other partner, for example

@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -62,6 +64,13 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     connect(Butn_Pers_Chro, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_ChroClick);
     connect(Butn_Pers_Lftd, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_LftdClick);
     connect(Butn_Pers_Kaln, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_KalnClick);
+
+    const auto toets = [this](QKeyCombination toet, void (TForm_Hoof::*doen)()) {
+        connect(new QShortcut(QKeySequence(toet), this), &QShortcut::activated, this, doen);
+    };
+    toets(Qt::ALT | Qt::Key_Left, &TForm_Hoof::Gaan_Terg);
+    toets(Qt::ALT | Qt::Key_Right, &TForm_Hoof::Gaan_Voor);
+    toets(Qt::ALT | Qt::Key_Home, &TForm_Hoof::Gaan_Begn);
 }
 
 void TForm_Hoof::setVisible(bool visible)
@@ -132,8 +141,8 @@ void TForm_Hoof::FormShow()
     if (!Lees_Part(meld))
         return;
     Vuln_Oudr();
-    Verz_Data();
-    Disp_Data();
+    wd_pers_begn = wd_pers_link;
+    Naar_Pers(wd_pers_link);
     if (Best_Bsta(QStringLiteral("Foto\\Vlag Nederland.jpg"))) {
         if (by_taal == 1)
             Toon_Foto_Pers(VLAG_CANA, 0, Imag_Vlag);
@@ -172,8 +181,53 @@ void TForm_Hoof::Naar_Pers(uint16_t wd_pers)
     // Only a damaged settings file or a fault could hand an index past the
     // table; it is shown as "no person".
     wd_pers_link = wd_pers <= wd_aant_pers ? wd_pers : 0;
+    // The person asked for, not the one Verz_Data puts on the left: only
+    // that brings back the same couple. A step back or forward moves to
+    // the person the history stands on and so keeps it whole.
+    if (m_gesc.empty() || m_gesc[m_plek] != wd_pers_link) {
+        if (!m_gesc.empty())
+            m_gesc.resize(m_plek + 1);
+        m_gesc.push_back(wd_pers_link);
+        m_plek = m_gesc.size() - 1;
+    }
     Verz_Data();
     Disp_Data();
+}
+
+void TForm_Hoof::Stap(int stap)
+{
+    const size_t plek = m_plek + size_t(stap); // past the front wraps to past the end
+    if (plek >= m_gesc.size())
+        return;
+    m_plek = plek;
+    Naar_Pers(m_gesc[plek]);
+}
+
+void TForm_Hoof::Gaan_Terg()
+{
+    Stap(-1);
+}
+
+void TForm_Hoof::Gaan_Voor()
+{
+    Stap(1);
+}
+
+void TForm_Hoof::Gaan_Begn()
+{
+    if (!m_gesc.empty()) // nothing is shown before start-up has finished
+        Naar_Pers(wd_pers_begn);
+}
+
+void TForm_Hoof::mousePressEvent(QMouseEvent *event)
+{
+    // The controls pass on every button but the left one.
+    if (event->button() == Qt::BackButton)
+        Gaan_Terg();
+    else if (event->button() == Qt::ForwardButton)
+        Gaan_Voor();
+    else
+        QMainWindow::mousePressEvent(event);
 }
 
 void TForm_Hoof::Butn_KinClick(int k)

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -57,7 +58,15 @@ public:
     // Renews every language-dependent caption and shows the couple again.
     void Wijz_Taal();
     // The move to another person: every command and view goes through it.
+    // The window keeps the persons it showed as a web browser keeps pages:
+    // a move adds the person and cuts off those ahead of the current one.
     void Naar_Pers(uint16_t wd_pers);
+    // Back and forward through those persons (Alt+Left, Alt+Right, the
+    // mouse's back and forward buttons), and to the start person of the
+    // settings (Alt+Home). Stepping keeps the persons ahead.
+    void Gaan_Terg();
+    void Gaan_Voor();
+    void Gaan_Begn();
 
     void Imag_VlagClick();
     void Butn_KinClick(int k);
@@ -113,6 +122,7 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     // The labels of one side of the couple: Labl_Naam_Link, Labl_GbLi,
@@ -139,6 +149,7 @@ private:
     // Names the person (wd_rech 0) or couple of the photo window and opens it.
     void Foto_Klik(uint16_t wd_link, uint16_t wd_rech);
     void FormClose();
+    void Stap(int stap);
 
     Zijde m_link{}, m_rech{};
     QRect m_inst;     // the frame's place and size as the settings stored them
@@ -147,4 +158,7 @@ private:
     bool bl_toon = false;    // the first show was seen
     bool bl_gestart = false; // the start-up sequence has run
     bool bl_inst = false;    // settings were read, so closing writes them
+    std::vector<uint16_t> m_gesc; // the persons asked for, oldest first
+    size_t m_plek = 0;            // the one on display
+    uint16_t wd_pers_begn = 0;    // the start person of the settings
 };

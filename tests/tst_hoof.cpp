@@ -85,6 +85,8 @@ private slots:
     void trou_duur();
     void kinderen();
     void navigatie();
+    void terug_vooruit_data();
+    void terug_vooruit();
     void taal();
     void buiten_tabel();
     void open_vens();
@@ -446,6 +448,59 @@ void Tst_Hoof::navigatie()
     QCOMPARE(m_hoof->wd_pers_rech, 9);
     m_hoof->Butn_Oudr_RechClick(); // Gerda's father is not recorded
     QCOMPARE(m_hoof->wd_pers_link, 6);
+}
+
+void Tst_Hoof::terug_vooruit_data()
+{
+    QTest::addColumn<QByteArray>("inst");
+    QTest::addColumn<QString>("stap");  // pN Naar_Pers(N) as a view does, kN child button,
+                                        // o "Ouders", < > h Alt+Left/Right/Home,
+                                        // m< m> the mouse's back and forward buttons
+    QTest::addColumn<QString>("paar");  // left/right person after each step, "-": alone
+    QTest::newRow("back and forward") << QByteArray() << "k2 < > >" << "4/- 1/2 4/- 4/-";
+    QTest::newRow("nothing behind the first") << QByteArray() << "< >" << "1/2 1/2";
+    QTest::newRow("a new move cuts off what lies ahead")
+        << QByteArray() << "k2 < k1 > < <" << "4/- 1/2 3/- 3/- 1/2 1/2";
+    QTest::newRow("the person asked for comes back, not the one on the left")
+        << QByteArray() << "p9 k1 < < >" << "6/9 11/- 6/9 1/2 6/9";
+    QTest::newRow("the parents' button is a move") << QByteArray() << "k2 o <" << "4/- 1/2 4/-";
+    QTest::newRow("home is a move to the start person of the settings")
+        << QByteArray("[Begn]\nPersBegn=6\n") << "p8 h < h h <" << "8/- 6/7 8/- 6/7 6/7 8/-";
+    QTest::newRow("mouse buttons over the controls")
+        << QByteArray() << "k2 m< m> m<" << "4/- 1/2 4/- 1/2";
+}
+
+void Tst_Hoof::terug_vooruit()
+{
+    QFETCH(QByteArray, inst);
+    QFETCH(QString, stap);
+    QFETCH(QString, paar);
+    Schr_Fami(*m_dir);
+    Start(inst);
+    m_hoof->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_hoof));
+    QStringList gezien;
+    for (const QString &s : stap.split(' ')) {
+        if (s.startsWith('p'))
+            m_hoof->Naar_Pers(uint16_t(s.mid(1).toUInt()));
+        else if (s.startsWith('k'))
+            QTest::mouseClick(m_hoof->Butn_Kin[s.mid(1).toUInt()], Qt::LeftButton);
+        else if (s == "o")
+            QTest::mouseClick(W("Butn_Oudr_Link"), Qt::LeftButton);
+        else if (s == "m<") // a label and a button that a left click would move
+            QTest::mouseClick(W("Labl_Naam_Link"), Qt::BackButton);
+        else if (s == "m>")
+            QTest::mouseClick(W("Butn_Oudr_Link"), Qt::ForwardButton);
+        else
+            QTest::keyClick(m_hoof,
+                            s == "<"   ? Qt::Key_Left
+                            : s == ">" ? Qt::Key_Right
+                                       : Qt::Key_Home,
+                            Qt::AltModifier);
+        gezien << QStringLiteral("%1/%2").arg(m_hoof->wd_pers_link).arg(
+            m_hoof->bl_vind_part ? QString::number(m_hoof->wd_pers_rech) : QStringLiteral("-"));
+    }
+    QCOMPARE(gezien.join(' '), paar);
 }
 
 void Tst_Hoof::taal()

@@ -1,0 +1,434 @@
+#include "family/Schr_Gedc.h"
+
+#include "common/Unit_Glob.h"
+#include "family/Best_Pad.h"
+#include "family/Lees_Regl.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+// GEDCOM allows 255 characters a line with its end; we count UTF-8 bytes,
+// which is never less, and end lines with CR LF.
+const int MAX_REGL = 253;
+
+// CR LF, LF and CR each end a line.
+const QRegularExpression re_eind(QStringLiteral("\r\n|\r|\n"));
+
+const char *const ar_maan[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// How many characters of st fit in ruim bytes, "@" written twice. A cut
+// moves back to where neither side is a space, since readers drop spaces
+// at the ends of a line.
+int Knip(const QString &st, int ruim)
+{
+    int i = 0, byte = 0;
+    while (i < st.size()) {
+        const char16_t c = st.at(i).unicode();
+        const bool paar = QChar::isHighSurrogate(c) && i + 1 < st.size()
+                          && st.at(i + 1).isLowSurrogate();
+        const int lang = paar ? 4 : c == u'@' ? 2 : c >= 0x800 ? 3 : c >= 0x80 ? 2 : 1;
+        if (byte + lang > ruim)
+            break;
+        byte += lang;
+        i += paar ? 2 : 1;
+    }
+    if (i == st.size())
+        return i;
+    for (int k = i; k > i / 2; --k)
+        if (st.at(k - 1) != QLatin1Char(' ') && st.at(k) != QLatin1Char(' ')
+            && !st.at(k).isLowSurrogate())
+            return k;
+    return i;
+}
+
+class Gedc
+{
+public:
+    QByteArray data;
+
+    // A record: "0 @I1@ INDI".
+    void Kop(const QByteArray &xref, const char *tag)
+    {
+        data += "0 " + xref + ' ' + tag + "\r\n";
+    }
+    // A pointer to a record, written as it is.
+    void Wijs(int niv, const char *tag, const QByteArray &xref)
+    {
+        data += QByteArray::number(niv) + ' ' + tag + ' ' + xref + "\r\n";
+    }
+    // A value; its lines go on in CONT lines, and what does not fit on a
+    // line in CONC lines.
+    void Regl(int niv, const char *tag, const QString &waar = QString())
+    {
+        const QStringList regels = waar.split(re_eind);
+        for (int r = 0; r < regels.size(); ++r) {
+            QString rest = regels.at(r);
+            int n = r == 0 ? niv : niv + 1;
+            const char *t = r == 0 ? tag : "CONT";
+            for (;;) {
+                const QByteArray kop = QByteArray::number(n) + ' ' + t;
+                const int stuk = Knip(rest, MAX_REGL - int(kop.size()) - 1);
+                data += kop;
+                if (stuk > 0)
+                    data += ' '
+                            + rest.left(stuk)
+                                  .replace(QLatin1Char('@'), QLatin1String("@@"))
+                                  .toUtf8();
+                data += "\r\n";
+                rest.remove(0, stuk);
+                if (rest.isEmpty())
+                    break;
+                n = niv + 1;
+                t = "CONC";
+            }
+        }
+    }
+};
+
+QByteArray Xref(char soort, unsigned n)
+{
+    return '@' + QByteArray(1, soort) + QByteArray::number(n) + '@';
+}
+
+// Where each person or partnership stands in its file, for the messages:
+// the first line whose fields give the key, numbered as an editor numbers
+// them.
+struct Bron_Regl {
+    int nr = 0;
+    QString regl;
+};
+using Bron = QHash<QString, Bron_Regl>;
+
+Bron Lees_Bron(const QString &st_naam, QString (*sleu)(const QString &regl))
+{
+    Bron bron;
+    QFile file(Best_Pad(st_naam));
+    if (!file.open(QIODevice::ReadOnly))
+        return bron;
+    QStringDecoder deco("windows-1252");
+    const QString text = deco.decode(file.readAll());
+    const QStringList regels = text.split(re_eind);
+    for (int i = 1; i < regels.size(); ++i) { // line 1 is the header
+        const QString regl = Trim_Rech(regels.at(i));
+        const QString sleu_regl = sleu(regl);
+        if (!bron.contains(sleu_regl))
+            bron.insert(sleu_regl, {i + 1, regl});
+    }
+    return bron;
+}
+
+QString Sleu(const QStringList &velden)
+{
+    return velden.join(QLatin1Char('\n'));
+}
+
+QString Sleu_Pers(const QString &regl)
+{
+    return Sleu({Kolm(regl, 1, 5), Kolm(regl, 7, 26), Kolm(regl, 28, 57), Kolm(regl, 59, 78)});
+}
+
+QString Sleu_Part(const QString &regl)
+{
+    return Sleu({Kolm(regl, 1, 5), Kolm(regl, 18, 22), Kolm(regl, 35, 44), Kolm(regl, 46, 65),
+                 Kolm(regl, 67, 76), Kolm(regl, 78, 97)});
+}
+
+QString Plek(const char *file, int nr)
+{
+    return nr > 0 ? QStringLiteral("%1:%2: ").arg(QLatin1String(file)).arg(nr)
+                  : QLatin1String(file) + QStringLiteral(": ");
+}
+
+bool Pers_Echt(uint16_t i)
+{
+    return i >= 1 && i < wd_aant_pers; // not "no person", not the end marker
+}
+
+// The couple every load adds, not a partnership of the family.
+bool Begn_Merk(const rd_part &p)
+{
+    return p.st_cod1 == QLatin1String("A0000") && p.st_cod2 == QLatin1String("A0000")
+           && p.st_trbg.isEmpty() && p.st_trpl.isEmpty() && p.st_tren.isEmpty()
+           && p.st_wnpl.isEmpty() && p.by_telk == 0;
+}
+
+// An event with its date and place, "Y" when nothing more is known. False
+// when the date is no date (it is then written as a date phrase).
+bool Gebr(Gedc &g, const char *tag, const QString &st_datm, const QString &st_plts)
+{
+    bool bl_goed = true;
+    if (st_datm.isEmpty() && st_plts.isEmpty())
+        return bl_goed;
+    const QString datm = Gedc_Datm(st_datm, &bl_goed);
+    g.Regl(1, tag, datm.isEmpty() && st_plts.isEmpty() ? QStringLiteral("Y") : QString());
+    if (!datm.isEmpty())
+        g.Regl(2, "DATE", datm);
+    if (!st_plts.isEmpty())
+        g.Regl(2, "PLAC", st_plts);
+    return bl_goed;
+}
+
+// The photographs "Foto\<stam>.jpg" and the lettered ones after it, as the
+// photo window browses them.
+void Foto(Gedc &g, const QString &st_stam, const QString &st_titl)
+{
+    if (st_stam.contains(QLatin1Char('\\')) || st_stam.contains(QLatin1Char('/')))
+        return;
+    QString pad = Best_Pad(QStringLiteral("Foto\\") + st_stam + QStringLiteral(".jpg"));
+    for (char lett = 'A'; !pad.isEmpty(); ++lett) {
+        g.Regl(1, "OBJE");
+        g.Regl(2, "FILE", pad);
+        g.Regl(3, "FORM", QStringLiteral("jpg"));
+        g.Regl(2, "TITL", st_titl);
+        if (lett > 'Z')
+            break;
+        pad = Best_Pad(QStringLiteral("Foto\\") + st_stam + QLatin1Char(lett)
+                       + QStringLiteral(".jpg"));
+    }
+}
+
+// The time line of a personal text, between "<historie>" and "</historie>".
+QString Lees_Tijd(const QString &st_naam)
+{
+    Lees_Regl lezr;
+    if (!lezr.open(st_naam))
+        return QString();
+    QStringList regels;
+    bool bl_open = false;
+    while (!lezr.atEnd()) {
+        const QString regl = lezr.readLine();
+        if (regl == QLatin1String("<historie>"))
+            bl_open = true;
+        else if (regl == QLatin1String("</historie>"))
+            bl_open = false;
+        else if (bl_open && !regl.startsWith(QLatin1Char('<')))
+            regels << regl;
+    }
+    return regels.join(QLatin1Char('\n'));
+}
+
+// The Dutch and the English section and the time line, a NOTE each.
+void Note_Text(Gedc &g, const QString &st_code, const QString &st_plek, const Meld_Func &meld)
+{
+    const QString naam = QStringLiteral("Text\\") + st_code + QStringLiteral(".txt");
+    if (st_code.contains(QLatin1Char('\\')) || !Best_Bsta(naam))
+        return;
+    QString sect[3];
+    if (!Lees_Sect(naam, 1, sect[0])) {
+        meld(st_plek + QStringLiteral("\"%1\" is niet te lezen; tekst niet overgenomen")
+                           .arg(Best_Pad(naam)));
+        return;
+    }
+    Lees_Sect(naam, 2, sect[1]);
+    sect[2] = Lees_Tijd(naam);
+    for (const QString &text : sect)
+        if (!text.trimmed().isEmpty())
+            g.Regl(1, "NOTE", text);
+}
+
+struct Fami {
+    unsigned wd_part;
+    uint16_t wd_husb = 0, wd_wife = 0;
+};
+
+void Schr_Indi(Gedc &g, uint16_t i, const QList<QByteArray> &famc, const QList<QByteArray> &fams,
+               const Bron &bron, const Meld_Func &meld)
+{
+    const rd_pers &p = ar_pers[i];
+    const QString plek =
+        Plek("Pers.txt", bron.value(Sleu({p.st_code, p.st_naam, p.st_doop, p.st_roep})).nr)
+        + p.st_code + QStringLiteral(": ");
+    const auto geen_datm = [&](const char *wat, const QString &st_datm) {
+        meld(plek + QStringLiteral("%1 \"%2\" is geen datum; als tekst geschreven")
+                        .arg(QLatin1String(wat), st_datm));
+    };
+    g.Kop(Xref('I', i), "INDI");
+    // "Berg, van den": the prefix behind the comma.
+    const int komm = p.st_naam.indexOf(QLatin1Char(','));
+    const QString surn = komm < 0 ? p.st_naam : p.st_naam.left(komm).trimmed();
+    const QString spfx = komm < 0 ? QString() : p.st_naam.mid(komm + 1).trimmed();
+    const QString voor = p.st_doop.isEmpty() ? p.st_roep : p.st_doop;
+    g.Regl(1, "NAME",
+           (voor.isEmpty() ? QString() : voor + QLatin1Char(' ')) + QLatin1Char('/')
+               + (spfx.isEmpty() ? surn : spfx + QLatin1Char(' ') + surn) + QLatin1Char('/'));
+    if (!p.st_doop.isEmpty())
+        g.Regl(2, "GIVN", p.st_doop);
+    if (!p.st_roep.isEmpty())
+        g.Regl(2, "NICK", p.st_roep);
+    if (!spfx.isEmpty())
+        g.Regl(2, "SPFX", spfx);
+    if (!surn.isEmpty())
+        g.Regl(2, "SURN", surn);
+
+    const bool man = p.st_gesl == QLatin1String("M"), vrou = p.st_gesl == QLatin1String("V");
+    g.Regl(1, "SEX", QLatin1String(man ? "M" : vrou ? "F" : "U"));
+    if (!man && !vrou && !p.st_gesl.isEmpty())
+        meld(plek + QStringLiteral("geslacht \"%1\" is geen M of V; geschreven als onbekend")
+                        .arg(p.st_gesl));
+    if (!Gebr(g, "BIRT", p.st_gebo, p.st_gbpl))
+        geen_datm("geboortedatum", p.st_gebo);
+    // Long-dead ancestors without a recorded death are dead, date unknown.
+    if (!Gebr(g, "DEAT", Over_Datm(i), p.st_ovpl))
+        geen_datm("overlijdensdatum", p.st_over);
+    if (!p.st_wnpl.isEmpty() || !p.st_telf.isEmpty() || !p.st_mail.isEmpty()) {
+        g.Regl(1, "RESI");
+        if (!p.st_wnpl.isEmpty())
+            g.Regl(2, "PLAC", p.st_wnpl);
+        if (!p.st_telf.isEmpty())
+            g.Regl(2, "PHON", p.st_telf);
+        if (!p.st_mail.isEmpty())
+            g.Regl(2, "EMAIL", p.st_mail);
+    }
+    Foto(g, p.st_code, Naam_Pers(i, 1).trimmed());
+    Note_Text(g, p.st_code, plek, meld);
+    for (const QByteArray &xref : famc)
+        g.Wijs(1, "FAMC", xref);
+    for (const QByteArray &xref : fams)
+        g.Wijs(1, "FAMS", xref);
+    if (!p.st_code.isEmpty())
+        g.Regl(1, "REFN", p.st_code);
+}
+
+void Schr_Fam(Gedc &g, unsigned nr, const Fami &fami, const Bron &bron, const Meld_Func &meld)
+{
+    const rd_part &p = ar_part[fami.wd_part];
+    const Bron_Regl regl =
+        bron.value(Sleu({p.st_cod1, p.st_cod2, p.st_trbg, p.st_trpl, p.st_tren, p.st_wnpl}));
+    const QString plek = Plek("Part.txt", regl.nr) + p.st_cod1 + QStringLiteral(" en ")
+                         + p.st_cod2 + QStringLiteral(": ");
+    const auto niemand = [&](const char *wat, const QString &st_code) {
+        meld(plek + QStringLiteral("%1 \"%2\" noemt niemand").arg(QLatin1String(wat), st_code));
+    };
+    g.Kop(Xref('F', nr), "FAM");
+    if (!Pers_Echt(p.wd_cod1) && !p.st_cod1.isEmpty())
+        niemand("partnercode", p.st_cod1);
+    if (!Pers_Echt(p.wd_cod2) && !p.st_cod2.isEmpty())
+        niemand("partnercode", p.st_cod2);
+    if (fami.wd_husb != 0)
+        g.Wijs(1, "HUSB", Xref('I', fami.wd_husb));
+    if (fami.wd_wife != 0)
+        g.Wijs(1, "WIFE", Xref('I', fami.wd_wife));
+    const QString &gesl = ar_pers[fami.wd_husb].st_gesl;
+    if (fami.wd_husb != 0 && fami.wd_wife != 0 && !gesl.isEmpty()
+        && gesl == ar_pers[fami.wd_wife].st_gesl)
+        meld(plek + QStringLiteral("partners van hetzelfde geslacht; als HUSB en WIFE geschreven"));
+
+    // A child code that names nobody: its code from the line itself.
+    QString kind = Kolm(regl.regl, 99, 157);
+    for (int c = 1; c <= p.by_telk; ++c) {
+        const QString code = Trim_Rech(kind.left(5));
+        kind.remove(0, 6);
+        const uint16_t wd_kind = p.ar_kind[size_t(c)];
+        if (Pers_Echt(wd_kind))
+            g.Wijs(1, "CHIL", Xref('I', wd_kind));
+        else if (!code.isEmpty())
+            niemand("kindcode", code);
+    }
+
+    if (!Gebr(g, "MARR", p.st_trbg, p.st_trpl))
+        meld(plek + QStringLiteral("trouwdatum \"%1\" is geen datum; als tekst geschreven")
+                        .arg(p.st_trbg));
+    if (!p.st_wnpl.isEmpty()) {
+        g.Regl(1, "RESI");
+        g.Regl(2, "PLAC", p.st_wnpl);
+    }
+    if (Pers_Echt(p.wd_cod1) && Pers_Echt(p.wd_cod2)) {
+        // A couple's photographs carry both codes, in either order.
+        const QString een = p.st_cod1 + p.st_cod2, twee = p.st_cod2 + p.st_cod1;
+        const bool bl_een = Best_Bsta(QStringLiteral("Foto\\") + een + QStringLiteral(".jpg"));
+        Foto(g, bl_een ? een : twee,
+             Naam_Pers(p.wd_cod1, 1).trimmed() + QStringLiteral(" en ")
+                 + Naam_Pers(p.wd_cod2, 1).trimmed());
+    }
+    // The files do not say why a partnership ended.
+    if (!p.st_tren.isEmpty())
+        g.Regl(1, "NOTE", QStringLiteral("Einde van het partnerschap: ") + p.st_tren);
+}
+
+} // namespace
+
+QString Gedc_Datm(const QString &st_datm, bool *bl_goed)
+{
+    if (bl_goed)
+        *bl_goed = true;
+    if (st_datm.isEmpty() || st_datm == QLatin1String("??-??-????"))
+        return QString();
+    const QStringList deel = st_datm.split(QLatin1Char('-'));
+    if (deel.size() == 3) {
+        const bool dag = deel[0] != QLatin1String("??"), maan = deel[1] != QLatin1String("??");
+        const QDate datm = Conv_Datm((dag ? deel[0] : QStringLiteral("1")) + QLatin1Char('-')
+                                     + (maan ? deel[1] : QStringLiteral("1")) + QLatin1Char('-')
+                                     + deel[2]);
+        if (datm.isValid() && (maan || !dag)) {
+            QString uit = QString::number(datm.year());
+            if (maan)
+                uit = QLatin1String(ar_maan[datm.month() - 1]) + QLatin1Char(' ') + uit;
+            if (dag)
+                uit = QString::number(datm.day()) + QLatin1Char(' ') + uit;
+            return uit;
+        }
+    }
+    if (bl_goed)
+        *bl_goed = false;
+    return QLatin1Char('(') + st_datm + QLatin1Char(')');
+}
+
+QByteArray Schr_Gedc(const QString &st_vers, const Meld_Func &meld)
+{
+    const Bron pers_bron = Lees_Bron(QStringLiteral("Pers.txt"), Sleu_Pers);
+    const Bron part_bron = Lees_Bron(QStringLiteral("Part.txt"), Sleu_Part);
+
+    // The partners as husband and wife by their sex; in table order when
+    // the sex does not tell.
+    std::vector<Fami> ar_fami;
+    std::vector<QList<QByteArray>> ar_fams(wd_aant_pers), ar_famc(wd_aant_pers);
+    for (unsigned k = 1; k < wd_aant_part; ++k) {
+        const rd_part &p = ar_part[k];
+        if (Begn_Merk(p))
+            continue;
+        Fami f{k};
+        f.wd_husb = Pers_Echt(p.wd_cod1) ? p.wd_cod1 : 0;
+        f.wd_wife = Pers_Echt(p.wd_cod2) ? p.wd_cod2 : 0;
+        const QString &gesl1 = ar_pers[f.wd_husb].st_gesl, &gesl2 = ar_pers[f.wd_wife].st_gesl;
+        if ((gesl1 == QLatin1String("V") && gesl2 != QLatin1String("V"))
+            || (gesl2 == QLatin1String("M") && gesl1 != QLatin1String("M")))
+            std::swap(f.wd_husb, f.wd_wife);
+        ar_fami.push_back(f);
+        const QByteArray xref = Xref('F', unsigned(ar_fami.size()));
+        for (uint16_t i : {f.wd_husb, f.wd_wife})
+            if (i != 0)
+                ar_fams[i] << xref;
+        for (int c = 1; c <= p.by_telk; ++c)
+            if (Pers_Echt(p.ar_kind[size_t(c)]))
+                ar_famc[p.ar_kind[size_t(c)]] << xref;
+    }
+
+    Gedc g;
+    g.Regl(0, "HEAD");
+    g.Regl(1, "SOUR", QStringLiteral("Telgboek"));
+    g.Regl(2, "VERS", st_vers);
+    g.Regl(2, "NAME", QStringLiteral("Telgboek"));
+    g.Wijs(1, "SUBM", Xref('U', 1));
+    g.Regl(1, "GEDC");
+    g.Regl(2, "VERS", QStringLiteral("5.5.1"));
+    g.Regl(2, "FORM", QStringLiteral("LINEAGE-LINKED"));
+    g.Regl(1, "CHAR", QStringLiteral("UTF-8"));
+    g.Kop(Xref('U', 1), "SUBM");
+    g.Regl(1, "NAME", QStringLiteral("Telgboek"));
+
+    for (uint16_t i = 1; Pers_Echt(i); ++i)
+        Schr_Indi(g, i, ar_famc[i], ar_fams[i], pers_bron, meld);
+    for (size_t f = 0; f < ar_fami.size(); ++f)
+        Schr_Fam(g, unsigned(f + 1), ar_fami[f], part_bron, meld);
+    g.Regl(0, "TRLR");
+    return g.data;
+}

@@ -1,0 +1,20 @@
+// The loaded family as GEDCOM 5.5.1 in UTF-8, the form every genealogy
+// program reads: one INDI per person, one FAM per partnership, with the
+// photographs and personal texts below the working directory. It only reads.
+#pragma once
+
+#include "family/Lees_Fami.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A date of the family files as a GEDCOM date: "14-03-1842" -> "14 MAR 1842",
+// "??-03-1842" -> "MAR 1842", "??-??-1842" -> "1842"; empty for an empty or
+// wholly unknown date. A text that is no date comes back as a date phrase,
+// "(31-02-1900)", with bl_goed false.
+QString Gedc_Datm(const QString &st_datm, bool *bl_goed = nullptr);
+
+// The whole family, from HEAD (source Telgboek, version st_vers) to TRLR.
+// What cannot be carried over as it is goes to meld, one line each, named
+// after the file and line of the person or partnership: "Pers.txt:12: ...".
+QByteArray Schr_Gedc(const QString &st_vers, const Meld_Func &meld);
