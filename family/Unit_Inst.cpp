@@ -1,9 +1,10 @@
 #include "family/Unit_Inst.h"
 
 #include "family/Best_Pad.h"
+#include "family/Open_Best.h"
 #include "family/Unit_Fami.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <SimpleIni.h>
@@ -11,6 +12,10 @@
 #include <string>
 
 static const char st_inst_naam[] = "Telgboek.ini";
+
+// A few hundred bytes in use; anything above this is no settings file of
+// ours and is neither read nor rewritten.
+static const qint64 MAX_INST = 1024 * 1024;
 
 // The file as the family left it, in whatever letter case.
 static QString Inst_Pad()
@@ -27,13 +32,13 @@ static bool Is_Utf8(const QByteArray &data)
 }
 
 // The file is kept in UTF-8; one written on Windows in its 8-bit code page
-// is read as such.
-static bool Laad(CSimpleIniA &ini)
+// is read as such. False when there is no file to read, or it cannot be
+// read, is no regular file or is too large.
+static bool Laad(const QString &pad, CSimpleIniA &ini)
 {
-    QFile file(Inst_Pad());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!Lees_Best(pad, MAX_INST, data))
         return false;
-    QByteArray data = file.readAll();
     if (!Is_Utf8(data))
         data = QString(QStringDecoder("windows-1252").decode(data)).toUtf8();
     ini.SetUnicode(true);
@@ -58,7 +63,7 @@ rd_inst Lees_Inst()
 {
     rd_inst inst;
     CSimpleIniA ini;
-    if (!Laad(ini))
+    if (!Laad(Inst_Pad(), ini))
         return inst;
     // Any size beyond what a screen can hold is as damaged as letters.
     const long max_maat = 16384;
@@ -80,8 +85,16 @@ uint16_t Test_Begn(uint16_t wd_pers_link)
 
 bool Schr_Inst(const rd_inst &inst)
 {
+    // Only a regular file in the family folder is written, never through a
+    // link (it may lead anywhere, or nowhere yet), and only after its other
+    // entries were read: what cannot be kept is left as it is.
+    const QString pad = Inst_Pad();
     CSimpleIniA ini;
-    Laad(ini);
+    const QFileInfo info(pad);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return false;
+    if (info.exists() && !Laad(pad, ini))
+        return false;
     ini.SetUnicode(true);
     ini.SetSpaces(false);
     const auto getl = [&](const char *sect, const char *sleu, long waar) {
@@ -98,7 +111,7 @@ bool Schr_Inst(const rd_inst &inst)
     std::string data;
     if (ini.Save(data) < 0)
         return false;
-    QSaveFile file(Inst_Pad());
+    QSaveFile file(pad);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(data.data(), qint64(data.size()));

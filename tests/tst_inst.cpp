@@ -5,9 +5,12 @@
 
 #include <QFile>
 #include <QTest>
+#include <memory>
 
 static QByteArray Inho()
 {
+    if (!QFileInfo("Telgboek.ini").isFile())
+        return QByteArray();
     QFile file("Telgboek.ini");
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -23,6 +26,8 @@ private slots:
     void onbekend_blijft();
     void andere_letters();
     void begn_bereik();
+    void vreemd_data();
+    void vreemd();
 };
 
 void Tst_Inst::geen_bestand()
@@ -141,6 +146,71 @@ void Tst_Inst::begn_bereik()
     QCOMPARE(Test_Begn(0), 1);
     QCOMPARE(Test_Begn(65535), 1);
     Wis_Fami();
+}
+
+void Tst_Inst::vreemd_data()
+{
+    // What stands under the settings file's name, what is read from it,
+    // and whether closing the window may write it.
+    QTest::addColumn<QString>("soort");
+    QTest::addColumn<int>("pers");
+    QTest::addColumn<bool>("schr");
+    QTest::newRow("link to a file elsewhere is read, not written") << "link" << 5 << false;
+    QTest::newRow("dangling link is not written through") << "dangling" << 1 << false;
+    QTest::newRow("link to an endless device") << "device" << 1 << false;
+    QTest::newRow("folder") << "folder" << 1 << false;
+    QTest::newRow("named pipe") << "pipe" << 1 << false;
+    QTest::newRow("over 1 MiB is ignored and kept") << "large" << 1 << false;
+    QTest::newRow("1 MiB is read and written") << "limit" << 5 << true;
+}
+
+void Tst_Inst::vreemd()
+{
+    QFETCH(QString, soort);
+    QFETCH(int, pers);
+    QFETCH(bool, schr);
+    Fixt_Dir dir;
+    QTemporaryDir buiten; // another folder of the user's
+    const QString doel = buiten.filePath("eigen.ini");
+    const QByteArray inho = "[Begn]\nPersBegn=5\n";
+    std::unique_ptr<Fixt_Pijp> pijp;
+    if (soort == "link" || soort == "dangling") {
+        if (soort == "link") {
+            QFile file(doel);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(inho);
+        }
+        QVERIFY(QFile::link(doel, "Telgboek.ini"));
+    } else if (soort == "device") {
+        QVERIFY(QFile::link("/dev/zero", "Telgboek.ini"));
+    } else if (soort == "folder") {
+        QVERIFY(QDir().mkdir("Telgboek.ini"));
+    } else if (soort == "pipe") {
+        pijp.reset(new Fixt_Pijp(dir, "Telgboek.ini"));
+    } else {
+        const int lang = 1024 * 1024 + (soort == "large" ? 1 : 0);
+        dir.Schr_Data("Telgboek.ini", inho + "; " + QByteArray(lang - inho.size() - 3, 'x') + "\n");
+    }
+    const QByteArray voor = Inho();
+    rd_inst inst = Lees_Inst();
+    QCOMPARE(int(inst.wd_pers_link), pers);
+    inst.wd_pers_link = 9;
+    QCOMPARE(Schr_Inst(inst), schr);
+    if (schr) {
+        QVERIFY(Inho().contains("PersBegn=9"));
+    } else {
+        QCOMPARE(Inho(), voor);
+        QCOMPARE(QFileInfo("Telgboek.ini").isSymLink(),
+                 soort == "link" || soort == "dangling" || soort == "device");
+        QCOMPARE(QFile::exists(doel), soort == "link");
+    }
+    if (soort == "link") {
+        QFile file(doel);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), inho);
+    }
+    if (pijp)
+        QVERIFY(!pijp->Geopend());
 }
 
 QTEST_GUILESS_MAIN(Tst_Inst)
