@@ -15,16 +15,25 @@ bool Lees_Regl::open(const QString &st_naam)
     return Open_Best(m_file, pad, m_fout);
 }
 
+// Up to MAX_REGL bytes of the line, with its line end when it fits.
+QByteArray Lees_Regl::Lees_Stuk()
+{
+    if (m_buf.isEmpty())
+        m_buf.resize(MAX_REGL + 2);
+    const qint64 n = m_file.readLine(m_buf.data(), MAX_REGL + 2);
+    return n > 0 ? QByteArray(m_buf.constData(), n) : QByteArray();
+}
+
 QString Lees_Regl::readLine()
 {
     if (atEnd())
         return QString();
-    QByteArray regl = m_file.readLine(MAX_REGL + 1);
+    QByteArray regl = Lees_Stuk();
     qint64 lang = regl.size();
     if (!regl.endsWith('\n')) {
         // Skip the rest of an overlong line.
         while (!m_file.atEnd() && m_gelz + lang <= MAX_BEST) {
-            const QByteArray rest = m_file.readLine(MAX_REGL + 1);
+            const QByteArray rest = Lees_Stuk();
             lang += rest.size();
             if (rest.isEmpty() || rest.endsWith('\n'))
                 break;

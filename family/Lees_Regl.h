@@ -26,7 +26,9 @@ public:
     QString readLine();
 
 private:
+    QByteArray Lees_Stuk();
     QFile m_file;
+    QByteArray m_buf;
     QStringDecoder m_deco{"windows-1252"};
     QString m_fout;
     qint64 m_gelz = 0;

@@ -26,9 +26,35 @@ static QString Inst_Pad()
 
 static bool Is_Utf8(const QByteArray &data)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString(utf8.decode(data));
+    // Stateless: a lead byte at the very end is an error, not a wait for more.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString st = utf8.decode(data);
     return !utf8.hasError();
+}
+
+// A line that opens a section but does not close it is no section; the
+// reader would take it, and the lines up to the next "=", for the name of
+// the section of the entries that follow, and every write would grow it.
+static QByteArray Zond_Open_Sect(const QByteArray &data)
+{
+    QByteArray uit;
+    uit.reserve(data.size());
+    qsizetype begn = 0;
+    while (begn < data.size()) {
+        qsizetype eind = begn;
+        while (eind < data.size() && data[eind] != '\n' && data[eind] != '\r')
+            ++eind;
+        qsizetype tekn = begn;
+        while (tekn < eind && (data[tekn] == ' ' || data[tekn] == '\t'))
+            ++tekn;
+        const QByteArrayView regl(data.constData() + begn, eind - begn);
+        if (tekn == eind || data[tekn] != '[' || regl.contains(']'))
+            uit += regl;
+        while (eind < data.size() && (data[eind] == '\n' || data[eind] == '\r'))
+            uit += data[eind++];
+        begn = eind;
+    }
+    return uit;
 }
 
 // The file is kept in UTF-8; one written on Windows in its 8-bit code page
@@ -41,8 +67,25 @@ static bool Laad(const QString &pad, CSimpleIniA &ini)
         return false;
     if (!Is_Utf8(data))
         data = QString(QStringDecoder("windows-1252").decode(data)).toUtf8();
+    data = Zond_Open_Sect(data);
     ini.SetUnicode(true);
     return ini.LoadData(data.constData(), size_t(data.size())) >= 0;
+}
+
+// A text entry is one line without blanks around it: a line break in a
+// caption would end the entry and make the rest a line of its own, so
+// control characters are read and written as blanks.
+static QString Een_Regl(QString st)
+{
+    for (QChar &c : st)
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    int begn = 0, eind = int(st.size());
+    while (begn < eind && st.at(begn) == QLatin1Char(' '))
+        ++begn;
+    while (eind > begn && st.at(eind - 1) == QLatin1Char(' '))
+        --eind;
+    return st.mid(begn, eind - begn);
 }
 
 // Decimal whole number in [min, max]; anything else is no value.
@@ -73,7 +116,7 @@ rd_inst Lees_Inst()
     inst.wd_hoog = int(Getl(ini, "Form", "HoofHoog", 1, max_maat).value_or(inst.wd_hoog));
     inst.wd_pers_link = uint16_t(Getl(ini, "Begn", "PersBegn", 1, 65535).value_or(1));
     inst.by_taal = uint8_t(Getl(ini, "Begn", "Taal", 1, 2).value_or(1));
-    inst.st_levn_hist = QString::fromUtf8(ini.GetValue("Hist", "Hist", ""));
+    inst.st_levn_hist = Een_Regl(QString::fromUtf8(ini.GetValue("Hist", "Hist", "")));
     return inst;
 }
 
@@ -106,7 +149,7 @@ bool Schr_Inst(const rd_inst &inst)
     getl("Form", "HoofHoog", inst.wd_hoog);
     getl("Begn", "PersBegn", inst.wd_pers_link);
     getl("Begn", "Taal", inst.by_taal);
-    ini.SetValue("Hist", "Hist", inst.st_levn_hist.toUtf8().constData());
+    ini.SetValue("Hist", "Hist", Een_Regl(inst.st_levn_hist).toUtf8().constData());
 
     std::string data;
     if (ini.Save(data) < 0)
