@@ -3,13 +3,19 @@
 #include "family/Best_Pad.h"
 #include "family/Open_Best.h"
 
+#include <QFileInfo>
+
 bool Lees_Regl::open(const QString &st_naam)
 {
     m_gelz = 0;
     m_afgk = false;
     const QString pad = Best_Pad(st_naam);
     if (pad.isEmpty()) {
-        m_fout = QStringLiteral("bestand niet gevonden");
+        // Something else (a folder, a pipe, a link to a device) may stand
+        // under the very name.
+        const QFileInfo info(QString(st_naam).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        m_fout = info.exists() ? QStringLiteral("geen gewoon bestand")
+                               : QStringLiteral("bestand niet gevonden");
         return false;
     }
     return Open_Best(m_file, pad, m_fout);
