@@ -11,20 +11,29 @@ static bool Deel_Veil(const QString &deel)
            && !deel.contains(QChar(0));
 }
 
+// Only regular files (and folders on the way) are ever named: a pipe or a
+// device under one of our names would block or never end when read.
+static bool Soort_Goed(const QString &pad, bool laatste)
+{
+    const QFileInfo info(pad);
+    return laatste ? info.isFile() : info.isDir();
+}
+
 // The entry of folder map named deel, exactly or else in other letter case.
 static QString Zoek_Deel(const QString &map, const QString &deel, bool laatste)
 {
     const QString pad = map.isEmpty() ? deel : map + QLatin1Char('/') + deel;
-    const QFileInfo info(pad);
-    if (info.exists() && (laatste ? info.isFile() : info.isDir()))
+    if (Soort_Goed(pad, laatste))
         return pad;
     const QDir dir(map.isEmpty() ? QStringLiteral(".") : map);
     const QDir::Filters soort = (laatste ? QDir::Files : QDir::Dirs) | QDir::Hidden
-                                | QDir::System | QDir::NoDotAndDotDot;
+                                | QDir::NoDotAndDotDot;
     const QStringList namen = dir.entryList(soort, QDir::Name);
-    for (const QString &naam : namen)
-        if (naam.compare(deel, Qt::CaseInsensitive) == 0)
-            return map.isEmpty() ? naam : map + QLatin1Char('/') + naam;
+    for (const QString &naam : namen) {
+        const QString kand = map.isEmpty() ? naam : map + QLatin1Char('/') + naam;
+        if (naam.compare(deel, Qt::CaseInsensitive) == 0 && Soort_Goed(kand, laatste))
+            return kand;
+    }
     return QString();
 }
 

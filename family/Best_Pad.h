@@ -8,7 +8,7 @@
 // the working directory. When the exact name does not exist, a folder or
 // file whose name differs only in letter case is taken (the family's files
 // come from a case-insensitive file system). Empty when there is no such
-// file, or when the name could lead out of the working directory (an
+// regular file, or when the name could lead out of the working directory (an
 // absolute name, a drive, "." or "..", a "/" inside a part).
 QString Best_Pad(const QString &st_naam);
 

@@ -20,9 +20,32 @@ bool Lees_Part(const Meld_Func &meld);
 // Sets wd_vadr and wd_moed of every person from the partnerships.
 void Vuln_Oudr();
 
+// The messages about one file: the first MAX_MELD are passed on one by one,
+// the rest only counted, and Slot then tells how many more there were, so
+// that a file of a hundred thousand faulty lines costs one more box, not
+// a hundred thousand.
+class Meld_Perk
+{
+public:
+    static constexpr int MAX_MELD = 20;
+    Meld_Perk(const Meld_Func &meld, const QString &st_naam);
+    Meld_Perk(const Meld_Perk &) = delete;
+    Meld_Perk &operator=(const Meld_Perk &) = delete;
+    const Meld_Func &func() const { return m_func; }
+    void Slot();
+
+private:
+    Meld_Func m_meld;
+    QString m_naam;
+    int m_aant = 0;
+    Meld_Func m_func;
+};
+
 // Opens st_naam for reading; on failure tells meld "Kan <naam> niet lezen".
 class Lees_Regl;
 bool Open_Fami(Lees_Regl &lezr, const QString &st_naam, const Meld_Func &meld);
+// Tells meld when the file was too large to be read to its end.
+void Test_Afgk(const Lees_Regl &lezr, const QString &st_naam, const Meld_Func &meld);
 
 // The separator test both loaders apply: for every column (1-based) that
 // holds no ",", its message followed by the line.

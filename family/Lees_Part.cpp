@@ -21,10 +21,13 @@ static const Komm_Kolm ar_komm_part[] = {
 // Every load holds this couple, as if the file had the line.
 static const char st_begn_regl[] = "A0000,          ,A0000,";
 
-bool Lees_Part(const Meld_Func &meld)
+bool Lees_Part(const Meld_Func &meld_alle)
 {
+    const QString st_naam = QStringLiteral("Part.txt");
+    Meld_Perk perk(meld_alle, st_naam);
+    const Meld_Func &meld = perk.func();
     Lees_Regl lezr;
-    if (!Open_Fami(lezr, QStringLiteral("Part.txt"), meld)) {
+    if (!Open_Fami(lezr, st_naam, meld)) {
         ar_part.fill(rd_part());
         wd_aant_part = 0;
         return false;
@@ -47,6 +50,7 @@ bool Lees_Part(const Meld_Func &meld)
         lijs.Voeg_Toe(regl);
         bl_gevo = true;
     }
+    Test_Afgk(lezr, st_naam, meld);
     if (!bl_gevo)
         meld(QStringLiteral("Geen Partners gevonden"));
 
@@ -55,6 +59,7 @@ bool Lees_Part(const Meld_Func &meld)
         if (a.left(5) == b.left(5) && a.mid(17, 5) == b.mid(17, 5))
             meld(QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + a);
     }
+    perk.Slot();
 
     // Several persons may share a code: the highest index wins.
     QHash<QString, uint16_t> ar_code;

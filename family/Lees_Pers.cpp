@@ -37,10 +37,13 @@ static void Hers_Regl(QString &regl)
             regl.insert(h.lang - 1, QString(h.blnk, QLatin1Char(' ')) + QLatin1Char(','));
 }
 
-bool Lees_Pers(const Meld_Func &meld)
+bool Lees_Pers(const Meld_Func &meld_alle)
 {
+    const QString st_naam = QStringLiteral("Pers.txt");
+    Meld_Perk perk(meld_alle, st_naam);
+    const Meld_Func &meld = perk.func();
     Lees_Regl lezr;
-    if (!Open_Fami(lezr, QStringLiteral("Pers.txt"), meld)) {
+    if (!Open_Fami(lezr, st_naam, meld)) {
         ar_pers.fill(rd_pers());
         wd_aant_pers = 0;
         return false;
@@ -61,12 +64,14 @@ bool Lees_Pers(const Meld_Func &meld)
         }
         lijs.Voeg_Toe(regl);
     }
+    Test_Afgk(lezr, st_naam, meld);
 
     for (int i = 0; i + 1 < lijs.count(); ++i)
         if (lijs.at(i).left(5) == lijs.at(i + 1).left(5))
             meld(QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + lijs.at(i));
     if (lijs.isEmpty())
         meld(QStringLiteral("Geen Personen gevonden"));
+    perk.Slot();
 
     ar_pers.fill(rd_pers());
     for (int k = 1; k <= lijs.count(); ++k) {

@@ -1,33 +1,54 @@
 #include "family/Lees_Regl.h"
 
 #include "family/Best_Pad.h"
+#include "family/Open_Best.h"
 
 #include <QFileInfo>
 
 bool Lees_Regl::open(const QString &st_naam)
 {
+    m_gelz = 0;
+    m_afgk = false;
     const QString pad = Best_Pad(st_naam);
     if (pad.isEmpty()) {
-        m_fout = QStringLiteral("bestand niet gevonden");
+        // Something else (a folder, a pipe, a link to a device) may stand
+        // under the very name.
+        const QFileInfo info(QString(st_naam).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        m_fout = info.exists() ? QStringLiteral("geen gewoon bestand")
+                               : QStringLiteral("bestand niet gevonden");
         return false;
     }
-    m_file.setFileName(pad);
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        m_fout = m_file.errorString();
-        return false;
-    }
-    // A folder or device opens but does not read like a file.
-    if (!QFileInfo(pad).isFile()) {
-        m_file.close();
-        m_fout = QStringLiteral("geen gewoon bestand");
-        return false;
-    }
-    return true;
+    return Open_Best(m_file, pad, m_fout);
+}
+
+// Up to MAX_REGL bytes of the line, with its line end when it fits.
+QByteArray Lees_Regl::Lees_Stuk()
+{
+    if (m_buf.isEmpty())
+        m_buf.resize(MAX_REGL + 2);
+    const qint64 n = m_file.readLine(m_buf.data(), MAX_REGL + 2);
+    return n > 0 ? QByteArray(m_buf.constData(), n) : QByteArray();
 }
 
 QString Lees_Regl::readLine()
 {
-    QByteArray regl = m_file.readLine();
+    if (atEnd())
+        return QString();
+    QByteArray regl = Lees_Stuk();
+    qint64 lang = regl.size();
+    if (!regl.endsWith('\n')) {
+        // Skip the rest of an overlong line.
+        while (!m_file.atEnd() && m_gelz + lang <= MAX_BEST) {
+            const QByteArray rest = Lees_Stuk();
+            lang += rest.size();
+            if (rest.isEmpty() || rest.endsWith('\n'))
+                break;
+        }
+        regl.truncate(MAX_REGL);
+    }
+    m_gelz += lang;
+    if (m_gelz > MAX_BEST)
+        m_afgk = true;
     if (regl.endsWith('\n'))
         regl.chop(1);
     if (regl.endsWith('\r'))

@@ -10,16 +10,27 @@
 class Lees_Regl
 {
 public:
-    // Opens the Windows-style name (see Best_Pad). On failure errorString()
-    // says why, in the words of the system.
+    // No family text comes near these: a longer line is read up to the cap
+    // and its rest skipped; past the file cap the file counts as ended.
+    static constexpr qint64 MAX_REGL = 64 * 1024;
+    static constexpr qint64 MAX_BEST = 64 * 1024 * 1024;
+
+    // Opens the Windows-style name (see Best_Pad); only a regular file.
+    // On failure errorString() says why, in the words of the system.
     bool open(const QString &st_naam);
     QString errorString() const { return m_fout; }
-    bool atEnd() const { return m_file.atEnd(); }
+    bool atEnd() const { return m_afgk || m_file.atEnd(); }
+    // The file held more than MAX_BEST bytes; the rest was not read.
+    bool Afgk() const { return m_afgk; }
     // The next line without its line end.
     QString readLine();
 
 private:
+    QByteArray Lees_Stuk();
     QFile m_file;
+    QByteArray m_buf;
     QStringDecoder m_deco{"windows-1252"};
     QString m_fout;
+    qint64 m_gelz = 0;
+    bool m_afgk = false;
 };

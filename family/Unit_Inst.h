@@ -17,13 +17,16 @@ struct rd_inst {
 };
 
 // Reads the settings; missing file, section, key or a value that is no
-// whole number of the field's range gives the default. Does not create the
-// file. PersBegn is checked against the loaded persons by Test_Begn.
+// whole number of the field's range gives the default, and so does a file
+// over 1 MiB or one that is no regular file. Does not create the file.
+// PersBegn is checked against the loaded persons by Test_Begn.
 rd_inst Lees_Inst();
 
 // A start person of 0 or past the loaded persons starts with person 1.
 uint16_t Test_Begn(uint16_t wd_pers_link);
 
 // Writes the seven entries, keeping every other entry of the file, and
-// replaces the file in one step. False when it could not be written.
+// replaces the file in one step. False when it could not be written, and
+// without writing when the name is a link, no regular file, or a file that
+// could not be read (too large, unreadable): such a file stays as it is.
 bool Schr_Inst(const rd_inst &inst);

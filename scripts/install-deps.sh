@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Telgboek needs to build, run and test, when missing.
+# Installs the Debian 12 packages Telgboek needs to build, run, test and
+# package, when missing; with the argument "fuzz" also clang and libFuzzer
+# for scripts/fuzz.sh.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libsimpleini-dev libicu-dev
-      libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth openbox x11-utils)
+      libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth openbox x11-utils
+      desktop-file-utils appstream dpkg-dev file)
+if [ "${1:-}" = fuzz ]; then
+  pkgs+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Fixt_Dir::Fixt_Dir() : m_oud(QDir::currentPath())
 {
@@ -32,6 +36,31 @@ void Fixt_Dir::Schr(const QString &naam, const QStringList &regels, bool crlf) c
     QStringEncoder code("windows-1252");
     const QString eind = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     Schr_Data(naam, code.encode(regels.join(eind) + eind));
+}
+
+Fixt_Pijp::Fixt_Pijp(const Fixt_Dir &dir, const QString &naam)
+    : m_pad(QFile::encodeName(dir.pad() + QLatin1Char('/') + naam))
+{
+    QDir().mkpath(QFileInfo(QFile::decodeName(m_pad)).absolutePath());
+    if (::mkfifo(m_pad.constData(), 0600) != 0)
+        qFatal("cannot make the pipe %s", m_pad.constData());
+    m_wacht = std::thread([this] {
+        while (!m_stop) {
+            // Succeeds only while a reader has the pipe open.
+            const int fd = ::open(m_pad.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_geop = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+}
+
+Fixt_Pijp::~Fixt_Pijp()
+{
+    m_stop = true;
+    m_wacht.join();
 }
 
 QString Pers_Regl(const Pers_Velden &p)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 class Fixt_Dir
 {
@@ -22,6 +24,22 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_oud;
+};
+
+// A named pipe in the folder. Whatever opens it for reading waits for a
+// writer: a guard then opens the writing end, so that the reader goes on
+// and the test fails instead of hanging, and records that it happened.
+class Fixt_Pijp
+{
+public:
+    Fixt_Pijp(const Fixt_Dir &dir, const QString &naam);
+    ~Fixt_Pijp();
+    bool Geopend() const { return m_geop; }
+
+private:
+    QByteArray m_pad;
+    std::atomic<bool> m_stop{false}, m_geop{false};
+    std::thread m_wacht;
 };
 
 struct Pers_Velden {

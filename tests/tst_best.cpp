@@ -3,7 +3,10 @@
 #include "family/Best_Pad.h"
 #include "family/Lees_Regl.h"
 
+#include <QFile>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 class Tst_Best : public QObject
 {
@@ -14,6 +17,9 @@ private slots:
     void regels_data();
     void regels();
     void open_fout();
+    void gewoon_data();
+    void gewoon();
+    void te_groot();
 };
 
 void Tst_Best::pad_data()
@@ -57,6 +63,9 @@ void Tst_Best::regels_data()
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nc") << QStringList{"", "", "c"};
     QTest::newRow("only CR") << QByteArray("\r\r\r") << QStringList{"\r\r"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("overlong line, rest skipped")
+        << QByteArray(Lees_Regl::MAX_REGL + 10, 'x') + "yz\r\nb"
+        << QStringList{QString(Lees_Regl::MAX_REGL, 'x'), "b"};
     QTest::newRow("windows-1252") << QByteArray("\xe9\x80\x81\x00z", 5)
                                   << QStringList{QString::fromUtf8("é€\xc2\x81") + QChar(0) + "z"};
 }
@@ -83,6 +92,73 @@ void Tst_Best::open_fout()
     QVERIFY(!lezr.open("Pers.txt"));
     QVERIFY(!lezr.errorString().isEmpty());
     QVERIFY(!lezr.open("Part.txt"));
+}
+
+void Tst_Best::gewoon_data()
+{
+    // Entries of the folder: "p name" a named pipe, "f name" a file,
+    // "l name target" a symbolic link.
+    QTest::addColumn<QStringList>("inho");
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("verw");
+    QTest::newRow("pipe") << QStringList{"p Pers.txt"} << "Pers.txt" << "";
+    QTest::newRow("pipe, other case") << QStringList{"p PERS.TXT"} << "Pers.txt" << "";
+    QTest::newRow("pipe before a file of the same name")
+        << QStringList{"p PERS.TXT", "f pers.txt"} << "Pers.txt" << "pers.txt";
+    QTest::newRow("pipe in a folder") << QStringList{"p Text/A0001.txt"} << "Text\\A0001.txt" << "";
+    QTest::newRow("link to a device") << QStringList{"l Foto/A0002.jpg /dev/zero"}
+                                      << "Foto\\A0002.jpg" << "";
+    QTest::newRow("link to a device, other case") << QStringList{"l telgboek.ini /dev/zero"}
+                                                  << "Telgboek.ini" << "";
+    QTest::newRow("dangling link") << QStringList{"l Telgboek.ini nergens.ini"} << "Telgboek.ini" << "";
+    QTest::newRow("link to a file is read")
+        << QStringList{"f echt.ini", "l Telgboek.ini echt.ini"} << "Telgboek.ini" << "Telgboek.ini";
+    QTest::newRow("folder on the way is a file") << QStringList{"f Foto"} << "Foto\\A0001.jpg" << "";
+}
+
+void Tst_Best::gewoon()
+{
+    QFETCH(QStringList, inho);
+    QFETCH(QString, naam);
+    QFETCH(QString, verw);
+    Fixt_Dir dir;
+    std::vector<std::unique_ptr<Fixt_Pijp>> pijpen;
+    for (const QString &regl : inho) {
+        const QStringList deel = regl.split(' ');
+        if (deel[0] == "p") {
+            pijpen.emplace_back(new Fixt_Pijp(dir, deel[1]));
+        } else if (deel[0] == "f") {
+            dir.Schr_Data(deel[1], "x\n");
+        } else {
+            QDir().mkpath(QFileInfo(deel[1]).path());
+            QVERIFY(QFile::link(deel[2], deel[1]));
+        }
+    }
+    QCOMPARE(Best_Pad(naam), verw);
+    Lees_Regl lezr;
+    QCOMPARE(lezr.open(naam), !verw.isEmpty());
+    if (!verw.isEmpty())
+        QCOMPARE(lezr.readLine(), "x");
+    for (const auto &pijp : pijpen)
+        QVERIFY(!pijp->Geopend());
+}
+
+void Tst_Best::te_groot()
+{
+    // A sparse file claims gigabytes without holding them; the reader stops
+    // at its cap instead of reading them all.
+    Fixt_Dir dir;
+    QFile file("Pers.txt");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(8) << 30));
+    file.close();
+    Lees_Regl lezr;
+    QVERIFY(lezr.open("Pers.txt"));
+    qint64 aant = 0;
+    while (!lezr.atEnd())
+        aant += lezr.readLine().size();
+    QVERIFY(lezr.Afgk());
+    QVERIFY(aant <= Lees_Regl::MAX_REGL);
 }
 
 QTEST_GUILESS_MAIN(Tst_Best)

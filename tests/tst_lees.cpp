@@ -40,6 +40,8 @@ private slots:
     void part_code_hoogste();
     void ouders();
     void rommel();
+    void meld_perk_data();
+    void meld_perk();
 };
 
 void Tst_Lees::pers_velden()
@@ -362,6 +364,61 @@ void Tst_Lees::rommel()
         QCOMPARE(wd_aant_part, 2);
         QCOMPARE(meld, (QStringList{"Geen Personen gevonden", "Geen Partners gevonden"}));
     }
+}
+
+void Tst_Lees::meld_perk_data()
+{
+    // Up to 20 messages about one file come one by one, as ever; the rest
+    // are told in one message, so a hundred thousand lines do not bring a
+    // hundred thousand boxes.
+    QTest::addColumn<int>("pers");  // person lines, all codes different
+    QTest::addColumn<int>("komma"); // of them, lines without "," in column 6
+    QTest::addColumn<int>("dubl");  // pairs of lines sharing a code, besides
+    QTest::addColumn<int>("part");  // partnership lines
+    QTest::addColumn<QStringList>("verw");
+    const QString meer_pers = "Meer dan 1000 personen", meer_part = "Meer dan 500 partners";
+    const QString geen = "Geen Partners gevonden";
+    QTest::newRow("20 about a file") << 1020 << 0 << 0 << 0 << QStringList(20, meer_pers) + QStringList{geen};
+    QTest::newRow("21 about a file")
+        << 1021 << 0 << 0 << 0
+        << QStringList(20, meer_pers) + QStringList{"Nog 1 melding over \"Pers.txt\" niet getoond", geen};
+    QTest::newRow("100000 person lines")
+        << 100000 << 0 << 0 << 0
+        << QStringList(20, meer_pers) + QStringList{"Nog 98980 meldingen over \"Pers.txt\" niet getoond", geen};
+    QTest::newRow("each file counts its own")
+        << 1010 << 0 << 0 << 521
+        << QStringList(10, meer_pers) + QStringList(20, meer_part)
+               + QStringList{"Nog 2 meldingen over \"Part.txt\" niet getoond"};
+    QStringList komma;
+    for (int i = 1; i <= 16; ++i)
+        komma << "Geen komma voor Achternaam -- " + P(QString("B%1").arg(i, 4, 10, QChar('0'))).replace(5, 1, ";");
+    for (int i = 1; i <= 4; ++i)
+        komma << "Tweemaal dezelfde code, maar niet gelijk " + P(QString("C%1").arg(i, 4, 10, QChar('0')), "Aa");
+    QTest::newRow("every kind of message counts")
+        << 16 << 16 << 5 << 0 << komma + QStringList{"Nog 1 melding over \"Pers.txt\" niet getoond", geen};
+}
+
+void Tst_Lees::meld_perk()
+{
+    QFETCH(int, pers);
+    QFETCH(int, komma);
+    QFETCH(int, dubl);
+    QFETCH(int, part);
+    QFETCH(QStringList, verw);
+    Fixt_Dir dir;
+    QStringList regels, part_regels;
+    for (int i = 1; i <= pers; ++i) {
+        QString regl = P(QString("B%1").arg(i, 4, 10, QChar('0')));
+        if (i <= komma)
+            regl[5] = ';';
+        regels << regl;
+    }
+    for (int i = 1; i <= dubl; ++i)
+        regels << P(QString("C%1").arg(i, 4, 10, QChar('0')), "Aa")
+               << P(QString("C%1").arg(i, 4, 10, QChar('0')), "Bb");
+    for (int i = 1; i <= part; ++i)
+        part_regels << Part_Regl(QString("B%1").arg(i, 4, 10, QChar('0')), "B0001");
+    QCOMPARE(Laad_Fami(dir, regels, part_regels), verw);
 }
 
 QTEST_GUILESS_MAIN(Tst_Lees)

@@ -1,0 +1,18 @@
+// Opening the family's files for reading. A folder passed around by
+// relatives may hold named pipes, devices or links to them under the names
+// of our files: only regular files are opened, never in a way that can
+// block, and nothing is read past a fixed cap whatever size a file claims.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+// Opens the regular file at the platform path pad (a link is followed) for
+// reading. False for anything else, with the reason in fout.
+bool Open_Best(QFile &file, const QString &pad, QString &fout);
+
+// The whole regular file at pad; false when it cannot be opened or holds
+// more than max bytes (data is then empty).
+bool Lees_Best(const QString &pad, qint64 max, QByteArray &data);

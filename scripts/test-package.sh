@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Checks the Debian package made by scripts/package.sh without a container:
+# its fields and files, that apt resolves its dependencies on this system,
+# that it installs into a scratch root with dpkg --root, that the installed
+# telgboek starts in a family folder, and that removing it leaves nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(ls "$PWD"/build/telgboek_*_amd64.deb)
+fail() { echo "package: $*" >&2; exit 1; }
+
+[ "$(dpkg-deb --field "$deb" Package)" = telgboek ] || fail "wrong package name"
+[ "$(dpkg-deb --field "$deb" Architecture)" = amd64 ] || fail "wrong architecture"
+depends=$(dpkg-deb --field "$deb" Depends)
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libsimpleini1 libc6; do
+  grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+files=(./usr/bin/telgboek ./usr/share/applications/nl.telgboek.telgboek.desktop
+       ./usr/share/metainfo/nl.telgboek.telgboek.metainfo.xml
+       ./usr/share/icons/hicolor/scalable/apps/telgboek.svg)
+contents=$(dpkg-deb --contents "$deb")
+for f in "${files[@]}"; do
+  grep -q " $f\$" <<<"$contents" || fail "$f missing"
+done
+
+# What apt-get install ./telgboek_*.deb would do here, without doing it.
+apt-get install -s "$deb" 2>&1 | grep -q '^Inst telgboek ' || {
+  apt-get install -s "$deb" >&2 || true
+  fail "apt-get cannot install it"
+}
+
+root=$(mktemp -d)
+fam=$(mktemp -d)
+log=$(mktemp)
+trap 'rm -rf "$root" "$fam" "$log"' EXIT
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+# The libraries are the system's, so they are not in the scratch root.
+dpkg --root="$root" --force-depends --log=/dev/null -i "$deb" >"$log" 2>&1 || { cat "$log" >&2; fail "dpkg -i failed"; }
+for f in "${files[@]}"; do
+  [ -f "$root/${f#./}" ] || fail "$f not installed"
+done
+! ldd "$root/usr/bin/telgboek" | grep -q 'not found' || fail "libraries not found"
+
+# Started in the sample family's folder it comes up and waits for the user
+# until it is stopped.
+cp -r examples/family/. "$fam"
+status=0
+(cd "$fam" && QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/telgboek") >"$log" 2>&1 || status=$?
+[ "$status" = 124 ] || { cat "$log" >&2; fail "telgboek ended by itself with status $status"; }
+
+dpkg --root="$root" --log=/dev/null --purge telgboek >"$log" 2>&1 || { cat "$log" >&2; fail "dpkg --purge failed"; }
+left=$(find "$root/usr" -mindepth 1 -not -type d 2>/dev/null || true)
+[ -z "$left" ] || fail "left after removal: $left"
+dpkg-query --admindir="$root/var/lib/dpkg" -W telgboek >/dev/null 2>&1 && fail "still registered"
+echo "package: $(basename "$deb") installs, starts and removes cleanly"
