@@ -1,12 +1,13 @@
-// The reader of personal texts and the manual: the section of the current
-// language of any file. Tag lines are never shown, and a file without the
-// opening tag of a language shows nothing in it.
-//
-// The reader of the history themes of the life course belongs here too,
-// with the same input, once the life course reads them.
+// The readers of the family's free texts, on any file: the section of the
+// current language of a personal text or the manual (tag lines are never
+// shown, and a file without the opening tag of a language shows nothing in
+// it), and a history theme of the life course (every line of at least a
+// date's length becomes one row, keyed by its date, kept in order).
 #include "Fuzz_Map.h"
 
+#include "common/Sort_Lijs.h"
 #include "family/Unit_Zoek.h"
+#include "views/UnFo_Levn.h"
 
 #include <QString>
 
@@ -28,5 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Test_Sect(inho, 1, "<nede");
     Test_Sect(inho, 2, "<engl");
     Test_Sect(inho, 3, nullptr);
+
+    Fuzz_Schr("Hist/Hist Wereld.txt", inho);
+    QStringList rijen;
+    TForm_Levn::Lees_Hist(QStringLiteral("HIST WERELD.TXT"), rijen);
+    FUZZ_TEST(rijen.size() <= inho.count('\n') + 1);
+    for (const QString &rij : rijen)
+        FUZZ_TEST(rij.size() <= 8 + 1 + 255 && rij.at(8) == QLatin1Char(','));
+    Sort_Lijs lijs;
+    lijs.Voeg_Toe(rijen);
+    for (int i = 1; i < lijs.count(); ++i)
+        FUZZ_TEST(Sort_Lijs::Verg(lijs.at(i - 1), lijs.at(i)) < 0);
     return 0;
 }

@@ -32,7 +32,7 @@ printf '\n; written by hand\n[Andere]\nSleutel=waarde\n[Begn]\nTaal=en\n' >"$see
 # Birth and death dates of the sample persons, each pair with surnames behind
 # (bytes, not characters: the file is Windows-1252).
 export LC_ALL=C
-tail -n +2 "$fam/Pers.txt" | head -n 40 | while IFS= read -r regl; do
+head -n 41 "$fam/Pers.txt" | tail -n +2 | while IFS= read -r regl; do
   printf '%s%s%s\n' "${regl:81:10}" "${regl:134:10}" "${regl:6:20}"
 done | split -l 4 - "$seeds/fuzz_datm/dates-"
 

@@ -48,6 +48,9 @@ public:
     // The row line of a line of a time line or history file: its date key,
     // "," and the line's first 255 characters.
     static QString Regl_Rij(const QString &st_regl);
+    // Adds the row lines of the history file "Hist\" + st_bstn; a line
+    // shorter than a date adds nothing, an unreadable file nothing at all.
+    static void Lees_Hist(const QString &st_bstn, QStringList &rijen);
 
     void done(int r) override;
 
@@ -57,7 +60,6 @@ protected:
 private:
     void Bouw();
     void Inst_Hist();
-    void Lees_Hist(const QString &st_bstn, QStringList &rijen);
     void Lees_Tijd();
 
     TForm_Hoof *m_hoof;
