@@ -1,5 +1,6 @@
 #include "cli/Cli_Map.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,5 +20,20 @@ bool Naar_Map(const QString &st_map, QString &voor)
         return false;
     }
     voor = map == QLatin1String(".") ? QString() : map + QLatin1Char('/');
+    return true;
+}
+
+bool Lees_Opti(QCommandLineParser &pars)
+{
+    pars.addHelpOption();
+    pars.addVersionOption();
+    if (!pars.parse(QCoreApplication::arguments())) {
+        Fout(QCoreApplication::applicationName() + QStringLiteral(": ") + pars.errorText());
+        return false;
+    }
+    if (pars.isSet(QStringLiteral("help")))
+        pars.showHelp(0);
+    if (pars.isSet(QStringLiteral("version")))
+        pars.showVersion();
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QCommandLineParser;
+
 // One line on standard error, in UTF-8.
 void Fout(const QString &st);
 
@@ -12,3 +14,8 @@ void Fout(const QString &st);
 // standard error, when it is no folder. voor is what goes in front of the
 // name of a file of the family: "" for ".", else the folder and "/".
 bool Naar_Map(const QString &st_map, QString &voor);
+
+// Adds the help and version options and parses the program's arguments. False,
+// with the parser's message on standard error, when they do not parse;
+// --help and --version end the program here.
+bool Lees_Opti(QCommandLineParser &pars);

@@ -25,8 +25,6 @@ int main(int argc, char *argv[])
         "van het inlezen, dan wat het inlezen toelaat maar een lezer een fout zou noemen, elk\n"
         "als 'bestand:regel: melding'. Schrijft niets. Afsluitstatus: 0 niets gevonden,\n"
         "1 meldingen, 2 een familiebestand is niet te lezen."));
-    pars.addHelpOption();
-    pars.addVersionOption();
     const QCommandLineOption taal(QStringLiteral("lang"),
                                   QStringLiteral("taal van de controles: nl (standaard) of en"),
                                   QStringLiteral("taal"), QStringLiteral("nl"));
@@ -35,14 +33,8 @@ int main(int argc, char *argv[])
     pars.addOption(taal);
     pars.addOption(stil);
     pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
-    if (!pars.parse(QCoreApplication::arguments())) {
-        Fout(QStringLiteral("telgboek-check: ") + pars.errorText());
+    if (!Lees_Opti(pars))
         return 2;
-    }
-    if (pars.isSet(QStringLiteral("help")))
-        pars.showHelp(0);
-    if (pars.isSet(QStringLiteral("version")))
-        pars.showVersion();
     const QString st_taal = pars.value(taal);
     const QStringList args = pars.positionalArguments();
     if (args.size() != 1 || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en"))) {

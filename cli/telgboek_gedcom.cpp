@@ -23,20 +23,12 @@ int main(int argc, char *argv[])
         "Schrijft de familie in FOLDER (Pers.txt, Part.txt, Foto, Text) als GEDCOM 5.5.1 in "
         "UTF-8,\nnaar OUT.ged of naar de standaarduitvoer. Wat niet over te nemen is, staat op "
         "de\nstandaardfoutuitvoer als 'bestand:regel: melding'."));
-    pars.addHelpOption();
-    pars.addVersionOption();
     pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
     pars.addPositionalArgument(QStringLiteral("OUT.ged"),
                                QStringLiteral("het GEDCOM-bestand; zonder: standaarduitvoer"),
                                QStringLiteral("[OUT.ged]"));
-    if (!pars.parse(QCoreApplication::arguments())) {
-        Fout(QStringLiteral("telgboek-gedcom: ") + pars.errorText());
+    if (!Lees_Opti(pars))
         return 2;
-    }
-    if (pars.isSet(QStringLiteral("help")))
-        pars.showHelp(0);
-    if (pars.isSet(QStringLiteral("version")))
-        pars.showVersion();
     const QStringList args = pars.positionalArguments();
     if (args.size() < 1 || args.size() > 2) {
         Fout(QStringLiteral("gebruik: telgboek-gedcom FOLDER [OUT.ged]"));

@@ -81,7 +81,7 @@ bool Open_Fami(Lees_Regl &lezr, const Meld_Best &meld);
 void Test_Afgk(const Lees_Regl &lezr, const Meld_Best &meld);
 
 // The separator test both loaders apply: for every column (1-based) that
-// holds no ",", its message followed by the line nr.
+// holds no ",", its message followed by the line, named by its number nr.
 struct Komm_Kolm {
     int kolm;
     const char *meld;

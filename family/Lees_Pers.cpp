@@ -66,7 +66,8 @@ bool Lees_Pers(const Meld_Plek &meld_plek)
 
     for (int i = 0; i + 1 < lijs.count(); ++i)
         if (lijs.at(i).left(5) == lijs.at(i + 1).left(5))
-            meld(lijs.nr(i), QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + lijs.at(i));
+            meld(lijs.nr(i),
+                 QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + lijs.at(i));
     if (lijs.count() == 0)
         meld(0, QStringLiteral("Geen Personen gevonden"));
 

@@ -96,11 +96,6 @@ QByteArray Xref(char soort, unsigned n)
     return '@' + QByteArray(1, soort) + QByteArray::number(n) + '@';
 }
 
-bool Pers_Echt(uint16_t i)
-{
-    return i >= 1 && i < wd_aant_pers; // not "no person", not the end marker
-}
-
 // The couple every load adds, not a partnership of the family.
 bool Begn_Merk(const rd_part &p)
 {
@@ -283,7 +278,8 @@ void Schr_Fam(Gedc &g, unsigned nr, const Fami &fami, const Meld_Plek &meld_plek
     }
 
     if (!Gebr(g, "MARR", p.st_trbg, p.st_trpl))
-        meld(QStringLiteral("trouwdatum \"%1\" is geen datum; als tekst geschreven").arg(p.st_trbg));
+        meld(QStringLiteral("trouwdatum \"%1\" is geen datum; als tekst geschreven")
+                 .arg(p.st_trbg));
     if (!p.st_wnpl.isEmpty()) {
         g.Regl(1, "RESI");
         g.Regl(2, "PLAC", p.st_wnpl);

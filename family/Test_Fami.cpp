@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -66,9 +67,11 @@ const char *const ar_test_text[][2] = {
     {"kindcode \"%1\" noemt niemand", "child code \"%1\" names nobody"},
     {"de vaderlijn is een kring: %1", "the line of fathers goes round: %1"},
     {"partners van hetzelfde geslacht (%1)", "partners of the same sex (%1)"},
-    {"de foto noemt %1, die niet in de familie is", "the photograph names %1, who is not in the family"},
+    {"de foto noemt %1, die niet in de familie is",
+     "the photograph names %1, who is not in the family"},
     {"de tekst noemt %1, die niet in de familie is", "the text names %1, who is not in the family"},
 };
+static_assert(std::size(ar_test_text) == T_TEXT + 1, "a text for every Text_Nr");
 
 // The days a date text may mean; both invalid for an empty, unknown or
 // invalid date. "??-??-1900" is the whole year, "??-05-1900" all of May.
@@ -104,15 +107,10 @@ bool Geen_Datm(const QString &st_datm)
     return !st_datm.isEmpty() && norm.isEmpty();
 }
 
-bool Pers_Echt(unsigned i)
-{
-    return i >= 1 && i < wd_aant_pers; // not "no person", not the end marker
-}
-
 class Test
 {
 public:
-    Test(uint8_t taal) : m_taal(taal == 2 ? 1 : 0) {}
+    explicit Test(uint8_t taal) : m_taal(taal == 2 ? 1 : 0) {}
 
     void Pers(unsigned i);
     void Part(unsigned k);
@@ -224,7 +222,9 @@ void Test::Kind(unsigned k, uint16_t kind, uint16_t oudr)
     if (!moed)
         over.tot = over.tot.addYears(1);
     if (Voor(over, gebo))
-        meld(moed ? T_KIND_NA_MOED : o.st_gesl == QLatin1String("M") ? T_KIND_NA_VADR : T_KIND_NA_OUDR,
+        meld(moed                              ? T_KIND_NA_MOED
+             : o.st_gesl == QLatin1String("M") ? T_KIND_NA_VADR
+                                               : T_KIND_NA_OUDR,
              o.st_over);
 }
 
@@ -283,7 +283,9 @@ void Test::Best(const char *st_map, const QString &patr, Text_Nr text)
 void Test::Geef(const Meld_Plek &meld)
 {
     const auto rang = [](const Meld_Regl &m) {
-        return m.best == QLatin1String("Pers.txt") ? 0 : m.best == QLatin1String("Part.txt") ? 1 : 2;
+        return m.best == QLatin1String("Pers.txt")   ? 0
+               : m.best == QLatin1String("Part.txt") ? 1
+                                                     : 2;
     };
     std::stable_sort(m_meld.begin(), m_meld.end(), [&](const Meld_Regl &a, const Meld_Regl &b) {
         if (rang(a) != rang(b))
@@ -306,8 +308,9 @@ void Test_Fami(uint8_t taal, const Meld_Plek &meld)
     std::vector<unsigned> part;
     for (unsigned k = 1; k < wd_aant_part; ++k)
         part.push_back(k);
-    std::stable_sort(part.begin(), part.end(),
-                     [](unsigned a, unsigned b) { return ar_part_bron[a].nr < ar_part_bron[b].nr; });
+    std::stable_sort(part.begin(), part.end(), [](unsigned a, unsigned b) {
+        return ar_part_bron[a].nr < ar_part_bron[b].nr;
+    });
     for (unsigned k : part)
         test.Part(k);
     test.Vadr_Ring();

@@ -69,6 +69,12 @@ extern QString st_foto_rech;
 // Empties both tables and the hand-over values, as at program start.
 void Wis_Fami();
 
+// A person of the family: not "no person", not the end marker.
+inline bool Pers_Echt(unsigned i)
+{
+    return i >= 1 && i < wd_aant_pers;
+}
+
 // The person at index i, or the "no person" record for an index past the
 // loaded persons: an index from outside must never read beyond the table.
 const rd_pers &Pers_Rec(unsigned i);

@@ -141,7 +141,8 @@ void Tst_Cont::regels_data()
     const QString nul = K("A0000", "A0000", {}, "01-01-1900");
     QTest::newRow("the start marker and its code")
         << "kop\r\n" + a + "\r\n" << "kop\r\n\r\n" + nul.toLatin1() + "\r\n"
-        << QStringList{"Part.txt:3: Tweemaal dezelfde code, maar niet gelijk A0000,          ,A0000,",
+        << QStringList{"Part.txt:3: Tweemaal dezelfde code, maar niet gelijk "
+                       "A0000,          ,A0000,",
                        "Part.txt:3: A0000 en A0000: partnercode \"A0000\" noemt niemand",
                        "Part.txt:3: A0000 en A0000: partnercode \"A0000\" noemt niemand"};
     QTest::newRow("whole files") << QByteArray("kop\r\n") << QByteArray("kop\r\n")
