@@ -193,9 +193,8 @@ void Test::Part(unsigned k)
             m_kind_part.insert(kind, k);
         } else {
             const rd_part &e = ar_part[eerst];
-            Meld_Part(k, T(T_KIND_TWEE)
-                             .arg(ar_pers[kind].st_code, e.st_cod1, e.st_cod2)
-                             .arg(ar_part_bron[eerst].nr));
+            Meld_Part(k, T(T_KIND_TWEE).arg(ar_pers[kind].st_code, e.st_cod1, e.st_cod2,
+                                            QString::number(ar_part_bron[eerst].nr)));
         }
         for (uint16_t oudr : {p.wd_cod1, p.wd_cod2})
             if (Pers_Echt(oudr))
