@@ -135,8 +135,8 @@ void Tst_Cont::regels_data()
     const QByteArray dijk =
         Pers_Regl({"A0001", "Dijk", "Jan", "Jan", "M", "", "", "", "", "", "", ""}).toLatin1();
     QTest::newRow("same code twice")
-        << "kop\r\n" + b + "\r\n" + dijk + "\r\n" + a + "\r\n" << part
-        << QStringList{"Pers.txt:4: Tweemaal dezelfde code, maar niet gelijk "
+        << "kop\r\n" + dijk + "\r\n" + a + "\r\n" + b + "\r\n" << part
+        << QStringList{"Pers.txt:3: Tweemaal dezelfde code, maar niet gelijk "
                        + QString::fromLatin1(a)};
     const QString nul = K("A0000", "A0000", {}, "01-01-1900");
     QTest::newRow("the start marker and its code")
