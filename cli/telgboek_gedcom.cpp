@@ -2,20 +2,15 @@
 // to standard output or written atomically to OUT.ged. It opens no window.
 // Exit status: 0 written, 1 written with messages on standard error, 2 not
 // written (no family, no output file, wrong arguments).
+#include "cli/Cli_Map.h"
 #include "family/Lees_Fami.h"
 #include "family/Schr_Gedc.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
-
-static void Fout(const QString &st)
-{
-    std::fputs((st + QLatin1Char('\n')).toUtf8().constData(), stderr);
-}
 
 int main(int argc, char *argv[])
 {
@@ -28,20 +23,12 @@ int main(int argc, char *argv[])
         "Schrijft de familie in FOLDER (Pers.txt, Part.txt, Foto, Text) als GEDCOM 5.5.1 in "
         "UTF-8,\nnaar OUT.ged of naar de standaarduitvoer. Wat niet over te nemen is, staat op "
         "de\nstandaardfoutuitvoer als 'bestand:regel: melding'."));
-    pars.addHelpOption();
-    pars.addVersionOption();
     pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
     pars.addPositionalArgument(QStringLiteral("OUT.ged"),
                                QStringLiteral("het GEDCOM-bestand; zonder: standaarduitvoer"),
                                QStringLiteral("[OUT.ged]"));
-    if (!pars.parse(QCoreApplication::arguments())) {
-        Fout(QStringLiteral("telgboek-gedcom: ") + pars.errorText());
+    if (!Lees_Opti(pars))
         return 2;
-    }
-    if (pars.isSet(QStringLiteral("help")))
-        pars.showHelp(0);
-    if (pars.isSet(QStringLiteral("version")))
-        pars.showVersion();
     const QStringList args = pars.positionalArguments();
     if (args.size() < 1 || args.size() > 2) {
         Fout(QStringLiteral("gebruik: telgboek-gedcom FOLDER [OUT.ged]"));
@@ -51,23 +38,15 @@ int main(int argc, char *argv[])
     // The output is named from where the program was started; the family's
     // files are read from inside its folder.
     const QString uit = args.size() == 2 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
-    const QString map = QDir::cleanPath(args.at(0));
-    if (!QFileInfo(map).isDir() || !QDir::setCurrent(map)) {
-        Fout(QStringLiteral("telgboek-gedcom: \"%1\" is geen map").arg(args.at(0)));
+    QString voor;
+    if (!Naar_Map(args.at(0), voor))
         return 2;
-    }
-    const QString voor = map == QLatin1String(".") ? QString() : map + QLatin1Char('/');
     int aant = 0;
-    const Meld_Func meld = [&](const QString &st) {
-        Fout(voor + st);
+    const Meld_Plek meld = [&](const Meld_Regl &m) {
+        Fout(voor + Plek_Text(m));
         ++aant;
     };
-    const auto meld_file = [&](const char *file) {
-        return Meld_Func([&meld, file](const QString &st) {
-            meld(QLatin1String(file) + QStringLiteral(": ") + st);
-        });
-    };
-    if (!Lees_Pers(meld_file("Pers.txt")) || !Lees_Part(meld_file("Part.txt")))
+    if (!Lees_Pers(meld) || !Lees_Part(meld))
         return 2;
     Vuln_Oudr();
     const QByteArray data = Schr_Gedc(QCoreApplication::applicationVersion(), meld);

@@ -1,20 +1,46 @@
 // Loaders of the two family files, "Pers.txt" and "Part.txt", and the pass
 // that gives every person a father and a mother. Faults in the files are
-// reported line by line through meld and loading goes on; the program shows
-// each message in a modal box, tests collect them.
+// reported line by line through meld and loading goes on; the viewer shows
+// each message in a modal box, telgboek-check prints them with their file
+// and line, tests collect them.
 #pragma once
 
+#include "common/Sort_Lijs.h"
+
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 using Meld_Func = std::function<void(const QString &)>;
 
-// Fills ar_pers and wd_aant_pers from "Pers.txt". False when the file is
-// missing or unreadable (one message says which and why): start-up stops.
+// One message about a file of the family: the file, the line as an editor
+// numbers it (0 when the message is about the whole file), and the text
+// the viewer shows. Information (bl_info) is no mistake.
+struct Meld_Regl {
+    QString best;
+    int nr = 0;
+    QString text;
+    bool bl_info = false;
+};
+using Meld_Plek = std::function<void(const Meld_Regl &)>;
+
+// The message as compilers write theirs: "Pers.txt:12: text", or
+// "Pers.txt: text" for the file as a whole; information as "info: text".
+QString Plek_Text(const Meld_Regl &meld);
+
+// Fills ar_pers and wd_aant_pers from "Pers.txt", ar_pers_bron with where
+// each person stands. False when the file is missing or unreadable (one
+// message says which and why): start-up stops. Every message reaches meld.
+bool Lees_Pers(const Meld_Plek &meld);
+// The same with the texts alone, as the viewer's boxes show them: at most
+// MAX_MELD of Meld_Perk for the file, then how many more there were.
 bool Lees_Pers(const Meld_Func &meld);
 
 // Fills ar_part and wd_aant_part from "Part.txt" and resolves every code to
-// a person index; needs the persons loaded. False as Lees_Pers.
+// a person index, ar_part_bron as ar_pers_bron; needs the persons loaded.
+// False as Lees_Pers.
+bool Lees_Part(const Meld_Plek &meld);
 bool Lees_Part(const Meld_Func &meld);
 
 // Sets wd_vadr and wd_moed of every person from the partnerships.
@@ -41,25 +67,52 @@ private:
     Meld_Func m_func;
 };
 
-// Opens st_naam for reading; on failure tells meld "Kan <naam> niet lezen".
+// The messages of one loader about its file.
+struct Meld_Best {
+    const Meld_Plek &meld;
+    QString best;
+    void operator()(int nr, const QString &text) const { meld({best, nr, text}); }
+};
+
+// Opens the file for reading; on failure tells "Kan <naam> niet lezen".
 class Lees_Regl;
-bool Open_Fami(Lees_Regl &lezr, const QString &st_naam, const Meld_Func &meld);
-// Tells meld when the file was too large to be read to its end.
-void Test_Afgk(const Lees_Regl &lezr, const QString &st_naam, const Meld_Func &meld);
+bool Open_Fami(Lees_Regl &lezr, const Meld_Best &meld);
+// Tells when the file was too large to be read to its end.
+void Test_Afgk(const Lees_Regl &lezr, const Meld_Best &meld);
 
 // The separator test both loaders apply: for every column (1-based) that
-// holds no ",", its message followed by the line.
+// holds no ",", its message followed by the line, named by its number nr.
 struct Komm_Kolm {
     int kolm;
     const char *meld;
 };
 template <size_t N>
-void Test_Komm(const QString &regl, const Komm_Kolm (&kolm)[N], const Meld_Func &meld)
+void Test_Komm(const QString &regl, int nr, const Komm_Kolm (&kolm)[N], const Meld_Best &meld)
 {
     for (const Komm_Kolm &k : kolm)
         if (regl.at(k.kolm - 1) != QLatin1Char(','))
-            meld(QString::fromLatin1(k.meld) + regl);
+            meld(nr, QString::fromLatin1(k.meld) + regl);
 }
+
+// The accepted lines of a family file in their order, with the number of
+// the line of the file each one came from (0 for a line the loader adds).
+class Regl_Lijs
+{
+public:
+    // As Sort_Lijs::Voeg_Toe: a line equal to one held adds nothing.
+    void Voeg_Toe(const QString &regl, int nr);
+    int count() const;
+    const QString &at(int i) const;
+    int nr(int i) const;
+
+private:
+    Sort_Lijs m_lijs;
+    QHash<QString, int> m_nr;
+};
 
 // Field at 1-based columns van..tot, trailing spaces removed.
 QString Kolm(const QString &regl, int van, int tot);
+
+// The groups of five characters of a partnership line's children field,
+// in order, as the loader counts them (a blank group too).
+QStringList Kind_Code(const QString &regl);

@@ -1,4 +1,3 @@
-#include "common/Sort_Lijs.h"
 #include "common/Unit_Glob.h"
 #include "family/Lees_Fami.h"
 #include "family/Lees_Regl.h"
@@ -21,20 +20,19 @@ static const Komm_Kolm ar_komm_part[] = {
 // Every load holds this couple, as if the file had the line.
 static const char st_begn_regl[] = "A0000,          ,A0000,";
 
-bool Lees_Part(const Meld_Func &meld_alle)
+bool Lees_Part(const Meld_Plek &meld_plek)
 {
-    const QString st_naam = QStringLiteral("Part.txt");
-    Meld_Perk perk(meld_alle, st_naam);
-    const Meld_Func &meld = perk.func();
+    const Meld_Best meld{meld_plek, QStringLiteral("Part.txt")};
     Lees_Regl lezr;
-    if (!Open_Fami(lezr, st_naam, meld)) {
+    if (!Open_Fami(lezr, meld)) {
         ar_part.fill(rd_part());
+        ar_part_bron.fill(rd_bron());
         wd_aant_part = 0;
         return false;
     }
 
-    Sort_Lijs lijs;
-    lijs.Voeg_Toe(QString::fromLatin1(st_begn_regl));
+    Regl_Lijs lijs;
+    lijs.Voeg_Toe(QString::fromLatin1(st_begn_regl), 0);
     bool bl_gevo = false;
     if (!lezr.atEnd())
         lezr.readLine();
@@ -42,24 +40,25 @@ bool Lees_Part(const Meld_Func &meld_alle)
         const QString regl = Trim_Rech(lezr.readLine());
         if (regl.size() != PART_LANG || regl.at(PART_LANG - 1) != QLatin1Char('E'))
             continue;
-        Test_Komm(regl, ar_komm_part, meld);
+        Test_Komm(regl, lezr.nr(), ar_komm_part, meld);
         if (lijs.count() >= MAX_PART) {
-            meld(QStringLiteral("Meer dan %1 partners").arg(MAX_PART));
+            meld(lezr.nr(), QStringLiteral("Meer dan %1 partners").arg(MAX_PART));
             continue;
         }
-        lijs.Voeg_Toe(regl);
+        lijs.Voeg_Toe(regl, lezr.nr());
         bl_gevo = true;
     }
-    Test_Afgk(lezr, st_naam, meld);
+    Test_Afgk(lezr, meld);
     if (!bl_gevo)
-        meld(QStringLiteral("Geen Partners gevonden"));
+        meld(0, QStringLiteral("Geen Partners gevonden"));
 
     for (int i = 0; i + 1 < lijs.count(); ++i) {
         const QString &a = lijs.at(i), &b = lijs.at(i + 1);
+        // The start marker is no line of the file: then name the other.
         if (a.left(5) == b.left(5) && a.mid(17, 5) == b.mid(17, 5))
-            meld(QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + a);
+            meld(lijs.nr(i) > 0 ? lijs.nr(i) : lijs.nr(i + 1),
+                 QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + a);
     }
-    perk.Slot();
 
     // Several persons may share a code: the highest index wins.
     QHash<QString, uint16_t> ar_code;
@@ -67,8 +66,10 @@ bool Lees_Part(const Meld_Func &meld_alle)
         ar_code.insert(ar_pers[i].st_code, uint16_t(i));
 
     ar_part.fill(rd_part());
+    ar_part_bron.fill(rd_bron());
     for (int k = 1; k <= lijs.count(); ++k) {
         const QString &regl = lijs.at(k - 1);
+        ar_part_bron[size_t(k)] = {lijs.nr(k - 1), regl};
         rd_part &p = ar_part[size_t(k)];
         p.st_cod1 = Kolm(regl, 1, 5);
         p.wd_cod1 = ar_code.value(p.st_cod1, 0);
@@ -78,12 +79,8 @@ bool Lees_Part(const Meld_Func &meld_alle)
         p.st_trpl = Kolm(regl, 46, 65);
         p.st_tren = Kolm(regl, 67, 76);
         p.st_wnpl = Kolm(regl, 78, 97);
-        QString kind = Kolm(regl, 99, 157);
-        while (!kind.isEmpty() && p.by_telk < MAX_KIND) {
-            ++p.by_telk;
-            p.ar_kind[p.by_telk] = ar_code.value(kind.left(5), 0);
-            kind.remove(0, 6);
-        }
+        for (const QString &code : Kind_Code(regl))
+            p.ar_kind[++p.by_telk] = ar_code.value(code, 0);
     }
     wd_aant_part = uint16_t(lijs.count() + 1);
     return true;

@@ -1,4 +1,3 @@
-#include "common/Sort_Lijs.h"
 #include "common/Unit_Glob.h"
 #include "family/Lees_Fami.h"
 #include "family/Lees_Regl.h"
@@ -37,19 +36,18 @@ static void Hers_Regl(QString &regl)
             regl.insert(h.lang - 1, QString(h.blnk, QLatin1Char(' ')) + QLatin1Char(','));
 }
 
-bool Lees_Pers(const Meld_Func &meld_alle)
+bool Lees_Pers(const Meld_Plek &meld_plek)
 {
-    const QString st_naam = QStringLiteral("Pers.txt");
-    Meld_Perk perk(meld_alle, st_naam);
-    const Meld_Func &meld = perk.func();
+    const Meld_Best meld{meld_plek, QStringLiteral("Pers.txt")};
     Lees_Regl lezr;
-    if (!Open_Fami(lezr, st_naam, meld)) {
+    if (!Open_Fami(lezr, meld)) {
         ar_pers.fill(rd_pers());
+        ar_pers_bron.fill(rd_bron());
         wd_aant_pers = 0;
         return false;
     }
 
-    Sort_Lijs lijs;
+    Regl_Lijs lijs;
     if (!lezr.atEnd())
         lezr.readLine();
     while (!lezr.atEnd()) {
@@ -57,25 +55,27 @@ bool Lees_Pers(const Meld_Func &meld_alle)
         Hers_Regl(regl);
         if (regl.size() != PERS_LANG || regl.at(PERS_LANG - 1) != QLatin1Char('E'))
             continue;
-        Test_Komm(regl, ar_komm_pers, meld);
+        Test_Komm(regl, lezr.nr(), ar_komm_pers, meld);
         if (lijs.count() >= MAX_PERS) {
-            meld(QStringLiteral("Meer dan %1 personen").arg(MAX_PERS));
+            meld(lezr.nr(), QStringLiteral("Meer dan %1 personen").arg(MAX_PERS));
             continue;
         }
-        lijs.Voeg_Toe(regl);
+        lijs.Voeg_Toe(regl, lezr.nr());
     }
-    Test_Afgk(lezr, st_naam, meld);
+    Test_Afgk(lezr, meld);
 
     for (int i = 0; i + 1 < lijs.count(); ++i)
         if (lijs.at(i).left(5) == lijs.at(i + 1).left(5))
-            meld(QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + lijs.at(i));
-    if (lijs.isEmpty())
-        meld(QStringLiteral("Geen Personen gevonden"));
-    perk.Slot();
+            meld(lijs.nr(i),
+                 QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + lijs.at(i));
+    if (lijs.count() == 0)
+        meld(0, QStringLiteral("Geen Personen gevonden"));
 
     ar_pers.fill(rd_pers());
+    ar_pers_bron.fill(rd_bron());
     for (int k = 1; k <= lijs.count(); ++k) {
         const QString &regl = lijs.at(k - 1);
+        ar_pers_bron[size_t(k)] = {lijs.nr(k - 1), regl};
         rd_pers &p = ar_pers[size_t(k)];
         p.st_code = Kolm(regl, 1, 5);
         p.st_naam = Kolm(regl, 7, 26);

@@ -9,6 +9,9 @@ bool Lees_Regl::open(const QString &st_naam)
 {
     m_gelz = 0;
     m_afgk = false;
+    m_nr = 0;
+    m_volg = 1;
+    m_cr = false;
     const QString pad = Best_Pad(st_naam);
     if (pad.isEmpty()) {
         // Something else (a folder, a pipe, a link to a device) may stand
@@ -30,16 +33,31 @@ QByteArray Lees_Regl::Lees_Stuk()
     return n > 0 ? QByteArray(m_buf.constData(), n) : QByteArray();
 }
 
+// Every CR that no LF follows starts a line for an editor; a CR LF may be
+// split over two pieces.
+void Lees_Regl::Tel_Cr(const QByteArray &stuk)
+{
+    if (m_cr && !stuk.startsWith('\n'))
+        ++m_volg;
+    for (qsizetype i = stuk.indexOf('\r'); i >= 0; i = stuk.indexOf('\r', i + 1))
+        if (i + 1 < stuk.size() && stuk.at(i + 1) != '\n')
+            ++m_volg;
+    m_cr = stuk.endsWith('\r');
+}
+
 QString Lees_Regl::readLine()
 {
     if (atEnd())
         return QString();
+    m_nr = m_volg++;
     QByteArray regl = Lees_Stuk();
+    Tel_Cr(regl);
     qint64 lang = regl.size();
     if (!regl.endsWith('\n')) {
         // Skip the rest of an overlong line.
         while (!m_file.atEnd() && m_gelz + lang <= MAX_BEST) {
             const QByteArray rest = Lees_Stuk();
+            Tel_Cr(rest);
             lang += rest.size();
             if (rest.isEmpty() || rest.endsWith('\n'))
                 break;

@@ -6,10 +6,7 @@
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 
-#include <QFile>
-#include <QHash>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QStringList>
 #include <vector>
 
@@ -99,60 +96,6 @@ QByteArray Xref(char soort, unsigned n)
     return '@' + QByteArray(1, soort) + QByteArray::number(n) + '@';
 }
 
-// Where each person or partnership stands in its file, for the messages:
-// the first line whose fields give the key, numbered as an editor numbers
-// them.
-struct Bron_Regl {
-    int nr = 0;
-    QString regl;
-};
-using Bron = QHash<QString, Bron_Regl>;
-
-Bron Lees_Bron(const QString &st_naam, QString (*sleu)(const QString &regl))
-{
-    Bron bron;
-    QFile file(Best_Pad(st_naam));
-    if (!file.open(QIODevice::ReadOnly))
-        return bron;
-    QStringDecoder deco("windows-1252");
-    const QString text = deco.decode(file.readAll());
-    const QStringList regels = text.split(re_eind);
-    for (int i = 1; i < regels.size(); ++i) { // line 1 is the header
-        const QString regl = Trim_Rech(regels.at(i));
-        const QString sleu_regl = sleu(regl);
-        if (!bron.contains(sleu_regl))
-            bron.insert(sleu_regl, {i + 1, regl});
-    }
-    return bron;
-}
-
-QString Sleu(const QStringList &velden)
-{
-    return velden.join(QLatin1Char('\n'));
-}
-
-QString Sleu_Pers(const QString &regl)
-{
-    return Sleu({Kolm(regl, 1, 5), Kolm(regl, 7, 26), Kolm(regl, 28, 57), Kolm(regl, 59, 78)});
-}
-
-QString Sleu_Part(const QString &regl)
-{
-    return Sleu({Kolm(regl, 1, 5), Kolm(regl, 18, 22), Kolm(regl, 35, 44), Kolm(regl, 46, 65),
-                 Kolm(regl, 67, 76), Kolm(regl, 78, 97)});
-}
-
-QString Plek(const char *file, int nr)
-{
-    return nr > 0 ? QStringLiteral("%1:%2: ").arg(QLatin1String(file)).arg(nr)
-                  : QLatin1String(file) + QStringLiteral(": ");
-}
-
-bool Pers_Echt(uint16_t i)
-{
-    return i >= 1 && i < wd_aant_pers; // not "no person", not the end marker
-}
-
 // The couple every load adds, not a partnership of the family.
 bool Begn_Merk(const rd_part &p)
 {
@@ -217,15 +160,14 @@ QString Lees_Tijd(const QString &st_naam)
 }
 
 // The Dutch and the English section and the time line, a NOTE each.
-void Note_Text(Gedc &g, const QString &st_code, const QString &st_plek, const Meld_Func &meld)
+void Note_Text(Gedc &g, const QString &st_code, const Meld_Func &meld)
 {
     const QString naam = QStringLiteral("Text\\") + st_code + QStringLiteral(".txt");
     if (st_code.contains(QLatin1Char('\\')) || !Best_Bsta(naam))
         return;
     QString sect[3];
     if (!Lees_Sect(naam, 1, sect[0])) {
-        meld(st_plek + QStringLiteral("\"%1\" is niet te lezen; tekst niet overgenomen")
-                           .arg(Best_Pad(naam)));
+        meld(QStringLiteral("\"%1\" is niet te lezen; tekst niet overgenomen").arg(Best_Pad(naam)));
         return;
     }
     Lees_Sect(naam, 2, sect[1]);
@@ -241,15 +183,16 @@ struct Fami {
 };
 
 void Schr_Indi(Gedc &g, uint16_t i, const QList<QByteArray> &famc, const QList<QByteArray> &fams,
-               const Bron &bron, const Meld_Func &meld)
+               const Meld_Plek &meld_plek)
 {
     const rd_pers &p = ar_pers[i];
-    const QString plek =
-        Plek("Pers.txt", bron.value(Sleu({p.st_code, p.st_naam, p.st_doop, p.st_roep})).nr)
-        + p.st_code + QStringLiteral(": ");
+    const auto meld = [&](const QString &text) {
+        meld_plek({QStringLiteral("Pers.txt"), ar_pers_bron[i].nr,
+                   p.st_code + QStringLiteral(": ") + text});
+    };
     const auto geen_datm = [&](const char *wat, const QString &st_datm) {
-        meld(plek + QStringLiteral("%1 \"%2\" is geen datum; als tekst geschreven")
-                        .arg(QLatin1String(wat), st_datm));
+        meld(QStringLiteral("%1 \"%2\" is geen datum; als tekst geschreven")
+                 .arg(QLatin1String(wat), st_datm));
     };
     g.Kop(Xref('I', i), "INDI");
     // "Berg, van den": the prefix behind the comma.
@@ -272,8 +215,8 @@ void Schr_Indi(Gedc &g, uint16_t i, const QList<QByteArray> &famc, const QList<Q
     const bool man = p.st_gesl == QLatin1String("M"), vrou = p.st_gesl == QLatin1String("V");
     g.Regl(1, "SEX", QLatin1String(man ? "M" : vrou ? "F" : "U"));
     if (!man && !vrou && !p.st_gesl.isEmpty())
-        meld(plek + QStringLiteral("geslacht \"%1\" is geen M of V; geschreven als onbekend")
-                        .arg(p.st_gesl));
+        meld(QStringLiteral("geslacht \"%1\" is geen M of V; geschreven als onbekend")
+                 .arg(p.st_gesl));
     if (!Gebr(g, "BIRT", p.st_gebo, p.st_gbpl))
         geen_datm("geboortedatum", p.st_gebo);
     // Long-dead ancestors without a recorded death are dead, date unknown.
@@ -289,7 +232,7 @@ void Schr_Indi(Gedc &g, uint16_t i, const QList<QByteArray> &famc, const QList<Q
             g.Regl(2, "EMAIL", p.st_mail);
     }
     Foto(g, p.st_code, Naam_Pers(i, 1).trimmed());
-    Note_Text(g, p.st_code, plek, meld);
+    Note_Text(g, p.st_code, meld);
     for (const QByteArray &xref : famc)
         g.Wijs(1, "FAMC", xref);
     for (const QByteArray &xref : fams)
@@ -298,15 +241,16 @@ void Schr_Indi(Gedc &g, uint16_t i, const QList<QByteArray> &famc, const QList<Q
         g.Regl(1, "REFN", p.st_code);
 }
 
-void Schr_Fam(Gedc &g, unsigned nr, const Fami &fami, const Bron &bron, const Meld_Func &meld)
+void Schr_Fam(Gedc &g, unsigned nr, const Fami &fami, const Meld_Plek &meld_plek)
 {
     const rd_part &p = ar_part[fami.wd_part];
-    const Bron_Regl regl =
-        bron.value(Sleu({p.st_cod1, p.st_cod2, p.st_trbg, p.st_trpl, p.st_tren, p.st_wnpl}));
-    const QString plek = Plek("Part.txt", regl.nr) + p.st_cod1 + QStringLiteral(" en ")
-                         + p.st_cod2 + QStringLiteral(": ");
+    const rd_bron &bron = ar_part_bron[fami.wd_part];
+    const auto meld = [&](const QString &text) {
+        meld_plek({QStringLiteral("Part.txt"), bron.nr,
+                   p.st_cod1 + QStringLiteral(" en ") + p.st_cod2 + QStringLiteral(": ") + text});
+    };
     const auto niemand = [&](const char *wat, const QString &st_code) {
-        meld(plek + QStringLiteral("%1 \"%2\" noemt niemand").arg(QLatin1String(wat), st_code));
+        meld(QStringLiteral("%1 \"%2\" noemt niemand").arg(QLatin1String(wat), st_code));
     };
     g.Kop(Xref('F', nr), "FAM");
     if (!Pers_Echt(p.wd_cod1) && !p.st_cod1.isEmpty())
@@ -320,13 +264,12 @@ void Schr_Fam(Gedc &g, unsigned nr, const Fami &fami, const Bron &bron, const Me
     const QString &gesl = ar_pers[fami.wd_husb].st_gesl;
     if (fami.wd_husb != 0 && fami.wd_wife != 0 && !gesl.isEmpty()
         && gesl == ar_pers[fami.wd_wife].st_gesl)
-        meld(plek + QStringLiteral("partners van hetzelfde geslacht; als HUSB en WIFE geschreven"));
+        meld(QStringLiteral("partners van hetzelfde geslacht; als HUSB en WIFE geschreven"));
 
     // A child code that names nobody: its code from the line itself.
-    QString kind = Kolm(regl.regl, 99, 157);
+    const QStringList kind = Kind_Code(bron.regl);
     for (int c = 1; c <= p.by_telk; ++c) {
-        const QString code = Trim_Rech(kind.left(5));
-        kind.remove(0, 6);
+        const QString code = Trim_Rech(kind.value(c - 1));
         const uint16_t wd_kind = p.ar_kind[size_t(c)];
         if (Pers_Echt(wd_kind))
             g.Wijs(1, "CHIL", Xref('I', wd_kind));
@@ -335,8 +278,8 @@ void Schr_Fam(Gedc &g, unsigned nr, const Fami &fami, const Bron &bron, const Me
     }
 
     if (!Gebr(g, "MARR", p.st_trbg, p.st_trpl))
-        meld(plek + QStringLiteral("trouwdatum \"%1\" is geen datum; als tekst geschreven")
-                        .arg(p.st_trbg));
+        meld(QStringLiteral("trouwdatum \"%1\" is geen datum; als tekst geschreven")
+                 .arg(p.st_trbg));
     if (!p.st_wnpl.isEmpty()) {
         g.Regl(1, "RESI");
         g.Regl(2, "PLAC", p.st_wnpl);
@@ -382,11 +325,8 @@ QString Gedc_Datm(const QString &st_datm, bool *bl_goed)
     return QLatin1Char('(') + st_datm + QLatin1Char(')');
 }
 
-QByteArray Schr_Gedc(const QString &st_vers, const Meld_Func &meld)
+QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld)
 {
-    const Bron pers_bron = Lees_Bron(QStringLiteral("Pers.txt"), Sleu_Pers);
-    const Bron part_bron = Lees_Bron(QStringLiteral("Part.txt"), Sleu_Part);
-
     // The partners as husband and wife by their sex; in table order when
     // the sex does not tell.
     std::vector<Fami> ar_fami;
@@ -426,9 +366,9 @@ QByteArray Schr_Gedc(const QString &st_vers, const Meld_Func &meld)
     g.Regl(1, "NAME", QStringLiteral("Telgboek"));
 
     for (uint16_t i = 1; Pers_Echt(i); ++i)
-        Schr_Indi(g, i, ar_famc[i], ar_fams[i], pers_bron, meld);
+        Schr_Indi(g, i, ar_famc[i], ar_fams[i], meld);
     for (size_t f = 0; f < ar_fami.size(); ++f)
-        Schr_Fam(g, unsigned(f + 1), ar_fami[f], part_bron, meld);
+        Schr_Fam(g, unsigned(f + 1), ar_fami[f], meld);
     g.Regl(0, "TRLR");
     return g.data;
 }

@@ -15,6 +15,6 @@
 QString Gedc_Datm(const QString &st_datm, bool *bl_goed = nullptr);
 
 // The whole family, from HEAD (source Telgboek, version st_vers) to TRLR.
-// What cannot be carried over as it is goes to meld, one line each, named
-// after the file and line of the person or partnership: "Pers.txt:12: ...".
-QByteArray Schr_Gedc(const QString &st_vers, const Meld_Func &meld);
+// What cannot be carried over as it is goes to meld, one message each, with
+// the file and line of the person or partnership.
+QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld);

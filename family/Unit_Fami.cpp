@@ -4,6 +4,8 @@ std::array<rd_pers, MAX_PERS + 2> ar_pers;
 uint16_t wd_aant_pers = 0;
 std::array<rd_part, MAX_PART + 2> ar_part;
 uint16_t wd_aant_part = 0;
+std::array<rd_bron, MAX_PERS + 2> ar_pers_bron;
+std::array<rd_bron, MAX_PART + 2> ar_part_bron;
 
 uint16_t wd_pers_reek = 0;
 QString st_foto_link;
@@ -13,6 +15,8 @@ void Wis_Fami()
 {
     ar_pers.fill(rd_pers());
     ar_part.fill(rd_part());
+    ar_pers_bron.fill(rd_bron());
+    ar_part_bron.fill(rd_bron());
     wd_aant_pers = 0;
     wd_aant_part = 0;
     wd_pers_reek = 0;

@@ -51,6 +51,16 @@ extern uint16_t wd_aant_pers;
 extern std::array<rd_part, MAX_PART + 2> ar_part;
 extern uint16_t wd_aant_part;
 
+// Where each person and partnership of the tables stands in its file, for
+// messages: the line's number as an editor counts it (0 for what the
+// loaders add themselves) and the line as the loader took it.
+struct rd_bron {
+    int nr = 0;
+    QString regl;
+};
+extern std::array<rd_bron, MAX_PERS + 2> ar_pers_bron;
+extern std::array<rd_bron, MAX_PART + 2> ar_part_bron;
+
 // Hand-over values between windows.
 extern uint16_t wd_pers_reek;
 extern QString st_foto_link;
@@ -58,6 +68,12 @@ extern QString st_foto_rech;
 
 // Empties both tables and the hand-over values, as at program start.
 void Wis_Fami();
+
+// A person of the family: not "no person", not the end marker.
+inline bool Pers_Echt(unsigned i)
+{
+    return i >= 1 && i < wd_aant_pers;
+}
 
 // The person at index i, or the "no person" record for an index past the
 // loaded persons: an index from outside must never read beyond the table.

@@ -1,12 +1,13 @@
 // The two family files, one input split at the first form feed (Pers.txt
 // before it, Part.txt after it; without one there is no Part.txt), loaded
 // as start-up loads them, then every lookup a window makes for every
-// person and partnership. The tables must keep their invariants and the
-// lookups must agree with the parent pass.
+// person and partnership, and the checks of telgboek-check. The tables must
+// keep their invariants and the lookups must agree with the parent pass.
 #include "Fuzz_Map.h"
 
 #include "common/Unit_Glob.h"
 #include "family/Lees_Fami.h"
+#include "family/Test_Fami.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 
@@ -119,5 +120,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Test_Pers(uint16_t(i));
     for (unsigned i = 0; i <= wd_aant_part + 1u; ++i)
         Test_Part(i);
+    // Every person and partnership stands on a line behind the header, but
+    // the start marker, which no file holds.
+    for (unsigned i = 1; i < wd_aant_pers; ++i)
+        FUZZ_TEST(ar_pers_bron[i].nr >= 2 && ar_pers_bron[i].regl.size() == 225);
+    for (unsigned k = 1; k < wd_aant_part; ++k)
+        FUZZ_TEST(ar_part_bron[k].nr >= 2 || ar_part_bron[k].regl.size() == 23);
+    // The checker's findings: every one names a file and a text.
+    Test_Fami(by_taal, [](const Meld_Regl &m) {
+        FUZZ_TEST(!m.best.isEmpty() && !m.text.isEmpty() && m.nr >= 0);
+    });
     return 0;
 }

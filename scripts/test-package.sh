@@ -2,7 +2,8 @@
 # Checks the Debian package made by scripts/package.sh without a container:
 # its fields and files, that apt resolves its dependencies on this system,
 # that it installs into a scratch root with dpkg --root, that the installed
-# telgboek starts in a family folder, and that removing it leaves nothing.
+# telgboek starts in a family folder and its command-line programs check
+# and export the sample family, and that removing it leaves nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(ls "$PWD"/build/telgboek_*_amd64.deb)
@@ -14,7 +15,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libsimpleini1 libc6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-files=(./usr/bin/telgboek ./usr/share/applications/nl.telgboek.telgboek.desktop
+files=(./usr/bin/telgboek ./usr/bin/telgboek-check ./usr/bin/telgboek-gedcom
+       ./usr/share/applications/nl.telgboek.telgboek.desktop
        ./usr/share/metainfo/nl.telgboek.telgboek.metainfo.xml
        ./usr/share/icons/hicolor/scalable/apps/telgboek.svg)
 contents=$(dpkg-deb --contents "$deb")
@@ -39,7 +41,9 @@ dpkg --root="$root" --force-depends --log=/dev/null -i "$deb" >"$log" 2>&1 || { 
 for f in "${files[@]}"; do
   [ -f "$root/${f#./}" ] || fail "$f not installed"
 done
-! ldd "$root/usr/bin/telgboek" | grep -q 'not found' || fail "libraries not found"
+for prog in telgboek telgboek-check telgboek-gedcom; do
+  ! ldd "$root/usr/bin/$prog" | grep -q 'not found' || fail "libraries of $prog not found"
+done
 
 # Started in the sample family's folder it comes up and waits for the user
 # until it is stopped.
@@ -47,6 +51,11 @@ cp -r examples/family/. "$fam"
 status=0
 (cd "$fam" && QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/telgboek") >"$log" 2>&1 || status=$?
 [ "$status" = 124 ] || { cat "$log" >&2; fail "telgboek ended by itself with status $status"; }
+# The sample family has nothing to report and exports without a message.
+"$root/usr/bin/telgboek-check" "$fam" >"$log" 2>&1 && [ ! -s "$log" ] || { cat "$log" >&2; fail "telgboek-check"; }
+"$root/usr/bin/telgboek-gedcom" "$fam" "$root/familie.ged" >"$log" 2>&1 && [ ! -s "$log" ] \
+  && head -1 "$root/familie.ged" | grep -q '^0 HEAD' || { cat "$log" >&2; fail "telgboek-gedcom"; }
+rm "$root/familie.ged"
 
 dpkg --root="$root" --log=/dev/null --purge telgboek >"$log" 2>&1 || { cat "$log" >&2; fail "dpkg --purge failed"; }
 left=$(find "$root/usr" -mindepth 1 -not -type d 2>/dev/null || true)

@@ -149,7 +149,8 @@ int Aant(const Gedc_Lees &g, const char *tag)
 
 Gedc_Lees Voer_Uit(QStringList &meld)
 {
-    return Lees_Gedc(Schr_Gedc(QStringLiteral("9.9"), [&meld](const QString &st) { meld << st; }));
+    return Lees_Gedc(
+        Schr_Gedc(QStringLiteral("9.9"), [&meld](const Meld_Regl &m) { meld << Plek_Text(m); }));
 }
 
 QString P(const QString &code, const QString &gesl, const QString &gebo = QString(),
@@ -454,7 +455,7 @@ void Tst_Gedc::programma_data()
         << QStringList{".", "../uit.ged"} << "goed" << 0 << QStringList() << "../uit.ged";
     QTest::newRow("messages of the loader and the export")
         << QStringList{"fam", "uit.ged"} << "fout" << 1
-        << QStringList{"fam/Pers.txt: Geen komma voor Achternaam -- A0002*",
+        << QStringList{"fam/Pers.txt:3: Geen komma voor Achternaam -- A0002*",
                        "fam/Pers.txt:3: A0002: geslacht \"X\" is geen M of V; geschreven als "
                        "onbekend"}
         << "uit.ged";

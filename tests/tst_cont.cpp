@@ -1,0 +1,353 @@
+// The checker: the loaders' messages with the file and line an editor
+// shows, the checks of what the loaders accept but a reader would call a
+// mistake, and the program telgboek-check itself.
+#include "Fixt.h"
+#include "common/Unit_Glob.h"
+#include "family/Lees_Fami.h"
+#include "family/Test_Fami.h"
+#include "family/Unit_Fami.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+QString P(const QString &code, const QString &gesl, const QString &gebo = QString(),
+          const QString &over = QString())
+{
+    return Pers_Regl({code, QStringLiteral("Berg"), QStringLiteral("Jan"), QStringLiteral("Jan"),
+                      gesl, gebo, {}, {}, over, {}, {}, {}});
+}
+
+QString K(const QString &cod1, const QString &cod2, const QStringList &kind,
+          const QString &trbg = QString())
+{
+    return Part_Regl(cod1, cod2, trbg, {}, {}, {}, kind);
+}
+
+// A family with one of each mistake, in file order; the expected findings
+// are in Tst_Cont::fouten_data and Tst_Cont::programma_data.
+const QStringList ar_fout_pers = {
+    P("A0001", "M", "01-01-1900", "01-01-1960"), P("A0002", "V", "01-01-1902", "01-01-1940"),
+    P("A0003", "M", "01-01-1930"),               P("A0004", "V", "01-01-1945"),
+    P("A0005", "M", "31-02-1950"),               P("A0006", "V", "01-01-1960", "01-01-1950"),
+    P("A0007", "M", "01-01-1920", "01-01-1950"), P("A0008", "V", "01-01-1915"),
+    P("A0009", "M", "01-06-1952"),               P("A0010", "V", "01-01-1935"),
+    P("A0011", "M", "01-01-1940"),               P("A0012", "V", "01-01-1910", "01-01-1936"),
+    P("A0013", "M", "01-01-1990"),               P("A0014", "V", "01-01-1975"),
+    P("A0015", "M", "01-01-1980"),               P("A0016", "V"),
+    P("A0017", "V"),                             P("A0018", "M"),
+    P("A0019", "M"),                             P("A0020", "V"),
+};
+const QStringList ar_fout_part = {
+    K("A0016", "A0017", {"A0010"}), // before the other line that lists A0010
+    K("A0001", "A0002", {"A0003", "A0004", "X0009"}, "01-01-1925"),
+    K("A0005", "X0001", {}, "00-13-1900"),
+    K("A0007", "A0008", {"A0009", "A0010"}, "01-01-1945"),
+    K("A0011", "A0012", {}, "01-01-1938"),
+    K("A0013", "A0014", {"A0015"}),
+    K("A0018", "A0020", {"A0019"}),
+    K("A0019", "A0020", {"A0018"}),
+};
+// Photographs and texts, beside the family's own.
+const QStringList ar_fout_best = {"Foto/A0001.jpg",    "Foto/a0002.jpg",
+                                  "Foto/A0001A0002.jpg", "Foto/A0001X0002B.jpg",
+                                  "Foto/Vlag Canada.jpg", "Text/A0001.txt",
+                                  "Text/X0003.txt",    "Text/leesmij.txt"};
+
+void Schr_Fami(const Fixt_Dir &dir, const QString &map, const QStringList &pers,
+               const QStringList &part, const QStringList &best)
+{
+    dir.Schr(map + "Pers.txt", QStringList{"Personen"} + pers);
+    dir.Schr(map + "Part.txt", QStringList{"Partners"} + part);
+    for (const QString &naam : best)
+        dir.Schr_Data(map + naam, "x");
+}
+
+// Loads the family in the working directory and checks it, as telgboek-check
+// does; every message as the program prints it.
+QStringList Test(uint8_t taal = 1)
+{
+    QStringList uit;
+    const Meld_Plek meld = [&uit](const Meld_Regl &m) { uit << Plek_Text(m); };
+    Wis_Fami();
+    if (Lees_Pers(meld) && Lees_Part(meld)) {
+        Vuln_Oudr();
+        Test_Fami(taal, meld);
+    }
+    return uit;
+}
+
+} // namespace
+
+class Tst_Cont : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        Wis_Fami();
+        by_taal = 1;
+    }
+
+    void regels_data();
+    void regels();
+    void fouten_data();
+    void fouten();
+    void voorbeeld();
+    void programma_data();
+    void programma();
+};
+
+void Tst_Cont::regels_data()
+{
+    QTest::addColumn<QByteArray>("pers");
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<QStringList>("meld");
+    const QByteArray a = P("A0001", "M").toLatin1(), b = P("A0002", "V").toLatin1();
+    QByteArray komm = P("A0003", "M").toLatin1();
+    komm[5] = ';';
+    const QByteArray part = "Partners\r\n" + K("A0001", "", {}).toLatin1() + "\r\n";
+    const QString st_komm = "Geen komma voor Achternaam -- " + QString::fromLatin1(komm);
+    const QStringList een = {"Pers.txt:5: " + st_komm};
+
+    // The faulty line is line 5 for an editor each time.
+    QTest::newRow("CR LF") << "kop\r\n" + a + "\r\n\r\nnotitie\r\n" + komm + "\r\n" << part
+                           << een;
+    QTest::newRow("LF") << "kop\n" + a + "\n\nnotitie\n" + komm << part << een;
+    QTest::newRow("CR alone") << "kop\r\n" + a + "\r\nnotitie\rnog een\r\n" + komm + "\r\n"
+                              << part << een;
+    QTest::newRow("CR CR LF is two line ends")
+        << "kop\r\n" + a + "\r\nnotitie\r\r\n" + komm + "\r\n" << part << een;
+    // A line longer than the reader keeps: its CRs past the cap still count,
+    // and a CR LF split where the reader cuts is one line end.
+    QTest::newRow("CR in the rest of an overlong line")
+        << "kop\r\n" + a + "\r\n" + QByteArray(70000, 'x') + "\rx\r\n" + komm + "\r\n" << part
+        << een;
+    QTest::newRow("CR LF at the cap")
+        << "kop\r\n" + a + "\r\n" + QByteArray(65536, 'x') + "\r\nnotitie\r\n" + komm + "\r\n"
+        << part << een;
+
+    // The first of two lines with one code in sorted order: its own line.
+    const QByteArray dijk =
+        Pers_Regl({"A0001", "Dijk", "Jan", "Jan", "M", "", "", "", "", "", "", ""}).toLatin1();
+    QTest::newRow("same code twice")
+        << "kop\r\n" + dijk + "\r\n" + a + "\r\n" + b + "\r\n" << part
+        << QStringList{"Pers.txt:3: Tweemaal dezelfde code, maar niet gelijk "
+                       + QString::fromLatin1(a)};
+    const QString nul = K("A0000", "A0000", {}, "01-01-1900");
+    QTest::newRow("the start marker and its code")
+        << "kop\r\n" + a + "\r\n" << "kop\r\n\r\n" + nul.toLatin1() + "\r\n"
+        << QStringList{"Part.txt:3: Tweemaal dezelfde code, maar niet gelijk "
+                       "A0000,          ,A0000,",
+                       "Part.txt:3: A0000 en A0000: partnercode \"A0000\" noemt niemand",
+                       "Part.txt:3: A0000 en A0000: partnercode \"A0000\" noemt niemand"};
+    QTest::newRow("whole files") << QByteArray("kop\r\n") << QByteArray("kop\r\n")
+                                 << QStringList{"Pers.txt: Geen Personen gevonden",
+                                                "Part.txt: Geen Partners gevonden"};
+}
+
+void Tst_Cont::regels()
+{
+    QFETCH(QByteArray, pers);
+    QFETCH(QByteArray, part);
+    QFETCH(QStringList, meld);
+    Fixt_Dir dir;
+    dir.Schr_Data("Pers.txt", pers);
+    dir.Schr_Data("Part.txt", part);
+    QCOMPARE(Test(), meld);
+}
+
+void Tst_Cont::fouten_data()
+{
+    QTest::addColumn<QStringList>("pers");
+    QTest::addColumn<QStringList>("part");
+    QTest::addColumn<QStringList>("best");
+    QTest::addColumn<QStringList>("meld");
+    QTest::newRow("one of each mistake")
+        << ar_fout_pers << ar_fout_part << ar_fout_best
+        << QStringList{
+               "Pers.txt:6: A0005: geboortedatum \"31-02-1950\" is geen datum",
+               "Pers.txt:7: A0006: overleden op 01-01-1950, voor de geboorte op 01-01-1960",
+               "Pers.txt:19: A0018: de vaderlijn is een kring: A0018 > A0019 > A0018",
+               "Part.txt:2: info: A0016 en A0017: partners van hetzelfde geslacht (V)",
+               "Part.txt:3: A0001 en A0002: kind A0004, geboren op 01-01-1945, kwam na het "
+               "overlijden van moeder A0002 op 01-01-1940",
+               "Part.txt:3: A0001 en A0002: kindcode \"X0009\" noemt niemand",
+               "Part.txt:4: A0005 en X0001: partnercode \"X0001\" noemt niemand",
+               "Part.txt:4: A0005 en X0001: trouwdatum \"00-13-1900\" is geen datum",
+               "Part.txt:5: A0007 en A0008: kind A0009, geboren op 01-06-1952, kwam meer dan "
+               "een jaar na het overlijden van vader A0007 op 01-01-1950",
+               "Part.txt:5: A0007 en A0008: kind A0010 staat ook als kind van A0016 en A0017 "
+               "op regel 2",
+               "Part.txt:6: A0011 en A0012: getrouwd op 01-01-1938, voor de geboorte van A0011 "
+               "op 01-01-1940",
+               "Part.txt:6: A0011 en A0012: getrouwd op 01-01-1938, na het overlijden van A0012 "
+               "op 01-01-1936",
+               "Part.txt:7: A0013 en A0014: ouder A0013, geboren op 01-01-1990, is jonger dan "
+               "kind A0015, geboren op 01-01-1980",
+               "Part.txt:7: A0013 en A0014: kind A0015, geboren op 01-01-1980, kwam voordat "
+               "ouder A0014 (geboren op 01-01-1975) 12 jaar was",
+               "Foto/A0001X0002B.jpg: de foto noemt X0002, die niet in de familie is",
+               "Text/X0003.txt: de tekst noemt X0003, die niet in de familie is"};
+
+    // What may be true is no mistake: a date known in part covers all its
+    // days, a child may come on the day its mother dies or months after its
+    // father died, a parent may be just 12.
+    QTest::newRow("nothing sure")
+        << QStringList{P("A0001", "M", "??-??-1900", "05-05-1900"),
+                       P("A0002", "V", "??-05-1888", "31-05-1912"),
+                       P("A0003", "M", "31-05-1912"), P("A0004", "V", "??-??-1912"),
+                       P("A0005", "M", "??-??-????", "4-7-1872"),
+                       P("A0006", "", "01-01-1890", "01-09-1911"),
+                       P("A0007", "M", "31-05-1900", "01-08-1911")}
+        << QStringList{K("A0007", "A0002", {"A0003", "A0004"}, "??-??-1900"),
+                       K("A0006", "A0001", {}, "??-??-1900")}
+        << QStringList() << QStringList();
+    QTest::newRow("parent of unknown sex, a year and a day after the death")
+        << QStringList{P("A0001", "", "01-01-1900", "01-01-1930"), P("A0002", "M", "02-01-1931"),
+                       P("A0003", "V")}
+        << QStringList{K("A0001", "A0003", {"A0002"})} << QStringList()
+        << QStringList{"Part.txt:2: A0001 en A0003: kind A0002, geboren op 02-01-1931, kwam meer "
+                       "dan een jaar na het overlijden van ouder A0001 op 01-01-1930"};
+    QTest::newRow("codes: a blank group, the end marker")
+        << QStringList{P("A0001", "M"), P("A0002", "V")}
+        << QStringList{K("A0001", "Z9999", {"A0002", "", "Z9999"})} << QStringList()
+        << QStringList{"Part.txt:2: A0001 en Z9999: partnercode \"Z9999\" noemt niemand",
+                       "Part.txt:2: A0001 en Z9999: kindcode \"Z9999\" noemt niemand"};
+    // A0001 is no part of the ring that its line of fathers runs into.
+    QTest::newRow("own father, a ring named once")
+        << QStringList{P("A0003", "M"), P("A0001", "M"), P("A0002", "M"), P("A0009", "M")}
+        << QStringList{K("A0009", "", {"A0009"}), K("A0003", "", {"A0001", "A0002"}),
+                       K("A0002", "", {"A0003"})}
+        << QStringList()
+        << QStringList{"Pers.txt:4: A0002: de vaderlijn is een kring: A0002 > A0003 > A0002",
+                       "Pers.txt:5: A0009: de vaderlijn is een kring: A0009 > A0009"};
+}
+
+void Tst_Cont::fouten()
+{
+    QFETCH(QStringList, pers);
+    QFETCH(QStringList, part);
+    QFETCH(QStringList, best);
+    QFETCH(QStringList, meld);
+    Fixt_Dir dir;
+    Schr_Fami(dir, QString(), pers, part, best);
+    QCOMPARE(Test(), meld);
+}
+
+void Tst_Cont::voorbeeld()
+{
+    const QString oud = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(TELGBOEK_VOORBEELD)));
+    const QStringList meld = Test();
+    QDir::setCurrent(oud);
+    QCOMPARE(meld, QStringList());
+    QVERIFY(wd_aant_pers > 40);
+}
+
+void Tst_Cont::programma_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("fami"); // "fout", "goed", "info" or "zonder Part.txt"
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("uit");
+    QTest::addColumn<QStringList>("fout");
+    QString komm = ar_fout_pers.at(0);
+    komm[5] = ';';
+    QTest::newRow("one of each mistake, in English")
+        << QStringList{"--lang", "en", "fam"} << "fout" << 1
+        << QStringList{
+               "fam/Pers.txt:2: Geen komma voor Achternaam -- " + komm,
+               "fam/Pers.txt:6: A0005: date of birth \"31-02-1950\" is not a date",
+               "fam/Pers.txt:7: A0006: died on 01-01-1950, before being born on 01-01-1960",
+               "fam/Pers.txt:19: A0018: the line of fathers goes round: A0018 > A0019 > A0018",
+               "fam/Part.txt:2: info: A0016 and A0017: partners of the same sex (V)",
+               "fam/Part.txt:3: A0001 and A0002: child A0004, born on 01-01-1945, came after "
+               "mother A0002 died on 01-01-1940",
+               "fam/Part.txt:3: A0001 and A0002: child code \"X0009\" names nobody",
+               "fam/Part.txt:4: A0005 and X0001: partner code \"X0001\" names nobody",
+               "fam/Part.txt:4: A0005 and X0001: date of marriage \"00-13-1900\" is not a date",
+               "fam/Part.txt:5: A0007 and A0008: child A0009, born on 01-06-1952, came more than "
+               "a year after father A0007 died on 01-01-1950",
+               "fam/Part.txt:5: A0007 and A0008: child A0010 is also listed as a child of A0016 "
+               "and A0017 on line 2",
+               "fam/Part.txt:6: A0011 and A0012: married on 01-01-1938, before A0011 was born on "
+               "01-01-1940",
+               "fam/Part.txt:6: A0011 and A0012: married on 01-01-1938, after A0012 died on "
+               "01-01-1936",
+               "fam/Part.txt:7: A0013 and A0014: parent A0013, born on 01-01-1990, is younger "
+               "than child A0015, born on 01-01-1980",
+               "fam/Part.txt:7: A0013 and A0014: child A0015, born on 01-01-1980, came before "
+               "parent A0014 (born on 01-01-1975) was 12",
+               "fam/Foto/A0001X0002B.jpg: the photograph names X0002, who is not in the family",
+               "fam/Text/X0003.txt: the text names X0003, who is not in the family"}
+        << QStringList();
+    QTest::newRow("only the count; information is no mistake")
+        << QStringList{"--quiet", "fam"} << "fout" << 1 << QStringList{"16"} << QStringList();
+    QTest::newRow("nothing") << QStringList{"-q", "fam"} << "goed" << 0 << QStringList{"0"}
+                             << QStringList();
+    QTest::newRow("information only, from the folder itself")
+        << QStringList{"."} << "info" << 0
+        << QStringList{"Part.txt:2: info: A0001 en A0002: partners van hetzelfde geslacht (M)"}
+        << QStringList();
+    QTest::newRow("no partnership file")
+        << QStringList{"fam"} << "zonder Part.txt" << 2
+        << QStringList{"fam/Part.txt: Kan \"Part.txt\" niet lezen: bestand niet gevonden"}
+        << QStringList();
+    QTest::newRow("no folder") << QStringList{"geen"} << "goed" << 2 << QStringList()
+                               << QStringList{"telgboek-check: \"geen\" is geen map"};
+    QTest::newRow("unknown language")
+        << QStringList{"--lang", "de", "fam"} << "goed" << 2 << QStringList()
+        << QStringList{"gebruik: telgboek-check [--lang nl|en] [--quiet] FOLDER"};
+}
+
+void Tst_Cont::programma()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, fami);
+    QFETCH(int, status);
+    QFETCH(QStringList, uit);
+    QFETCH(QStringList, fout);
+    Fixt_Dir dir;
+    if (fami == "fout") {
+        QStringList pers = ar_fout_pers;
+        pers[0][5] = QLatin1Char(';');
+        Schr_Fami(dir, "fam/", pers, ar_fout_part, ar_fout_best);
+    } else {
+        const QString gesl = fami == "info" ? "M" : "V";
+        Schr_Fami(dir, "fam/", {P("A0001", "M"), P("A0002", gesl)},
+                  {K("A0001", "A0002", {}, "01-06-1975")}, {"Foto/A0001.jpg"});
+    }
+    if (fami == "zonder Part.txt")
+        QVERIFY(QFile::remove(dir.pad() + "/fam/Part.txt"));
+    const auto inho = [&dir] {
+        QStringList best;
+        for (QDirIterator it(dir.pad(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QFileInfo info(it.next());
+            best << info.filePath() + QString::number(info.size())
+                        + info.lastModified().toString(Qt::ISODateWithMs);
+        }
+        best.sort();
+        return best;
+    };
+    const QStringList voor = inho();
+
+    QProcess proc;
+    proc.setWorkingDirectory(args.last() == "." ? dir.pad() + "/fam" : dir.pad());
+    proc.start(QStringLiteral(TELGBOEK_CHECK), args);
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(proc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), uit);
+    QCOMPARE(QString::fromUtf8(proc.readAllStandardError()).split('\n', Qt::SkipEmptyParts), fout);
+    QCOMPARE(proc.exitCode(), status);
+    QCOMPARE(inho(), voor); // nothing written
+}
+
+QTEST_GUILESS_MAIN(Tst_Cont)
+#include "tst_cont.moc"
