@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Telgboek needs to build, run and test, when missing.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libsimpleini-dev libicu-dev
+pkgs=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libexif-dev libsimpleini-dev libicu-dev
       libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
