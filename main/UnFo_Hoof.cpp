@@ -30,6 +30,11 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     connect(Butn_Oudr_Link, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_LinkClick);
     connect(Butn_Oudr_Rech, &QPushButton::clicked, this, &TForm_Hoof::Butn_Oudr_RechClick);
     connect(Imag_Vlag, &TImag::clicked, this, &TForm_Hoof::Imag_VlagClick);
+
+    m_voor = new QTimer(this);
+    m_voor->setSingleShot(true);
+    m_voor->setInterval(0);
+    connect(m_voor, &QTimer::timeout, this, &TForm_Hoof::Haal_Voor);
 }
 
 void TForm_Hoof::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 // reads, and a window that hands a person back calls Naar_Pers.
 #pragma once
 
+#include "family/Beel_Cach.h"
 #include "family/Lees_Fami.h"
 #include "family/Unit_Inst.h"
 
@@ -15,6 +16,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class TButn;
 class TImag;
 
@@ -52,6 +54,10 @@ public:
 
     // Finds the partnership, the partner and who stands left.
     void Verz_Data();
+    // The same for person wd_pers without touching the selection: who
+    // stands left and right and the partnership; false (only link set)
+    // when the person has no partnership.
+    static bool Zoek_Paar(uint16_t wd_pers, uint16_t &link, uint16_t &rech, uint16_t &part);
     // Fills the window from the selection state.
     void Disp_Data();
     // Renews every language-dependent caption and shows the couple again.
@@ -105,6 +111,10 @@ private:
     void Disp_Trou();
     QString Eind_Trou() const;
     void Lees_Inst_Hoof();
+    // Brings the pictures of the couples one click away into the memory
+    // cache while the user looks at this one.
+    void Haal_Voor();
+    void Foto_Paar(uint16_t wd_pers, QList<Beel_Vraa> &vraag) const;
     void FormClose();
 
     Zijde m_link{}, m_rech{};
@@ -112,4 +122,5 @@ private:
     bool bl_toon = false;    // the first show was seen
     bool bl_gestart = false; // the start-up sequence has run
     bool bl_inst = false;    // settings were read, so closing writes them
+    QTimer *m_voor = nullptr; // starts Haal_Voor once a display is done
 };
