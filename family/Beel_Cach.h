@@ -1,7 +1,7 @@
 // Pictures at the size a control shows them. A picture comes from a memory
-// cache of at most 32 MB, else from the desktop's thumbnail cache, else it
+// cache of 16 MB, else from the desktop's thumbnail cache, else it
 // is decoded at the smallest DCT scale that covers the control (and its
-// thumbnail stored for the next time). Every lookup checks the file's size
+// thumbnail written in the background for the next time). Every lookup checks the file's size
 // and modification time, so a picture changed on disk is decoded again.
 // Only paths go in and images come out: the functions here may run on any
 // thread and touch no widget and no family table.
@@ -31,7 +31,8 @@ QList<QImage> Haal_Beel_Lijs(const QList<Beel_Vraa> &vraag);
 void Voor_Beel(const QList<Beel_Vraa> &vraag);
 // Drops the background work: a decode in progress is abandoned.
 void Stop_Voor();
-// Waits until the background work is done.
+// Waits until the background work is done, the writing of thumbnails
+// included.
 void Wach_Voor();
 
 // Empties the memory cache.

@@ -159,7 +159,9 @@ uchar *Maak_Beel(Jpeg_Doel *doel, int bree, int hoog)
     doel->beel = QImage(bree, hoog, QImage::Format_RGB888);
     if (doel->beel.isNull())
         return nullptr;
-    doel->beel.fill(QColor(128, 128, 128));
+    // Grey where the file ends early; without QPainter, which worker
+    // threads may not count on.
+    std::memset(doel->beel.bits(), 128, size_t(doel->beel.sizeInBytes()));
     return doel->beel.bits();
 }
 

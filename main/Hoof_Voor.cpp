@@ -11,7 +11,11 @@ void TForm_Hoof::Foto_Paar(uint16_t wd_pers, QList<Beel_Vraa> &vraag) const
 {
     uint16_t link = 0, rech = 0, part = 0;
     const bool bl_part = Zoek_Paar(wd_pers, link, rech, part);
+    // An unknown parent (person 0, "Foto\.jpg") is left out: hardly ever
+    // there, and looking for it lists the whole folder.
     const auto foto = [&vraag](uint16_t a, uint16_t b, const TImag *imag) {
+        if (a == 0)
+            return;
         const Beel_Vraa vraa = Foto_Vraa(a, b, imag);
         if (!vraa.pad.isEmpty())
             vraag << vraa;

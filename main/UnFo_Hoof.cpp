@@ -37,6 +37,13 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     connect(m_voor, &QTimer::timeout, this, &TForm_Hoof::Haal_Voor);
 }
 
+TForm_Hoof::~TForm_Hoof()
+{
+    // No picture is fetched for a window that is gone.
+    Stop_Voor();
+    Wach_Voor();
+}
+
 void TForm_Hoof::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);

@@ -25,6 +25,7 @@ class TForm_Hoof : public QMainWindow
     Q_OBJECT
 public:
     explicit TForm_Hoof(QWidget *parent = nullptr);
+    ~TForm_Hoof() override;
 
     // Selection state.
     uint16_t wd_pers_link = 0;
@@ -64,6 +65,9 @@ public:
     void Wijz_Taal();
     // The move to another person: every command and view goes through it.
     void Naar_Pers(uint16_t wd_pers);
+    // Adds the pictures that the move to wd_pers would show, at the sizes
+    // of their images.
+    void Foto_Paar(uint16_t wd_pers, QList<Beel_Vraa> &vraag) const;
 
     void Imag_VlagClick();
     void Butn_KinClick(int k);
@@ -114,7 +118,6 @@ private:
     // Brings the pictures of the couples one click away into the memory
     // cache while the user looks at this one.
     void Haal_Voor();
-    void Foto_Paar(uint16_t wd_pers, QList<Beel_Vraa> &vraag) const;
     void FormClose();
 
     Zijde m_link{}, m_rech{};

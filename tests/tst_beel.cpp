@@ -223,6 +223,7 @@ void Tst_Beel::vernieuwd()
     Toon(maat);
     QCOMPARE(m_imag->Beel().size(), maat);
     QVERIFY(Kleur(Midd(*m_imag), Qt::red));
+    Wach_Voor(); // thumbnails are written in the background
     const QString duim_naam = Duim_Naam(naam, "large");
     QCOMPARE(QFile::exists(duim_naam), duim);
     if (duim) {
@@ -243,6 +244,7 @@ void Tst_Beel::vernieuwd()
     file.close();
     Toon(maat);
     QVERIFY(Kleur(Midd(*m_imag), Qt::blue));
+    Wach_Voor();
     if (duim)
         QCOMPARE(QImage(duim_naam, "PNG").text("Thumb::MTime").toLongLong(), Mtim(naam));
     QCOMPARE(QDir("Foto").entryList(QDir::Files | QDir::Hidden), QStringList{"A0001.jpg"});
@@ -290,6 +292,7 @@ void Tst_Beel::duim_geldig()
     }
     Toon(QSize(112, 168));
     QVERIFY(Kleur(Midd(*m_imag), geldig ? Qt::green : Qt::red));
+    Wach_Voor();
     const QImage d(duim_naam, "PNG");
     QCOMPARE(d.text("Thumb::MTime").toLongLong(), Mtim(naam) + (geldig ? mtim : 0));
     QVERIFY(Kleur(d.pixel(100, 80), geldig ? Qt::green : Qt::red));
@@ -311,6 +314,7 @@ void Tst_Beel::onbeschrijfbaar()
         QVERIFY(Kleur(Midd(*m_imag), Qt::red));
         Wis_Beel_Cach();
     }
+    Wach_Voor();
     QCOMPARE(QDir(m_cach->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cache"});
 }
 
@@ -324,6 +328,7 @@ void Tst_Beel::duim_rechtop()
     Toon(QSize(112, 168));
     QVERIFY(Kleur(m_imag->Beel().pixel(108, 4), Qt::red)); // the top-left went top-right
     QVERIFY(Kleur(m_imag->Beel().pixel(4, 4), Qt::blue));
+    Wach_Voor();
     QCOMPARE(QImageReader(Duim_Naam("Foto/A0001.jpg", "large")).size(), QSize(171, 256));
 }
 
