@@ -1,8 +1,9 @@
 // Pictures at the size a control shows them. A picture comes from a memory
-// cache of 16 MB, else from the desktop's thumbnail cache, else it
-// is decoded at the smallest DCT scale that covers the control (and its
-// thumbnail written in the background for the next time). Every lookup checks the file's size
-// and modification time, so a picture changed on disk is decoded again.
+// cache of 16 MB, else from the desktop's thumbnail cache, else it is
+// decoded at the smallest DCT scale that covers the control (and its
+// thumbnail written in the background for the next time). Every lookup
+// checks the file's size and modification time, so a picture changed on
+// disk is decoded again.
 // Only paths go in and images come out: the functions here may run on any
 // thread and touch no widget and no family table.
 #pragma once

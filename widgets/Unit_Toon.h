@@ -24,8 +24,8 @@ void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag);
 // While a Foto_Reek lives, Toon_Foto_Pers shows or hides the image at once
 // but only notes which picture goes into it; the Foto_Reek decodes all of
 // them together, in parallel, and fills the images before its destructor
-// returns. A window that shows many pictures at once thus waits for the
-// slowest, not for their sum.
+// returns. A window that shows many pictures at once thus has them decoded
+// on all processor cores rather than one after another.
 class Foto_Reek
 {
 public:
