@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -196,25 +197,44 @@ void Meet_Lees()
                 klok.nsecsElapsed() / 1e6 / ronden, klok.nsecsElapsed() / 1e3 / ronden / 1000);
 }
 
-// A move as a click makes it, until the window is painted anew.
-double Navi(TForm_Hoof &hoof, uint16_t wd_pers)
+// A time taken: wall clock and the processor time of the whole program
+// (on a shared machine the share of the cores a run gets varies).
+struct Meting {
+    double tijd = 0, cpu = 0;
+    Meting operator-(const Meting &b) const { return {tijd - b.tijd, cpu - b.cpu}; }
+};
+
+Meting Nu()
 {
-    QElapsedTimer klok;
-    klok.start();
+    static QElapsedTimer klok;
+    if (!klok.isValid())
+        klok.start();
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return {klok.nsecsElapsed() / 1e6, ts.tv_sec * 1e3 + ts.tv_nsec / 1e6};
+}
+
+// A move as a click makes it, until the window is painted anew.
+Meting Navi(TForm_Hoof &hoof, uint16_t wd_pers)
+{
+    const Meting begn = Nu();
     hoof.wd_pers_link = wd_pers;
     hoof.Verz_Data();
     hoof.Disp_Data();
     hoof.repaint();
-    return klok.nsecsElapsed() / 1e6;
+    return Nu() - begn;
 }
 
 // The best of n runs: the machine is shared, and what a run costs beyond
 // the best is other programs' doing. Floors and figures alike.
-double Best(int n, const std::function<double()> &meet)
+Meting Best(int n, const std::function<Meting()> &meet)
 {
-    double best = meet();
-    for (int i = 1; i < n; ++i)
-        best = std::min(best, meet());
+    Meting best = meet();
+    for (int i = 1; i < n; ++i) {
+        const Meting m = meet();
+        if (m.tijd < best.tijd)
+            best = m;
+    }
     return best;
 }
 
@@ -271,7 +291,7 @@ int Meet(const QString &fami, const QString &leeg)
     Geef("T", Best(7, [&] {
         Navi(*hoof, ELDERS);
         return Navi(*hoof, NAVI);
-    }));
+    }).tijd);
     QDir::setCurrent(fami);
 
     QList<Beel_Vraa> vraag;
@@ -283,33 +303,36 @@ int Meet(const QString &fami, const QString &leeg)
             gezien.insert(qMakePair(vraa.pad, vraa.maat));
             deco << qMakePair(vraa.pad, Kies_Deel(Jpeg_Maat(vraa.pad), vraa.maat));
         }
-    Geef("P", Best(3, [&] {
-        QElapsedTimer klok;
-        klok.start();
+    const Meting p = Best(3, [&] {
+        const Meting begn = Nu();
         for (const auto &[pad, deel] : deco)
             if (Lees_Jpeg(pad, deel).isNull())
                 qFatal("a photograph did not decode");
-        return klok.nsecsElapsed() / 1e6;
-    }));
+        return Nu() - begn;
+    });
+    Geef("P", p.tijd);
+    Geef("P_cpu", p.cpu);
     Geef("P_foto", deco.size());
 
     std::unique_ptr<QTemporaryDir> leeg_cach;
-    Geef("koud", Best(3, [&] {
+    const Meting koud = Best(3, [&] {
         Navi(*hoof, ELDERS);
         Wach_Voor(); // no thumbnail is still being written into the old cache
         leeg_cach = std::make_unique<QTemporaryDir>();
         Zet_Cach(leeg_cach->path());
         return Navi(*hoof, NAVI);
-    }));
+    });
+    Geef("koud", koud.tijd);
+    Geef("koud_cpu", koud.cpu);
     Geef("duim", Best(5, [&] {
         Navi(*hoof, ELDERS);
         Wis_Beel_Cach();
         return Navi(*hoof, NAVI);
-    }));
+    }).tijd);
     Geef("terug", Best(5, [&] {
         Navi(*hoof, 61);
         return Navi(*hoof, NAVI);
-    }));
+    }).tijd);
     // The children's couples and the parents' couple, once the window had
     // time to fetch them.
     const QList<uint16_t> buur = {61, 64, 1, 67, 70};
@@ -320,10 +343,10 @@ int Meet(const QString &fami, const QString &leeg)
         QCoreApplication::processEvents();
         Wach_Voor();
         const int tel = Beel_Deco_Tel();
-        const double tijd = Navi(*hoof, buur[k++]);
+        const Meting tijd = Navi(*hoof, buur[k++]);
         buur_deco += Beel_Deco_Tel() - tel;
         return tijd;
-    }));
+    }).tijd);
     Geef("buur_deco", buur_deco);
 
     QElapsedTimer klok;
@@ -394,6 +417,8 @@ void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QStr
     const double doel_koud = 1.25 * P / kern;
     Rij("navigation, nothing cached", Ms(m["koud"]), QStringLiteral("P / cores = %1").arg(Ms(P / kern)),
         QStringLiteral("<= %1").arg(Ms(doel_koud)), m["koud"] <= doel_koud);
+    std::printf("|   (processor time: the navigation %s, P %s)\n", qPrintable(Ms(m["koud_cpu"])),
+                qPrintable(Ms(m["P_cpu"])));
     Rij("navigation, pictures only in the thumbnail cache", Ms(m["duim"]), QStringLiteral("T = %1").arg(Ms(T)),
         QStringLiteral("<= 3 T = %1").arg(Ms(3 * T)), m["duim"] <= 3 * T);
     Rij("navigation back to a couple just seen", Ms(m["terug"]), QStringLiteral("T = %1").arg(Ms(T)),
