@@ -1,55 +1,91 @@
-// Start-up and navigation of the main window on a large family: 1000
-// persons and 500 partnerships, every person and couple with a photograph
-// of 4000 x 3000 pixels. "--leeg" measures a bare window that only shows
-// itself, the floor any start-up stands on.
+// Start-up and navigation of the main window on two large families of
+// 1000 persons and 500 partnerships where every person and couple has a
+// photograph: of 4000 x 3000 pixels in the one, of 8000 x 5000 pixels (40
+// megapixels, hard links to one file) in the other. Each figure is printed with the floor it is held against, measured
+// in the same run:
+//   P  decoding the pictures of the navigation with libjpeg at the DCT
+//      scale chosen for their controls, one after another on one thread;
+//   T  the same navigation in a copy of the family without pictures;
+//   W  a bare window that only shows itself, in a process of its own.
+// Start-ups and the bare window run as processes of their own; the family
+// is made on first use in the folder given (or a temporary one).
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_hoof [--leeg] [folder]
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_hoof [folder]
 #include "common/Sort_Lijs.h"
 #include "common/Unit_Glob.h"
+#include "family/Beel_Cach.h"
 #include "family/Lees_Fami.h"
+#include "family/Lees_Jpeg.h"
 #include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
 #include "main/UnFo_Hoof.h"
 #include "tests/Fixt.h"
 #include "tools/Schr_Jpeg.h"
+#include "widgets/Unit_Toon.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
+#include <QMap>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
+#include <functional>
+#include <memory>
+#include <ctime>
+#include <unistd.h>
 
-static long Piek_Kb()
+namespace {
+
+const uint16_t NAVI = 11; // couple 6: both parents' couple above, ten children below
+const uint16_t ELDERS = 401; // a couple far from it, where each timed navigation starts
+
+// The peak resident memory of this program (VmHWM: unlike the resource
+// usage, it does not carry the peak of the process that started it).
+long Piek_Kb()
 {
-    rusage gebr{};
-    getrusage(RUSAGE_SELF, &gebr);
-    return gebr.ru_maxrss;
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &regl : file.readAll().split('\n'))
+        if (regl.startsWith("VmHWM:"))
+            return regl.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
-static QString Code(int i)
+// A line the driving process collects: "=name value".
+void Geef(const char *naam, double waarde)
+{
+    std::printf("=%s %.3f\n", naam, waarde);
+    std::fflush(stdout);
+}
+
+QString Code(int i)
 {
     return QStringLiteral("A%1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
 // A photograph-like picture: gradients and noise, so that it compresses
 // like a real one rather than like a flat colour.
-static QByteArray Foto_Data()
+QByteArray Foto_Data(int bree, int hoog)
 {
-    QImage beel(4000, 3000, QImage::Format_RGB888);
+    QImage beel(bree, hoog, QImage::Format_RGB888);
     QPainter painter(&beel);
-    QLinearGradient grad(0, 0, 4000, 3000);
+    QLinearGradient grad(0, 0, bree, hoog);
     grad.setColorAt(0, QColor(90, 120, 160));
     grad.setColorAt(1, QColor(200, 170, 120));
     painter.fillRect(beel.rect(), grad);
     painter.setBrush(QColor(230, 190, 160));
-    painter.drawEllipse(QPoint(2000, 1300), 700, 900);
+    painter.drawEllipse(QPoint(bree / 2, hoog * 13 / 30), bree * 7 / 40, hoog * 3 / 10);
     painter.end();
     QRandomGenerator gen(1);
     for (int y = 0; y < beel.height(); ++y) {
@@ -60,7 +96,7 @@ static QByteArray Foto_Data()
     return Jpeg_Data(beel, 85);
 }
 
-static void Schr(const QString &naam, const QStringList &regels)
+void Schr(const QString &naam, const QStringList &regels)
 {
     QFile file(naam);
     if (!file.open(QIODevice::WriteOnly))
@@ -69,10 +105,26 @@ static void Schr(const QString &naam, const QStringList &regels)
     file.write(code.encode(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
-// Persons 2i-1 and 2i form couple i; couple i has persons 10i+1 .. 10i+10
-// as its children, so the first couples have ten each.
-static void Maak_Fami()
+void Schr_Vlag()
 {
+    QImage vlag(114, 50, QImage::Format_RGB888);
+    vlag.fill(QColor(200, 30, 40));
+    for (const char *naam : {"Foto/Vlag Nederland.jpg", "Foto/Vlag Canada.jpg"})
+        if (!QFile::exists(QLatin1String(naam)) && !Schr_Jpeg(QLatin1String(naam), vlag))
+            qFatal("cannot write a flag");
+}
+
+// Persons 2i-1 and 2i form couple i; couple i has persons 10i+1 .. 10i+10
+// as its children, so the first couples have ten each. The window starts
+// on person NAVI. Photographs of bree x hoog, none when bree is 0; with
+// bl_link they are hard links to one file, which spares the disk and costs
+// the decoder the same.
+void Maak_Fami(const QString &map, int bree, int hoog, bool bl_link)
+{
+    if (QFile::exists(map + QStringLiteral("/klaar")))
+        return;
+    QDir().mkpath(map);
+    QDir::setCurrent(map);
     QStringList pers{QStringLiteral("Personen")}, part{QStringLiteral("Partners")};
     for (int i = 1; i <= 1000; ++i)
         pers << Pers_Regl({Code(i), QStringLiteral("Berg, van den"), QStringLiteral("Johannes Petrus"),
@@ -88,34 +140,46 @@ static void Maak_Fami()
     }
     Schr(QStringLiteral("Pers.txt"), pers);
     Schr(QStringLiteral("Part.txt"), part);
+    Schr(QStringLiteral("Telgboek.ini"),
+         {QStringLiteral("[Begn]"), QStringLiteral("PersBegn=%1").arg(NAVI)});
 
-    const QByteArray foto = Foto_Data();
-    QDir().mkdir(QStringLiteral("Foto"));
-    const auto schr_foto = [&foto](const QString &naam) {
-        QFile file(QStringLiteral("Foto/") + naam + QStringLiteral(".jpg"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(foto) != foto.size())
-            qFatal("cannot write a photograph");
-    };
-    for (int i = 1; i <= 1000; ++i)
-        schr_foto(Code(i));
-    for (int i = 1; i <= 499; ++i)
-        schr_foto(Code(2 * i - 1) + Code(2 * i));
-    std::printf("family written: photographs of %lld bytes each\n", qlonglong(foto.size()));
+    if (bree > 0) {
+        QDir().mkdir(QStringLiteral("Foto"));
+        const QByteArray foto = Foto_Data(bree, hoog);
+        QString eerst;
+        const auto schr_foto = [&](const QString &naam) {
+            const QString pad = QStringLiteral("Foto/") + naam + QStringLiteral(".jpg");
+            if (bl_link && !eerst.isEmpty()) {
+                if (::link(QFile::encodeName(eerst).constData(), QFile::encodeName(pad).constData()) != 0)
+                    qFatal("cannot link a photograph");
+                return;
+            }
+            QFile file(pad);
+            if (!file.open(QIODevice::WriteOnly) || file.write(foto) != foto.size())
+                qFatal("cannot write a photograph");
+            eerst = pad;
+        };
+        Schr_Vlag();
+        for (int i = 1; i <= 1000; ++i)
+            schr_foto(Code(i));
+        for (int i = 1; i <= 499; ++i)
+            schr_foto(Code(2 * i - 1) + Code(2 * i));
+        std::printf("%s written: photographs of %d x %d, %lld bytes each\n", qPrintable(map), bree, hoog,
+                    qlonglong(foto.size()));
+    }
+    Schr(QStringLiteral("klaar"), {});
 }
 
 // The loaders on their own, and 1000 insertions into a sorted text list.
-static void Meet_Lees()
+void Meet_Lees()
 {
     const Meld_Func stil = [](const QString &) {};
     QElapsedTimer klok;
     klok.start();
     Lees_Pers(stil);
-    const double pers = klok.nsecsElapsed() / 1e6;
-    klok.restart();
     Lees_Part(stil);
     Vuln_Oudr();
-    std::printf("Lees_Pers (1000 persons): %.2f ms; Lees_Part + Vuln_Oudr (500): %.2f ms\n", pers,
-                klok.nsecsElapsed() / 1e6);
+    Geef("lees", klok.nsecsElapsed() / 1e6);
 
     QStringList regels;
     for (unsigned i = 1; i < wd_aant_pers; ++i)
@@ -133,56 +197,307 @@ static void Meet_Lees()
                 klok.nsecsElapsed() / 1e6 / ronden, klok.nsecsElapsed() / 1e3 / ronden / 1000);
 }
 
+// A time taken: wall clock and the processor time of the whole program
+// (on a shared machine the share of the cores a run gets varies).
+struct Meting {
+    double tijd = 0, cpu = 0;
+    Meting operator-(const Meting &b) const { return {tijd - b.tijd, cpu - b.cpu}; }
+};
+
+Meting Nu()
+{
+    static QElapsedTimer klok;
+    if (!klok.isValid())
+        klok.start();
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return {klok.nsecsElapsed() / 1e6, ts.tv_sec * 1e3 + ts.tv_nsec / 1e6};
+}
+
+// A move as a click makes it, until the window is painted anew.
+Meting Navi(TForm_Hoof &hoof, uint16_t wd_pers)
+{
+    const Meting begn = Nu();
+    hoof.wd_pers_link = wd_pers;
+    hoof.Verz_Data();
+    hoof.Disp_Data();
+    hoof.repaint();
+    return Nu() - begn;
+}
+
+// The best of n runs: the machine is shared, and what a run costs beyond
+// the best is other programs' doing. Floors and figures alike.
+Meting Best(int n, const std::function<Meting()> &meet)
+{
+    Meting best = meet();
+    for (int i = 1; i < n; ++i) {
+        const Meting m = meet();
+        if (m.tijd < best.tijd)
+            best = m;
+    }
+    return best;
+}
+
+void Zet_Cach(const QString &map)
+{
+    Stop_Voor();
+    Wach_Voor();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(map));
+    Wis_Beel_Cach();
+}
+
+TForm_Hoof *Open_Hoof()
+{
+    auto *hoof = new TForm_Hoof;
+    hoof->meld = [](const QString &st) { std::printf("message: %s\n", qPrintable(st)); };
+    hoof->show();
+    if (!QTest::qWaitFor([hoof] { return hoof->Gestart(); }, 120000))
+        qFatal("start-up did not finish");
+    return hoof;
+}
+
+// A start-up in the family folder with the thumbnail cache the driver gave.
+int Start(const QElapsedTimer &klok, const QString &fami, const QString &cach)
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cach));
+    QDir::setCurrent(fami);
+    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
+    const int deco = Beel_Deco_Tel();
+    QCoreApplication::processEvents();
+    Geef("start", klok.nsecsElapsed() / 1e6);
+    QList<Beel_Vraa> vraag{Foto_Vraa(by_taal == 1 ? VLAG_CANA : VLAG_NEDE, 0, hoof->Imag_Vlag)};
+    hoof->Foto_Paar(hoof->wd_pers_link, vraag);
+    QSet<QPair<QString, QSize>> foto;
+    for (const Beel_Vraa &vraa : vraag)
+        foto.insert(qMakePair(vraa.pad, vraa.maat));
+    Geef("start_deco", deco);
+    Geef("start_kb", Piek_Kb());
+    Geef("start_foto", foto.size());
+    return 0;
+}
+
+// Everything that runs in one window: the floors P and T and the
+// navigations, then a walk over 200 couples.
+int Meet(const QString &fami, const QString &leeg)
+{
+    QTemporaryDir cach;
+    Zet_Cach(cach.path());
+    QDir::setCurrent(fami);
+    Meet_Lees();
+    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
+    QCoreApplication::processEvents();
+
+    QDir::setCurrent(leeg);
+    Geef("T", Best(7, [&] {
+        Navi(*hoof, ELDERS);
+        return Navi(*hoof, NAVI);
+    }).tijd);
+    QDir::setCurrent(fami);
+
+    QList<Beel_Vraa> vraag;
+    hoof->Foto_Paar(NAVI, vraag);
+    QList<QPair<QString, int>> deco;
+    QSet<QPair<QString, QSize>> gezien;
+    for (const Beel_Vraa &vraa : vraag)
+        if (!gezien.contains(qMakePair(vraa.pad, vraa.maat))) {
+            gezien.insert(qMakePair(vraa.pad, vraa.maat));
+            deco << qMakePair(vraa.pad, Kies_Deel(Jpeg_Maat(vraa.pad), vraa.maat));
+        }
+    const Meting p = Best(3, [&] {
+        const Meting begn = Nu();
+        for (const auto &[pad, deel] : deco)
+            if (Lees_Jpeg(pad, deel).isNull())
+                qFatal("a photograph did not decode");
+        return Nu() - begn;
+    });
+    Geef("P", p.tijd);
+    Geef("P_cpu", p.cpu);
+    Geef("P_foto", deco.size());
+
+    std::unique_ptr<QTemporaryDir> leeg_cach;
+    const Meting koud = Best(3, [&] {
+        Navi(*hoof, ELDERS);
+        Wach_Voor(); // no thumbnail is still being written into the old cache
+        leeg_cach = std::make_unique<QTemporaryDir>();
+        Zet_Cach(leeg_cach->path());
+        return Navi(*hoof, NAVI);
+    });
+    Geef("koud", koud.tijd);
+    Geef("koud_cpu", koud.cpu);
+    Geef("duim", Best(5, [&] {
+        Navi(*hoof, ELDERS);
+        Wis_Beel_Cach();
+        return Navi(*hoof, NAVI);
+    }).tijd);
+    Geef("terug", Best(5, [&] {
+        Navi(*hoof, 61);
+        return Navi(*hoof, NAVI);
+    }).tijd);
+    // The children's couples and the parents' couple, once the window had
+    // time to fetch them.
+    const QList<uint16_t> buur = {61, 64, 1, 67, 70};
+    int k = 0, buur_deco = 0;
+    Geef("buur", Best(5, [&] {
+        Wis_Beel_Cach();
+        Navi(*hoof, NAVI);
+        QCoreApplication::processEvents();
+        Wach_Voor();
+        const int tel = Beel_Deco_Tel();
+        const Meting tijd = Navi(*hoof, buur[k++]);
+        buur_deco += Beel_Deco_Tel() - tel;
+        return tijd;
+    }).tijd);
+    Geef("buur_deco", buur_deco);
+
+    QElapsedTimer klok;
+    klok.start();
+    for (int i = 1; i <= 200; ++i) {
+        Navi(*hoof, uint16_t(2 * i - 1));
+        QCoreApplication::processEvents();
+    }
+    Stop_Voor();
+    Wach_Voor();
+    Geef("wandel_s", klok.nsecsElapsed() / 1e9);
+    Geef("wandel_kb", Piek_Kb());
+    return 0;
+}
+
+// Runs this program with the arguments and collects its "=name value"
+// lines; the other lines are passed on.
+QMap<QString, double> Kind(const QStringList &args)
+{
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proc.start(QCoreApplication::applicationFilePath(), args);
+    if (!proc.waitForFinished(-1) || proc.exitCode() != 0)
+        qFatal("bench_hoof %s failed", qPrintable(args.join(' ')));
+    QMap<QString, double> uit;
+    for (const QByteArray &regl : proc.readAllStandardOutput().split('\n')) {
+        if (regl.startsWith('=')) {
+            const QList<QByteArray> deel = regl.mid(1).split(' ');
+            uit.insert(QString::fromLatin1(deel.value(0)), deel.value(1).toDouble());
+        } else if (!regl.isEmpty()) {
+            std::printf("  %s\n", regl.constData());
+        }
+    }
+    return uit;
+}
+
+// Keeps the run whose time is best.
+void Beter(QMap<QString, double> &best, const QMap<QString, double> &nieuw)
+{
+    const QString tijd = nieuw.contains(QStringLiteral("W")) ? QStringLiteral("W") : QStringLiteral("start");
+    const double deco = qMax(best.value(QStringLiteral("start_deco")), nieuw.value(QStringLiteral("start_deco")));
+    if (best.isEmpty() || nieuw[tijd] < best[tijd])
+        best = nieuw;
+    best[QStringLiteral("start_deco")] = deco; // the most any run decoded
+}
+
+void Rij(const char *wat, const QString &fig, const QString &vloer, const QString &doel, bool ok)
+{
+    std::printf("| %-62s | %-16s | %-34s | %-24s | %-3s |\n", wat, qPrintable(fig), qPrintable(vloer),
+                qPrintable(doel), ok ? "yes" : "NO");
+}
+
+QString Ms(double ms)
+{
+    return QStringLiteral("%1 ms").arg(ms, 0, 'f', 1);
+}
+
+void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QString, double> &s0,
+               const QMap<QString, double> &koud,
+               const QMap<QString, double> &warm, const QMap<QString, double> &m)
+{
+    const int kern = QThread::idealThreadCount();
+    const double P = m["P"], T = m["T"], W = w["W"], lees = m["lees"];
+    std::printf("\n%s: P = %s (%d pictures), T = %s, W = %s, loaders = %s, cores = %d\n", naam,
+                qPrintable(Ms(P)), int(m["P_foto"]), qPrintable(Ms(T)), qPrintable(Ms(W)),
+                qPrintable(Ms(lees)), kern);
+    std::printf("| %-62s | %-16s | %-34s | %-24s | %-3s |\n", "what", "figure", "floor", "goal", "met");
+    const double doel_koud = 1.25 * P / kern;
+    Rij("navigation, nothing cached", Ms(m["koud"]), QStringLiteral("P / cores = %1").arg(Ms(P / kern)),
+        QStringLiteral("<= %1").arg(Ms(doel_koud)), m["koud"] <= doel_koud);
+    std::printf("|   (processor time: the navigation %s, P %s)\n", qPrintable(Ms(m["koud_cpu"])),
+                qPrintable(Ms(m["P_cpu"])));
+    Rij("navigation, pictures only in the thumbnail cache", Ms(m["duim"]), QStringLiteral("T = %1").arg(Ms(T)),
+        QStringLiteral("<= 3 T = %1").arg(Ms(3 * T)), m["duim"] <= 3 * T);
+    Rij("navigation back to a couple just seen", Ms(m["terug"]), QStringLiteral("T = %1").arg(Ms(T)),
+        QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T)), m["terug"] <= 1.5 * T);
+    Rij("navigation to a prefetched neighbour", Ms(m["buur"]) + QStringLiteral(", %1 dec.").arg(m["buur_deco"]),
+        QStringLiteral("T = %1").arg(Ms(T)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T)),
+        m["buur"] <= 1.5 * T);
+    const double doel_warm = W + lees + 3 * T;
+    Rij("start-up until the first couple is shown, thumbnails cached", Ms(warm["start"]),
+        QStringLiteral("W + loaders + 3 T"), QStringLiteral("<= %1").arg(Ms(doel_warm)),
+        warm["start"] <= doel_warm);
+    Rij("start-up, nothing cached", Ms(koud["start"]),
+        QStringLiteral("%1 pictures shown").arg(koud["start_foto"]),
+        QStringLiteral("%1 decoded: none twice").arg(koud["start_deco"]),
+        koud["start_deco"] <= koud["start_foto"]);
+    const double piek = m["wandel_kb"] / 1024, w_piek = w["W_kb"] / 1024;
+    Rij("peak memory after walking 200 couples", QStringLiteral("%1 MB").arg(piek, 0, 'f', 1),
+        QStringLiteral("W's = %1 MB").arg(w_piek, 0, 'f', 1),
+        QStringLiteral("<= %1 MB").arg(w_piek + 50, 0, 'f', 1), piek <= w_piek + 50);
+    std::printf("(the walk took %.1f s; a start-up without any picture files takes %s and "
+                "%.1f MB)\n",
+                m["wandel_s"], qPrintable(Ms(s0["start"])), s0["start_kb"] / 1024);
+}
+
+int Stuur(const QString &map)
+{
+    QTemporaryDir tmp;
+    const QString basis = QDir(map.isEmpty() ? tmp.path() : map).absolutePath();
+    const QString fami12 = basis + QStringLiteral("/12mp"), fami40 = basis + QStringLiteral("/40mp"),
+                  leeg = basis + QStringLiteral("/leeg");
+    Maak_Fami(fami12, 4000, 3000, false);
+    Maak_Fami(fami40, 8000, 5000, true);
+    Maak_Fami(leeg, 0, 0, false);
+
+    QMap<QString, double> w, s0;
+    QTemporaryDir geen_cach;
+    for (int i = 0; i < 5; ++i) {
+        Beter(w, Kind({QStringLiteral("--leeg")}));
+        Beter(s0, Kind({QStringLiteral("--start"), leeg, geen_cach.path()}));
+    }
+    for (const auto &[naam, fami] : {qMakePair("4000 x 3000 (12 MP) for everyone", fami12),
+                                     qMakePair("8000 x 5000 (40 MP) for everyone", fami40)}) {
+        QMap<QString, double> koud, warm;
+        for (int i = 0; i < 3; ++i) {
+            QTemporaryDir cach;
+            Beter(koud, Kind({QStringLiteral("--start"), fami, cach.path()}));
+            for (int j = 0; j < 2; ++j)
+                Beter(warm, Kind({QStringLiteral("--start"), fami, cach.path()}));
+        }
+        const QMap<QString, double> m = Kind({QStringLiteral("--meet"), fami, leeg});
+        Fami_Tabl(naam, w, s0, koud, warm, m);
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QElapsedTimer klok;
     klok.start();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    const QString modus = args.value(1);
 
-    if (args.contains(QStringLiteral("--leeg"))) {
+    if (modus == QLatin1String("--leeg")) {
         QMainWindow leeg;
         leeg.resize(792, 444);
         leeg.show();
         if (!QTest::qWaitForWindowExposed(&leeg))
             qFatal("the window was never shown");
         QCoreApplication::processEvents();
-        std::printf("bare window shown: %.1f ms, peak RSS %ld KiB\n", klok.nsecsElapsed() / 1e6,
-                    Piek_Kb());
+        Geef("W", klok.nsecsElapsed() / 1e6);
+        Geef("W_kb", Piek_Kb());
         return 0;
     }
-
-    QTemporaryDir tmp;
-    const QString map = args.size() > 1 ? args.last() : tmp.path();
-    QDir().mkpath(map);
-    QDir::setCurrent(map);
-    if (!QFile::exists(QStringLiteral("Pers.txt")))
-        Maak_Fami();
-
-    Meet_Lees();
-
-    klok.restart();
-    TForm_Hoof hoof;
-    hoof.meld = [](const QString &st) { std::printf("message: %s\n", qPrintable(st)); };
-    hoof.show();
-    if (!QTest::qWaitFor([&hoof] { return hoof.Gestart(); }, 60000))
-        qFatal("start-up did not finish");
-    QCoreApplication::processEvents();
-    std::printf("start-up until the first couple is shown: %.1f ms (%d children)\n",
-                klok.nsecsElapsed() / 1e6, int(ar_part[size_t(hoof.wd_part_midd)].by_telk));
-
-    hoof.Naar_Pers(600);
-    QCoreApplication::processEvents();
-    const int ronden = 5;
-    klok.restart();
-    for (int r = 0; r < ronden; ++r) {
-        hoof.wd_pers_link = 1;
-        hoof.Verz_Data();
-        hoof.Disp_Data();
-    }
-    std::printf("one navigation to a couple with %d children: %.1f ms (mean of %d)\n",
-                int(ar_part[size_t(hoof.wd_part_midd)].by_telk), klok.nsecsElapsed() / 1e6 / ronden,
-                ronden);
-    std::printf("peak RSS %ld KiB\n", Piek_Kb());
-    return 0;
+    if (modus == QLatin1String("--start"))
+        return Start(klok, args.value(2), args.value(3));
+    if (modus == QLatin1String("--meet"))
+        return Meet(args.value(2), args.value(3));
+    return Stuur(modus);
 }

@@ -1,16 +1,53 @@
 #include "family/Lees_Jpeg.h"
 
 #include <QFile>
+#include <QTransform>
+#include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <jpeglib.h>
+#include <jerror.h>
+#include <libexif/exif-data.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const qint64 MAX_BEST = qint64(256) << 20;
 const unsigned long long MAX_PIXL = 100000000ULL;
 const int MAX_SCAN = 500;
+// Enough for a progressive 40-megapixel photograph with full-colour
+// chroma; a small file claiming a giant progressive or CMYK picture needs
+// far more and is refused before libjpeg allocates it.
+const long MAX_GEHE = 256L << 20;
+// Twice what the largest picture we meet costs (a progressive 40-megapixel
+// or a 100-megapixel photograph at full size); what takes longer is a file
+// made to keep the decoder busy.
+const qint64 MAX_TIJD_NS = 1000000000LL;
+
+qint64 Cpu_Ns()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// The state of one decode that libjpeg's callbacks reach through
+// client_data; plain data only, as longjmp passes over it.
+struct Jpeg_Werk {
+    jpeg_source_mgr bron;
+    int fd;
+    qint64 gelezen;
+    bool bl_weig; // refused: no picture at all, not even a part of one
+    const std::atomic_bool *stop;
+    qint64 begn_ns;
+    JOCTET buf[1 << 16];
+};
 
 struct Jpeg_Fout {
     jpeg_error_mgr pub;
@@ -25,19 +62,96 @@ void Fout_Exit(j_common_ptr cinfo)
 
 void Fout_Stil(j_common_ptr) {}
 
-// A progressive file may hold thousands of tiny scans, each a pass over
-// the whole picture: stop it early.
-void Prog_Scan(j_common_ptr cinfo)
+void Weig(j_common_ptr cinfo)
 {
-    auto *dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (dinfo->progressive_mode && dinfo->input_scan_number > MAX_SCAN)
-        Fout_Exit(cinfo);
+    static_cast<Jpeg_Werk *>(cinfo->client_data)->bl_weig = true;
+    Fout_Exit(cinfo);
 }
 
-// Where the decoded rows go; owned by the caller so that no C++ object
-// lives in the frame that longjmp leaves.
+void Bron_Init(j_decompress_ptr) {}
+void Bron_Eind(j_decompress_ptr) {}
+
+// Reads the file in pieces and never more than MAX_BEST bytes, whatever
+// size the file claims; its end is a (warned) end of picture, as in
+// libjpeg's own file source.
+boolean Bron_Vul(j_decompress_ptr cinfo)
+{
+    auto *werk = static_cast<Jpeg_Werk *>(cinfo->client_data);
+    ssize_t n;
+    do
+        n = ::read(werk->fd, werk->buf, sizeof werk->buf);
+    while (n < 0 && errno == EINTR);
+    if (n > 0) {
+        werk->gelezen += n;
+        if (werk->gelezen > MAX_BEST)
+            Weig(reinterpret_cast<j_common_ptr>(cinfo));
+    } else {
+        if (werk->gelezen == 0)
+            ERREXIT(cinfo, JERR_INPUT_EMPTY);
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        werk->buf[0] = 0xFF;
+        werk->buf[1] = JPEG_EOI;
+        n = 2;
+    }
+    cinfo->src->next_input_byte = werk->buf;
+    cinfo->src->bytes_in_buffer = size_t(n);
+    return TRUE;
+}
+
+void Bron_Sla(j_decompress_ptr cinfo, long n)
+{
+    if (n <= 0)
+        return;
+    while (n > long(cinfo->src->bytes_in_buffer)) {
+        n -= long(cinfo->src->bytes_in_buffer);
+        Bron_Vul(cinfo);
+    }
+    cinfo->src->next_input_byte += n;
+    cinfo->src->bytes_in_buffer -= size_t(n);
+}
+
+// Called by libjpeg between rows and scans: stops a progressive file of
+// thousands of tiny scans (each a pass over the whole picture), a decode
+// that is no longer wanted, and one that costs more than its time.
+void Prog_Test(j_common_ptr cinfo)
+{
+    auto *dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+    const auto *werk = static_cast<const Jpeg_Werk *>(cinfo->client_data);
+    if ((dinfo->progressive_mode && dinfo->input_scan_number > MAX_SCAN)
+        || (werk->stop && werk->stop->load(std::memory_order_relaxed))
+        || Cpu_Ns() - werk->begn_ns > MAX_TIJD_NS)
+        Weig(cinfo);
+}
+
+// The orientation (1 to 8) in an EXIF block; 1 when there is none.
+int Exif_Orie(const JOCTET *data, unsigned lang)
+{
+    ExifData *exif = exif_data_new_from_data(data, lang);
+    if (!exif)
+        return 1;
+    int orie = 1;
+    const ExifEntry *item = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+    if (item && item->format == EXIF_FORMAT_SHORT && item->components >= 1 && item->size >= 2)
+        orie = exif_get_short(item->data, exif_data_get_byte_order(exif));
+    exif_data_unref(exif);
+    return orie >= 1 && orie <= 8 ? orie : 1;
+}
+
+int Jpeg_Orie(j_decompress_ptr cinfo)
+{
+    for (jpeg_saved_marker_ptr m = cinfo->marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6
+            && std::memcmp(m->data, "Exif\0\0", 6) == 0)
+            return Exif_Orie(m->data, m->data_length);
+    return 1;
+}
+
+// Where the decoded rows and the header's facts go; owned by the caller so
+// that no C++ object lives in the frame that longjmp leaves.
 struct Jpeg_Doel {
     QImage beel;
+    int orie = 1;
+    int bree = 0, hoog = 0; // as shown, after the orientation
 };
 
 uchar *Maak_Beel(Jpeg_Doel *doel, int bree, int hoog)
@@ -45,7 +159,9 @@ uchar *Maak_Beel(Jpeg_Doel *doel, int bree, int hoog)
     doel->beel = QImage(bree, hoog, QImage::Format_RGB888);
     if (doel->beel.isNull())
         return nullptr;
-    doel->beel.fill(QColor(128, 128, 128));
+    // Grey where the file ends early; without QPainter, which worker
+    // threads may not count on.
+    std::memset(doel->beel.bits(), 128, size_t(doel->beel.sizeInBytes()));
     return doel->beel.bits();
 }
 
@@ -66,8 +182,10 @@ void Cmyk_Rgb(const JSAMPLE *cmyk, uchar *rgb, JDIMENSION bree, bool inv)
     }
 }
 
-// Returns the number of rows decoded; -1 when nothing could be decoded.
-int Deco(const uchar *data, unsigned long lang, int deel, Jpeg_Doel *doel)
+// Reads the header and, unless bl_kop, decodes the picture at 1/deel.
+// Returns the number of rows decoded (0 after the header alone); -1 when
+// not even the header could be read.
+int Deco(Jpeg_Werk *werk, int deel, Jpeg_Doel *doel, bool bl_kop)
 {
     jpeg_decompress_struct cinfo;
     Jpeg_Fout fout;
@@ -85,12 +203,30 @@ int Deco(const uchar *data, unsigned long lang, int deel, Jpeg_Doel *doel)
     }
     jpeg_create_decompress(&cinfo);
     bl_geld = true;
-    prog.progress_monitor = Prog_Scan;
+    cinfo.client_data = werk;
+    cinfo.mem->max_memory_to_use = MAX_GEHE;
+    prog.progress_monitor = Prog_Test;
     cinfo.progress = &prog;
-    jpeg_mem_src(&cinfo, data, lang);
+    werk->bron.init_source = Bron_Init;
+    werk->bron.fill_input_buffer = Bron_Vul;
+    werk->bron.skip_input_data = Bron_Sla;
+    werk->bron.resync_to_restart = jpeg_resync_to_restart;
+    werk->bron.term_source = Bron_Eind;
+    werk->bron.next_input_byte = nullptr;
+    werk->bron.bytes_in_buffer = 0;
+    cinfo.src = &werk->bron;
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
     if (static_cast<unsigned long long>(cinfo.image_width) * cinfo.image_height > MAX_PIXL)
-        Fout_Exit(reinterpret_cast<j_common_ptr>(&cinfo));
+        Weig(reinterpret_cast<j_common_ptr>(&cinfo));
+    doel->orie = Jpeg_Orie(&cinfo);
+    const bool bl_kant = doel->orie >= 5; // turned a quarter
+    doel->bree = int(bl_kant ? cinfo.image_height : cinfo.image_width);
+    doel->hoog = int(bl_kant ? cinfo.image_width : cinfo.image_height);
+    if (bl_kop) {
+        jpeg_destroy_decompress(&cinfo);
+        return 0;
+    }
 
     const bool bl_cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = bl_cmyk ? JCS_CMYK : JCS_RGB;
@@ -101,7 +237,7 @@ int Deco(const uchar *data, unsigned long lang, int deel, Jpeg_Doel *doel)
 
     uchar *bits = Maak_Beel(doel, int(cinfo.output_width), int(cinfo.output_height));
     if (!bits)
-        Fout_Exit(reinterpret_cast<j_common_ptr>(&cinfo));
+        Weig(reinterpret_cast<j_common_ptr>(&cinfo));
     const qsizetype stap = doel->beel.bytesPerLine();
     JSAMPARRAY cmyk = bl_cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
                                                             JPOOL_IMAGE, cinfo.output_width * 4, 1)
@@ -123,20 +259,91 @@ int Deco(const uchar *data, unsigned long lang, int deel, Jpeg_Doel *doel)
     return rij;
 }
 
+// Turns the picture as its EXIF orientation says: first mirrored and/or
+// flipped, then a quarter turn clockwise for the orientations 5 to 8.
+QImage Zet_Orie(const QImage &beel, int orie)
+{
+    const bool spie = orie == 2 || orie == 3 || orie == 7 || orie == 8;
+    const bool keer = orie == 3 || orie == 4 || orie == 5 || orie == 8;
+    QImage uit = spie || keer ? beel.mirrored(spie, keer) : beel;
+    if (orie >= 5)
+        uit = uit.transformed(QTransform().rotate(90));
+    return uit;
+}
+
+// A descriptor of the regular file at pad, opened without blocking (a pipe
+// or device is never read); -1 for anything else.
+class Best_Fd
+{
+public:
+    explicit Best_Fd(const QString &pad)
+    {
+        const QByteArray naam = QFile::encodeName(pad);
+        struct stat st{};
+        if (naam.isEmpty() || ::stat(naam.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return;
+        m_fd = ::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MAX_BEST)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~Best_Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Best_Fd(const Best_Fd &) = delete;
+    Best_Fd &operator=(const Best_Fd &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
+// Opens the file and runs Deco; false when nothing usable came of it.
+bool Lees(const QString &pad, int deel, const std::atomic_bool *stop, bool bl_kop,
+          Jpeg_Doel &doel)
+{
+    const Best_Fd best(pad);
+    if (best.fd() < 0)
+        return false;
+    auto werk = std::make_unique<Jpeg_Werk>();
+    werk->fd = best.fd();
+    werk->gelezen = 0;
+    werk->bl_weig = false;
+    werk->stop = stop;
+    werk->begn_ns = Cpu_Ns();
+    const int rij = Deco(werk.get(), deel, &doel, bl_kop);
+    return !werk->bl_weig && (bl_kop ? rij == 0 : rij > 0);
+}
+
 } // namespace
 
-QImage Lees_Jpeg(const QString &pad, int deel)
+int Kies_Deel(QSize beel, QSize doel, qreal dpr)
+{
+    const qint64 bree = qint64(std::ceil(doel.width() * dpr));
+    const qint64 hoog = qint64(std::ceil(doel.height() * dpr));
+    for (int deel : {8, 4, 2})
+        if ((beel.width() + deel - 1) / deel >= bree && (beel.height() + deel - 1) / deel >= hoog)
+            return deel;
+    return 1;
+}
+
+QSize Jpeg_Maat(const QString &pad)
+{
+    Jpeg_Doel doel;
+    if (!Lees(pad, 1, nullptr, true, doel))
+        return QSize();
+    return QSize(doel.bree, doel.hoog);
+}
+
+QImage Lees_Jpeg(const QString &pad, int deel, const std::atomic_bool *stop)
 {
     if (deel != 1 && deel != 2 && deel != 4 && deel != 8)
         deel = 1;
-    QFile file(pad);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_BEST)
-        return QImage();
-    const QByteArray data = file.readAll();
-    if (data.isEmpty())
-        return QImage();
     Jpeg_Doel doel;
-    const int rij = Deco(reinterpret_cast<const uchar *>(data.constData()),
-                         static_cast<unsigned long>(data.size()), deel, &doel);
-    return rij > 0 ? doel.beel : QImage();
+    if (!Lees(pad, deel, stop, false, doel))
+        return QImage();
+    return Zet_Orie(doel.beel, doel.orie);
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 static const QString st_open = QStringLiteral("??-??-????");
 
@@ -30,25 +31,33 @@ static QString Text_Naam(const QString &st_code)
     return QStringLiteral("Text\\") + st_code + QStringLiteral(".txt");
 }
 
+bool TForm_Hoof::Zoek_Paar(uint16_t wd_pers, uint16_t &link, uint16_t &rech, uint16_t &part)
+{
+    const QString &code = Pers_Rec(wd_pers).st_code;
+    link = wd_pers;
+    for (unsigned i = 1; i < wd_aant_part; ++i) {
+        const rd_part &p = ar_part[i];
+        uint16_t ande;
+        if (p.st_cod1 == code)
+            ande = p.wd_cod2;
+        else if (p.st_cod2 == code)
+            ande = p.wd_cod1;
+        else
+            continue;
+        part = uint16_t(i);
+        rech = ande;
+        // A woman goes to the right of her partner.
+        if (Pers_Rec(wd_pers).st_gesl == QLatin1String("V"))
+            std::swap(link, rech);
+        return true;
+    }
+    return false;
+}
+
 void TForm_Hoof::Verz_Data()
 {
     st_pers_link = Pers_Rec(wd_pers_link).st_code;
-    bl_vind_part = false;
-    for (unsigned i = 1; i < wd_aant_part; ++i) {
-        const rd_part &p = ar_part[i];
-        if (p.st_cod1 == st_pers_link)
-            wd_pers_rech = p.wd_cod2;
-        else if (p.st_cod2 == st_pers_link)
-            wd_pers_rech = p.wd_cod1;
-        else
-            continue;
-        bl_vind_part = true;
-        wd_part_midd = uint16_t(i);
-        break;
-    }
-    // A woman goes to the right of her partner.
-    if (bl_vind_part && Pers_Rec(wd_pers_link).st_gesl == QLatin1String("V"))
-        std::swap(wd_pers_link, wd_pers_rech);
+    bl_vind_part = Zoek_Paar(wd_pers_link, wd_pers_link, wd_pers_rech, wd_part_midd);
 }
 
 void TForm_Hoof::Disp_Pers(uint16_t wd_pers, const Zijde &z)
@@ -164,6 +173,11 @@ void TForm_Hoof::Disp_Trou()
 
 void TForm_Hoof::Disp_Data()
 {
+    // The pictures are decoded together when the display is filled; the
+    // neighbours' pictures are fetched once it is shown.
+    Stop_Voor();
+    m_voor->start();
+    Foto_Reek reek;
     st_pers_link = Pers_Rec(wd_pers_link).st_code;
     Disp_Pers(wd_pers_link, m_link);
     Toon_Foto_Pers(wd_pers_link, 0, Imag_Link);

@@ -71,6 +71,18 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     toets(Qt::ALT | Qt::Key_Left, &TForm_Hoof::Gaan_Terg);
     toets(Qt::ALT | Qt::Key_Right, &TForm_Hoof::Gaan_Voor);
     toets(Qt::ALT | Qt::Key_Home, &TForm_Hoof::Gaan_Begn);
+
+    m_voor = new QTimer(this);
+    m_voor->setSingleShot(true);
+    m_voor->setInterval(0);
+    connect(m_voor, &QTimer::timeout, this, &TForm_Hoof::Haal_Voor);
+}
+
+TForm_Hoof::~TForm_Hoof()
+{
+    // No picture is fetched for a window that is gone.
+    Stop_Voor();
+    Wach_Voor();
 }
 
 void TForm_Hoof::setVisible(bool visible)

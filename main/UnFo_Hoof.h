@@ -4,6 +4,7 @@
 // reads, and a window that hands a person back calls Naar_Pers.
 #pragma once
 
+#include "family/Beel_Cach.h"
 #include "family/Lees_Fami.h"
 #include "family/Unit_Inst.h"
 
@@ -16,6 +17,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class TButn;
 class TImag;
 
@@ -24,6 +26,7 @@ class TForm_Hoof : public QMainWindow
     Q_OBJECT
 public:
     explicit TForm_Hoof(QWidget *parent = nullptr);
+    ~TForm_Hoof() override;
 
     // Selection state.
     uint16_t wd_pers_link = 0;
@@ -53,6 +56,10 @@ public:
 
     // Finds the partnership, the partner and who stands left.
     void Verz_Data();
+    // The same for person wd_pers without touching the selection: who
+    // stands left and right and the partnership; false (only link set)
+    // when the person has no partnership.
+    static bool Zoek_Paar(uint16_t wd_pers, uint16_t &link, uint16_t &rech, uint16_t &part);
     // Fills the window from the selection state.
     void Disp_Data();
     // Renews every language-dependent caption and shows the couple again.
@@ -67,6 +74,9 @@ public:
     void Gaan_Terg();
     void Gaan_Voor();
     void Gaan_Begn();
+    // Adds the pictures that the move to wd_pers would show, at the sizes
+    // of their images.
+    void Foto_Paar(uint16_t wd_pers, QList<Beel_Vraa> &vraag) const;
 
     void Imag_VlagClick();
     void Butn_KinClick(int k);
@@ -148,6 +158,9 @@ private:
     void Zet_Raam();
     // Names the person (wd_rech 0) or couple of the photo window and opens it.
     void Foto_Klik(uint16_t wd_link, uint16_t wd_rech);
+    // Brings the pictures of the couples one click away into the memory
+    // cache while the user looks at this one.
+    void Haal_Voor();
     void FormClose();
     void Stap(int stap);
 
@@ -161,4 +174,5 @@ private:
     std::vector<uint16_t> m_gesc; // the persons asked for, oldest first
     size_t m_plek = 0;            // the one on display
     uint16_t wd_pers_begn = 0;    // the start person of the settings
+    QTimer *m_voor = nullptr; // starts Haal_Voor once a display is done
 };

@@ -12,6 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// No test writes the user's own thumbnail cache: every test program keeps
+// its thumbnails in a temporary folder of its own.
+static const struct Fixt_Cach {
+    QTemporaryDir map;
+    Fixt_Cach() { qputenv("XDG_CACHE_HOME", QFile::encodeName(map.path())); }
+} fixt_cach;
+
 Fixt_Dir::Fixt_Dir() : m_oud(QDir::currentPath())
 {
     QDir::setCurrent(m_dir.path());

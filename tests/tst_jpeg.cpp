@@ -3,7 +3,9 @@
 #include "family/Lees_Jpeg.h"
 #include "tools/Schr_Jpeg.h"
 
+#include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 static QImage Proef()
 {
@@ -14,6 +16,20 @@ static QImage Proef()
         for (int x = 0; x < 32; ++x)
             beel.setPixelColor(x, y, Qt::red);
     return beel;
+}
+
+// Sets the width and height in the first frame header of the data.
+static void Zet_Maat(QByteArray &data, int bree, int hoog)
+{
+    int sof = -1;
+    for (const char *mark : {"\xff\xc0", "\xff\xc2"})
+        if (sof < 0)
+            sof = int(data.indexOf(mark));
+    QVERIFY(sof > 0);
+    data[sof + 5] = char(hoog >> 8);
+    data[sof + 6] = char(hoog & 0xff);
+    data[sof + 7] = char(bree >> 8);
+    data[sof + 8] = char(bree & 0xff);
 }
 
 static bool Rood(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
@@ -31,6 +47,11 @@ private slots:
     void geen_jpeg();
     void te_groot();
     void te_veel_scans();
+    void orientatie_data();
+    void orientatie();
+    void bom_data();
+    void bom();
+    void geen_bestand();
 };
 
 void Tst_Jpeg::kleur_data()
@@ -112,12 +133,7 @@ void Tst_Jpeg::te_groot()
     // The header claims 60000 x 60000 pixels: refused before decoding.
     Fixt_Dir dir;
     QByteArray data = Jpeg_Data(Proef());
-    const int sof = data.indexOf("\xff\xc0");
-    QVERIFY(sof > 0);
-    data[sof + 5] = char(0xea);
-    data[sof + 6] = char(0x60);
-    data[sof + 7] = char(0xea);
-    data[sof + 8] = char(0x60);
+    Zet_Maat(data, 60000, 60000);
     dir.Schr_Data("groot.jpg", data);
     QVERIFY(Lees_Jpeg("groot.jpg").isNull());
 }
@@ -137,6 +153,86 @@ void Tst_Jpeg::te_veel_scans()
     veel += "\xff\xd9";
     dir.Schr_Data("scans.jpg", veel);
     QVERIFY(Lees_Jpeg("scans.jpg").isNull());
+}
+
+void Tst_Jpeg::orientatie_data()
+{
+    // The picture as stored is 64 x 48 with a red block in its top-left
+    // corner; shown upright, the block is where the camera's top-left was.
+    QTest::addColumn<int>("orie");
+    QTest::addColumn<QSize>("maat");
+    QTest::addColumn<QPoint>("hoek"); // the red corner: 0 left/top, 1 right/bottom
+    QTest::newRow("1 as stored") << 1 << QSize(64, 48) << QPoint(0, 0);
+    QTest::newRow("3 half a turn") << 3 << QSize(64, 48) << QPoint(1, 1);
+    QTest::newRow("6 a quarter clockwise") << 6 << QSize(48, 64) << QPoint(1, 0);
+    QTest::newRow("8 a quarter anticlockwise") << 8 << QSize(48, 64) << QPoint(0, 1);
+}
+
+void Tst_Jpeg::orientatie()
+{
+    QFETCH(int, orie);
+    QFETCH(QSize, maat);
+    QFETCH(QPoint, hoek);
+    Fixt_Dir dir;
+    QImage beel(64, 48, QImage::Format_RGB888);
+    beel.fill(Qt::blue);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            beel.setPixelColor(x, y, Qt::red);
+    dir.Schr_Data("o.jpg", Met_Exif(Jpeg_Data(beel, 95), orie));
+    QCOMPARE(Jpeg_Maat("o.jpg"), maat);
+    for (int deel : {1, 2}) {
+        const QImage uit = Lees_Jpeg("o.jpg", deel);
+        QCOMPARE(uit.size(), maat / deel);
+        const int x = hoek.x() ? uit.width() - 3 : 2, y = hoek.y() ? uit.height() - 3 : 2;
+        QVERIFY2(Rood(uit.pixel(x, y)), qPrintable(QString::number(deel)));
+        QVERIFY(Blauw(uit.pixel(uit.width() - 1 - x, y)));
+        QVERIFY(Blauw(uit.pixel(x, uit.height() - 1 - y)));
+    }
+}
+
+void Tst_Jpeg::bom_data()
+{
+    // Small files that claim a large picture and would cost libjpeg far
+    // more memory or time than a photograph does.
+    QTest::addColumn<QByteArray>("data");
+    QByteArray cmyk = Jpeg_Data(Proef(), 85, Jpeg_Kleur::Cmyk, true);
+    Zet_Maat(cmyk, 10000, 10000);
+    QTest::newRow("progressive CMYK of 10000 x 10000") << cmyk;
+
+    // Within the memory bound, but each of 490 repeated scans passes over
+    // 81 million pixels.
+    QByteArray prog = Jpeg_Data(Proef(), 85, Jpeg_Kleur::Rgb, true);
+    Zet_Maat(prog, 9000, 9000);
+    const int eoi = int(prog.lastIndexOf("\xff\xd9"));
+    const int sos = int(prog.lastIndexOf("\xff\xda"));
+    QByteArray scans = prog.left(eoi);
+    for (int i = 0; i < 490; ++i)
+        scans += prog.mid(sos, eoi - sos);
+    QTest::newRow("490 scans of 9000 x 9000") << scans + "\xff\xd9";
+}
+
+void Tst_Jpeg::bom()
+{
+    QFETCH(QByteArray, data);
+    Fixt_Dir dir;
+    dir.Schr_Data("bom.jpg", data);
+    QVERIFY(Jpeg_Maat("bom.jpg").isValid()); // the header itself is sound
+    QVERIFY(Lees_Jpeg("bom.jpg", 8).isNull());
+}
+
+void Tst_Jpeg::geen_bestand()
+{
+    // A device or a pipe under a picture's name is never read: neither the
+    // endless data of the one nor the wait for a writer of the other.
+    Fixt_Dir dir;
+    QVERIFY(QFile::link("/dev/zero", "nul.jpg"));
+    QCOMPARE(::mkfifo("pijp.jpg", 0600), 0);
+    QDir().mkdir("map.jpg");
+    for (const char *naam : {"nul.jpg", "pijp.jpg", "map.jpg"}) {
+        QVERIFY2(Lees_Jpeg(naam).isNull(), naam);
+        QVERIFY2(!Jpeg_Maat(naam).isValid(), naam);
+    }
 }
 
 QTEST_GUILESS_MAIN(Tst_Jpeg)

@@ -107,6 +107,22 @@ QByteArray Jpeg_Data(const QImage &beel, int kwal, Jpeg_Kleur kleur, bool bl_pro
     return data;
 }
 
+QByteArray Met_Exif(const QByteArray &jpeg, int orie)
+{
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("II\x2a\0\x08\0\0\0", 8); // TIFF header, IFD0 at offset 8
+    exif += QByteArray("\x01\0", 2);                 // one entry:
+    exif += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8); // orientation, SHORT, count 1
+    exif += char(orie);
+    exif += QByteArray(3, '\0');                      // value padded to four bytes
+    exif += QByteArray(4, '\0');                      // no next IFD
+    const int lang = int(exif.size()) + 2;
+    QByteArray segm("\xff\xe1", 2);
+    segm += char(lang >> 8);
+    segm += char(lang & 0xff);
+    return jpeg.left(2) + segm + exif + jpeg.mid(2);
+}
+
 bool Schr_Jpeg(const QString &pad, const QImage &beel, int kwal, Jpeg_Kleur kleur, bool bl_prog)
 {
     const QByteArray data = Jpeg_Data(beel, kwal, kleur, bl_prog);

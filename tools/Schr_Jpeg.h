@@ -13,3 +13,8 @@ QByteArray Jpeg_Data(const QImage &beel, int kwal = 85, Jpeg_Kleur kleur = Jpeg_
 
 bool Schr_Jpeg(const QString &pad, const QImage &beel, int kwal = 85,
                Jpeg_Kleur kleur = Jpeg_Kleur::Rgb, bool bl_prog = false);
+
+// The JPEG data with an EXIF block (little-endian, IFD0 holding only the
+// orientation tag) inserted right after its start marker, as cameras
+// write it.
+QByteArray Met_Exif(const QByteArray &jpeg, int orie);

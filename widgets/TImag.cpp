@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -48,11 +49,9 @@ TImag::TImag(QWidget *parent) : QWidget(parent)
 
 void TImag::Zet_Beel(const QImage &beel)
 {
-    // A photograph is often far larger than the control that shows it;
-    // keeping twice the control's size is sharp enough and spares memory.
     // Smooth scaling of a whole photograph is slow, so a cheap pass first
-    // brings it to four times that size.
-    const QSize maat = size() * 2;
+    // brings it to four times the control's size.
+    const QSize maat = Maat_Px();
     if (!beel.isNull() && !maat.isEmpty()
         && (beel.width() > maat.width() || beel.height() > maat.height())) {
         const QSize tuss = maat * 4;
@@ -64,6 +63,12 @@ void TImag::Zet_Beel(const QImage &beel)
         m_beel = beel;
     }
     update();
+}
+
+QSize TImag::Maat_Px() const
+{
+    const qreal dpr = devicePixelRatioF();
+    return QSize(qCeil(width() * dpr), qCeil(height() * dpr));
 }
 
 void TImag::paintEvent(QPaintEvent *)

@@ -12,8 +12,11 @@ class TImag : public QWidget
 public:
     explicit TImag(QWidget *parent = nullptr);
 
-    // A null image clears the control.
+    // A null image clears the control. A picture larger than the control's
+    // device pixels is brought down to them.
     void Zet_Beel(const QImage &beel);
+    // The control's size in device pixels: what a picture needs to be sharp.
+    QSize Maat_Px() const;
     const QImage &Beel() const { return m_beel; }
 
 signals:

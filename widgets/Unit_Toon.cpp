@@ -2,24 +2,55 @@
 
 #include "common/Unit_Glob.h"
 #include "common/Unit_Toeg.h"
-#include "family/Lees_Jpeg.h"
 #include "family/Unit_Zoek.h"
 #include "widgets/TImag.h"
 
 #include <QPlainTextEdit>
 
+static Foto_Reek *g_reek = nullptr; // the one gathering now (user-interface thread)
+
+Beel_Vraa Foto_Vraa(uint16_t a, uint16_t b, const TImag *imag)
+{
+    return {Foto_Pad(a, b), imag->Maat_Px()};
+}
+
 void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag)
 {
-    const QString pad = Foto_Pad(a, b);
+    const Beel_Vraa vraa = Foto_Vraa(a, b, imag);
     if (a != VLAG_NEDE && a != VLAG_CANA)
         imag->setAccessibleName(Toeg_Foto(a, b));
-    if (pad.isEmpty()) {
+    // A later call for the same image replaces what an earlier one noted.
+    const qsizetype i = g_reek ? g_reek->m_imag.indexOf(imag) : -1;
+    if (i >= 0) {
+        g_reek->m_imag.removeAt(i);
+        g_reek->m_vraa.removeAt(i);
+    }
+    if (vraa.pad.isEmpty()) {
         imag->Zet_Beel(QImage());
         imag->hide();
         return;
     }
     imag->show();
-    imag->Zet_Beel(Lees_Jpeg(pad, 1));
+    if (g_reek) {
+        g_reek->m_imag << imag;
+        g_reek->m_vraa << vraa;
+    } else {
+        imag->Zet_Beel(Haal_Beel(vraa));
+    }
+}
+
+Foto_Reek::Foto_Reek() : m_buit(g_reek)
+{
+    g_reek = this;
+}
+
+Foto_Reek::~Foto_Reek()
+{
+    g_reek = m_buit;
+    const QList<QImage> beel = Haal_Beel_Lijs(m_vraa);
+    for (qsizetype i = 0; i < m_imag.size(); ++i)
+        if (m_imag[i])
+            m_imag[i]->Zet_Beel(beel[i]);
 }
 
 void Lees_Text(const QString &st_naam, QPlainTextEdit *memo)

@@ -2,16 +2,44 @@
 // a person's text into a memo, and the names screen readers speak for them.
 #pragma once
 
+#include "family/Beel_Cach.h"
+
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
 class QPlainTextEdit;
 class TImag;
 
+// What Toon_Foto_Pers(a, b, imag) shows: the picture's path (empty when
+// there is none) and the image's size in device pixels.
+Beel_Vraa Foto_Vraa(uint16_t a, uint16_t b, const TImag *imag);
+
 // Shows the photograph of person a, of the couple a and b (b not 0), or the
 // flag a = VLAG_NEDE / VLAG_CANA with b = 0; hides the image when there is
 // no such file. A photograph's image is named after whose it is.
 void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag);
+
+// While a Foto_Reek lives, Toon_Foto_Pers shows or hides the image at once
+// but only notes which picture goes into it; the Foto_Reek decodes all of
+// them together, in parallel, and fills the images before its destructor
+// returns. A window that shows many pictures at once thus has them decoded
+// on all processor cores rather than one after another.
+class Foto_Reek
+{
+public:
+    Foto_Reek();
+    ~Foto_Reek();
+    Foto_Reek(const Foto_Reek &) = delete;
+    Foto_Reek &operator=(const Foto_Reek &) = delete;
+
+private:
+    friend void Toon_Foto_Pers(uint16_t, uint16_t, TImag *);
+    QList<QPointer<TImag>> m_imag;
+    QList<Beel_Vraa> m_vraa;
+    Foto_Reek *m_buit; // the one that was gathering before this one
+};
 
 // Fills the memo with the section of the current language of the text file
 // st_naam (a Windows-style name), or hides it when the file is missing.

@@ -1,0 +1,129 @@
+#include "family/Duim_Cach.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+const char *Map_Naam(int n)
+{
+    switch (n) {
+    case 128:
+        return "normal";
+    case 256:
+        return "large";
+    case 512:
+        return "x-large";
+    default:
+        return "xx-large";
+    }
+}
+
+QString Cach_Map()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
+    // A relative XDG_CACHE_HOME is to be ignored.
+    return !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.cache");
+}
+
+// Makes the folder, and any missing one above it, private to the user.
+bool Maak_Map(const QString &map)
+{
+    QString pad;
+    for (const QString &deel : QDir::cleanPath(map).split(QLatin1Char('/'))) {
+        pad += deel;
+        if (!pad.isEmpty() && ::mkdir(QFile::encodeName(pad).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        pad += QLatin1Char('/');
+    }
+    return QFileInfo(map).isDir();
+}
+
+} // namespace
+
+QSize Duim_Afm(QSize beel, int n)
+{
+    if (beel.width() <= n && beel.height() <= n)
+        return beel;
+    if (beel.width() >= beel.height())
+        return QSize(n, qMax(1, int((qint64(beel.height()) * n + beel.width() / 2) / beel.width())));
+    return QSize(qMax(1, int((qint64(beel.width()) * n + beel.height() / 2) / beel.height())), n);
+}
+
+int Duim_Kies(QSize beel, QSize doel)
+{
+    for (int n : DUIM_MAAT) {
+        const QSize afm = Duim_Afm(beel, n);
+        if (afm == beel)
+            return 0;
+        if (afm.width() >= doel.width() && afm.height() >= doel.height())
+            return n;
+    }
+    return 0;
+}
+
+QString Duim_Uri(const QString &pad)
+{
+    return QString::fromLatin1(QUrl::fromLocalFile(pad).toEncoded());
+}
+
+QString Duim_Pad(const QString &pad, int n)
+{
+    const QByteArray md5 = QCryptographicHash::hash(Duim_Uri(pad).toUtf8(), QCryptographicHash::Md5);
+    return Cach_Map() + QStringLiteral("/thumbnails/") + QLatin1String(Map_Naam(n)) + QLatin1Char('/')
+           + QString::fromLatin1(md5.toHex()) + QStringLiteral(".png");
+}
+
+QImage Lees_Duim(const Duim_Best &best, int n, QSize doel)
+{
+    // A thumbnail smaller than its standard size on both sides holds the
+    // whole picture.
+    QImageReader lezr(Duim_Pad(best.pad, n), "png");
+    const QSize maat = lezr.size();
+    const bool heel = maat.width() < n && maat.height() < n;
+    if (!maat.isValid() || (!heel && (maat.width() < doel.width() || maat.height() < doel.height())))
+        return QImage();
+    // The reader's own text lookup cuts keys at the first ':'; the image
+    // keeps them whole.
+    const QImage duim = lezr.read();
+    bool ok = false;
+    const QString grot = duim.text(QStringLiteral("Thumb::Size"));
+    if (duim.text(QStringLiteral("Thumb::URI")) != Duim_Uri(best.pad)
+        || duim.text(QStringLiteral("Thumb::MTime")).toLongLong(&ok) != best.mtim || !ok
+        || (!grot.isEmpty() && grot.toLongLong() != best.grot))
+        return QImage();
+    return duim;
+}
+
+bool Schr_Duim(const Duim_Best &best, int n, const QImage &duim)
+{
+    const QString doel = Duim_Pad(best.pad, n);
+    const QString map = QFileInfo(doel).path();
+    if (duim.isNull() || !Maak_Map(map))
+        return false;
+    QTemporaryFile tijd(map + QStringLiteral("/telgboek-XXXXXX.png")); // made 0600
+    if (!tijd.open())
+        return false;
+    QImage beel = duim;
+    beel.setText(QStringLiteral("Thumb::URI"), Duim_Uri(best.pad));
+    beel.setText(QStringLiteral("Thumb::MTime"), QString::number(best.mtim));
+    beel.setText(QStringLiteral("Thumb::Size"), QString::number(best.grot));
+    beel.setText(QStringLiteral("Software"), QStringLiteral("Telgboek"));
+    // Stored without compression: written in a fifteenth and read in a
+    // quarter of the time the default level takes, for files two or three
+    // times as large.
+    if (!beel.save(&tijd, "PNG", 100) || !tijd.flush())
+        return false;
+    if (std::rename(QFile::encodeName(tijd.fileName()).constData(), QFile::encodeName(doel).constData()) != 0)
+        return false;
+    tijd.setAutoRemove(false);
+    return true;
+}
