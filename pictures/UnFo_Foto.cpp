@@ -172,7 +172,12 @@ void TForm_Foto::Toon_Foto()
 
 void TForm_Foto::Disp_Jpeg()
 {
-    Imag_Albm->Zet_Beel(Lees_Jpeg(Foto_Best(st_foto_lett), 2));
+    // Never finer than half the photograph's size, and coarser still when
+    // that keeps the photo area filled at the screen's pixel ratio.
+    const QString pad = Foto_Best(st_foto_lett);
+    const QSize doel = Imag_Albm->size();
+    const int deel = qMax(2, Kies_Deel(Jpeg_Maat(pad), doel, Imag_Albm->devicePixelRatioF()));
+    Imag_Albm->Zet_Beel(Lees_Jpeg(pad, deel));
 }
 
 void TForm_Foto::Imag_AlbmClick()
