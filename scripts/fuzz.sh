@@ -11,14 +11,14 @@ bash scripts/install-deps.sh fuzz
 dir=$PWD/build-fuzz
 cmake -S . -B "$dir" -DTELGBOEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(fuzz_fami fuzz_sect fuzz_inst fuzz_datm)
+targets=(fuzz_fami fuzz_sect fuzz_inst fuzz_datm fuzz_jpeg)
 cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}"
 
 # Seeds: the sample family's own files, and inputs made here.
 fam=$PWD/examples/family
 seeds=$dir/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{fuzz_fami,fuzz_sect,fuzz_inst,fuzz_datm} "$dir/findings"
+mkdir -p "$seeds"/{fuzz_fami,fuzz_sect,fuzz_inst,fuzz_datm,fuzz_jpeg} "$dir/findings"
 { cat "$fam/Pers.txt"; printf '\f'; cat "$fam/Part.txt"; } >"$seeds/fuzz_fami/family"
 { head -n 6 "$fam/Pers.txt"; printf '\f'; head -n 4 "$fam/Part.txt"; } >"$seeds/fuzz_fami/small"
 head -n 6 "$fam/Pers.txt" >"$seeds/fuzz_fami/persons only"
@@ -36,8 +36,11 @@ head -n 41 "$fam/Pers.txt" | tail -n +2 | while IFS= read -r regl; do
   printf '%s%s%s\n' "${regl:81:10}" "${regl:134:10}" "${regl:6:20}"
 done | split -l 4 - "$seeds/fuzz_datm/dates-"
 
-declare -A max_len=([fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096)
-declare -A dict=([fuzz_fami]=fami [fuzz_sect]=sect [fuzz_inst]=inst [fuzz_datm]=datm)
+# The sample family's smallest pictures: the flags and a few portraits.
+ls -S "$fam"/Foto/*.jpg | tail -n 6 | while IFS= read -r f; do cp "$f" "$seeds/fuzz_jpeg/"; done
+
+declare -A max_len=([fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096 [fuzz_jpeg]=65536)
+declare -A dict=([fuzz_fami]=fami [fuzz_sect]=sect [fuzz_inst]=inst [fuzz_datm]=datm [fuzz_jpeg]=jpeg)
 status=0
 summary=()
 for t in "${targets[@]}"; do
