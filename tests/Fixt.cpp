@@ -110,3 +110,10 @@ QStringList Laad_Fami(const Fixt_Dir &dir, const QStringList &pers, const QStrin
     Vuln_Oudr();
     return meld;
 }
+
+void Wis_Stat()
+{
+    Wis_Fami();
+    by_taal = 1;
+    Zet_Vand(QDate());
+}

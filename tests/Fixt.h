@@ -56,3 +56,7 @@ QString Part_Regl(const QString &cod1, const QString &cod2, const QString &trbg 
 // Writes "Pers.txt" and "Part.txt" (each behind a header line), loads them
 // with the parent pass and returns the loaders' messages.
 QStringList Laad_Fami(const Fixt_Dir &dir, const QStringList &pers, const QStringList &part);
+
+// Puts the program's shared state back as it is at start: empty family
+// tables and hand-over values, Dutch, today from the system clock.
+void Wis_Stat();

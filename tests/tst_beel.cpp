@@ -133,8 +133,7 @@ void Tst_Beel::cleanup()
     m_dir = nullptr;
     delete m_cach;
     m_cach = nullptr;
-    Wis_Fami();
-    by_taal = 1;
+    Wis_Stat();
 }
 
 void Tst_Beel::Toon(QSize maat)

@@ -89,8 +89,7 @@ class Tst_Cont : public QObject
 private slots:
     void cleanup()
     {
-        Wis_Fami();
-        by_taal = 1;
+        Wis_Stat();
     }
 
     void regels_data();

@@ -127,8 +127,7 @@ void Tst_Foto::cleanup()
 {
     delete m_dir;
     m_dir = nullptr;
-    Wis_Fami();
-    by_taal = 1;
+    Wis_Stat();
 }
 
 void Tst_Foto::bladeren_data()

@@ -177,9 +177,7 @@ private slots:
     void init() { Zet_Vand(QDate(2026, 12, 15)); }
     void cleanup()
     {
-        Wis_Fami();
-        by_taal = 1;
-        Zet_Vand(QDate());
+        Wis_Stat();
     }
 
     void datum_data();

@@ -122,9 +122,7 @@ void Tst_Hoof::cleanup()
     m_hoof = nullptr;
     delete m_dir;
     m_dir = nullptr;
-    Wis_Fami();
-    by_taal = 1;
-    Zet_Vand(QDate());
+    Wis_Stat();
 }
 
 TForm_Hoof *Tst_Hoof::Start(const QByteArray &inst)

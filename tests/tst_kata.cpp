@@ -134,9 +134,7 @@ private slots:
     void init() { Zet_Vand(QDate(2024, 6, 15)); }
     void cleanup()
     {
-        Wis_Fami();
-        by_taal = 1;
-        Zet_Vand(QDate());
+        Wis_Stat();
     }
     void kata_data();
     void kata();

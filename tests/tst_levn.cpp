@@ -90,9 +90,7 @@ void Tst_Levn::cleanup()
     m_hoof = nullptr;
     delete m_dir;
     m_dir = nullptr;
-    Wis_Fami();
-    by_taal = 1;
-    Zet_Vand(QDate());
+    Wis_Stat();
 }
 
 void Tst_Levn::Laad(const QStringList &pers)

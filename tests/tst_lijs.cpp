@@ -135,9 +135,7 @@ void Tst_Lijs::cleanup()
     m_hoof = nullptr;
     delete m_dir;
     m_dir = nullptr;
-    Wis_Fami();
-    by_taal = 1;
-    Zet_Vand(QDate());
+    Wis_Stat();
 }
 
 TForm_Pers_Sort *Tst_Lijs::Open(uint8_t by_sort)

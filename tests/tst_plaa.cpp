@@ -38,8 +38,7 @@ void Tst_Plaa::cleanup()
 {
     delete m_dir;
     m_dir = nullptr;
-    Wis_Fami();
-    by_taal = 1;
+    Wis_Stat();
 }
 
 QRect Tst_Plaa::Run()

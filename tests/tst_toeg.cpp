@@ -130,9 +130,7 @@ void Tst_Toeg::cleanup()
     m_hoof = nullptr;
     delete m_dir;
     m_dir = nullptr;
-    Wis_Fami();
-    by_taal = 1;
-    Zet_Vand(QDate());
+    Wis_Stat();
 }
 
 void Tst_Toeg::Start()

@@ -122,10 +122,7 @@ void Tst_View::cleanup()
     m_hoof = nullptr;
     delete m_dir;
     m_dir = nullptr;
-    Wis_Fami();
-    wd_pers_reek = 0;
-    by_taal = 1;
-    Zet_Vand(QDate());
+    Wis_Stat();
 }
 
 void Tst_View::Laad(const QStringList &pers, const QStringList &part)

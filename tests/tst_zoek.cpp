@@ -17,9 +17,7 @@ class Tst_Zoek : public QObject
 private slots:
     void cleanup()
     {
-        Wis_Fami();
-        by_taal = 1;
-        Zet_Vand(QDate());
+        Wis_Stat();
     }
 
     void naam_data();
