@@ -41,6 +41,9 @@ ls -S "$fam"/Foto/*.jpg | tail -n 6 | while IFS= read -r f; do cp "$f" "$seeds/f
 
 declare -A max_len=([fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096 [fuzz_jpeg]=65536)
 declare -A dict=([fuzz_fami]=fami [fuzz_sect]=sect [fuzz_inst]=inst [fuzz_datm]=datm [fuzz_jpeg]=jpeg)
+# One input may take the JPEG target several decodes of up to a second of
+# processor time each (every scale, the size, the thumbnail).
+declare -A timeout=([fuzz_fami]=10 [fuzz_sect]=10 [fuzz_inst]=10 [fuzz_datm]=10 [fuzz_jpeg]=30)
 status=0
 summary=()
 for t in "${targets[@]}"; do
@@ -48,7 +51,7 @@ for t in "${targets[@]}"; do
   log=$dir/$t.log
   echo "== $t: ${secs} s"
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-     "$dir/fuzz/$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
+     "$dir/fuzz/$t" -max_total_time="$secs" -timeout="${timeout[$t]}" -rss_limit_mb=2048 \
        -max_len="${max_len[$t]}" -dict="$PWD/fuzz/${dict[$t]}.dict" -print_final_stats=1 \
        -artifact_prefix="$dir/findings/$t-" "$dir/corpus/$t" "$seeds/$t" >"$log" 2>&1; then
     result=clean
