@@ -12,10 +12,11 @@
 // date long ago.
 static QString Lftd_Text(uint16_t i)
 {
-    if (Verm_Over(i))
+    const QString over = Over_Datm(i);
+    if (Pers_Rec(i).st_over.isEmpty() && !over.isEmpty())
         return QString(4, QLatin1Char(' '));
     uint16_t wd_jaar = 0;
-    Bere_Lftd(Over_Datm(i), Pers_Rec(i).st_gebo, by_taal, &wd_jaar);
+    Bere_Lftd(over, Pers_Rec(i).st_gebo, by_taal, &wd_jaar);
     return Str_Getl(wd_jaar, 4);
 }
 
