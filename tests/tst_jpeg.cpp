@@ -19,19 +19,6 @@ static QImage Proef()
 }
 
 // Sets the width and height in the first frame header of the data.
-static void Zet_Maat(QByteArray &data, int bree, int hoog)
-{
-    int sof = -1;
-    for (const char *mark : {"\xff\xc0", "\xff\xc2"})
-        if (sof < 0)
-            sof = int(data.indexOf(mark));
-    QVERIFY(sof > 0);
-    data[sof + 5] = char(hoog >> 8);
-    data[sof + 6] = char(hoog & 0xff);
-    data[sof + 7] = char(bree >> 8);
-    data[sof + 8] = char(bree & 0xff);
-}
-
 static bool Rood(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
 static bool Blauw(QRgb p) { return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60; }
 
@@ -133,7 +120,7 @@ void Tst_Jpeg::te_groot()
     // The header claims 60000 x 60000 pixels: refused before decoding.
     Fixt_Dir dir;
     QByteArray data = Jpeg_Data(Proef());
-    Zet_Maat(data, 60000, 60000);
+    QVERIFY(Zet_Maat(data, 60000, 60000));
     dir.Schr_Data("groot.jpg", data);
     QVERIFY(Lees_Jpeg("groot.jpg").isNull());
 }
@@ -143,14 +130,8 @@ void Tst_Jpeg::te_veel_scans()
     // A progressive file whose last scan repeats a thousand times.
     Fixt_Dir dir;
     const QByteArray data = Jpeg_Data(Proef(), 85, Jpeg_Kleur::Rgb, true);
-    const int eoi = data.lastIndexOf("\xff\xd9");
-    const int sos = data.lastIndexOf("\xff\xda");
-    QVERIFY(sos > 0 && eoi > sos);
-    QByteArray veel = data.left(eoi);
-    const QByteArray scan = data.mid(sos, eoi - sos);
-    for (int i = 0; i < 1000; ++i)
-        veel += scan;
-    veel += "\xff\xd9";
+    const QByteArray veel = Meer_Scans(data, 1000);
+    QVERIFY(veel.count("\xff\xda") > 1000);
     dir.Schr_Data("scans.jpg", veel);
     QVERIFY(Lees_Jpeg("scans.jpg").isNull());
 }
@@ -197,19 +178,14 @@ void Tst_Jpeg::bom_data()
     // more memory or time than a photograph does.
     QTest::addColumn<QByteArray>("data");
     QByteArray cmyk = Jpeg_Data(Proef(), 85, Jpeg_Kleur::Cmyk, true);
-    Zet_Maat(cmyk, 10000, 10000);
+    QVERIFY(Zet_Maat(cmyk, 10000, 10000));
     QTest::newRow("progressive CMYK of 10000 x 10000") << cmyk;
 
     // Within the memory bound, but each of 490 repeated scans passes over
     // 81 million pixels.
     QByteArray prog = Jpeg_Data(Proef(), 85, Jpeg_Kleur::Rgb, true);
-    Zet_Maat(prog, 9000, 9000);
-    const int eoi = int(prog.lastIndexOf("\xff\xd9"));
-    const int sos = int(prog.lastIndexOf("\xff\xda"));
-    QByteArray scans = prog.left(eoi);
-    for (int i = 0; i < 490; ++i)
-        scans += prog.mid(sos, eoi - sos);
-    QTest::newRow("490 scans of 9000 x 9000") << scans + "\xff\xd9";
+    QVERIFY(Zet_Maat(prog, 9000, 9000));
+    QTest::newRow("490 scans of 9000 x 9000") << Meer_Scans(prog, 490);
 }
 
 void Tst_Jpeg::bom()

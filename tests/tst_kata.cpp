@@ -9,6 +9,8 @@
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
+#include "tools/Schr_Jpeg.h"
+#include "widgets/TImag.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -102,14 +104,16 @@ QString Laad(const TForm_Hoof &hoof)
     return st;
 }
 
-// What the main window shows of person i: the age, and whether its photo
-// and its text appear.
+// What the main window shows of person i: the age, whether its photo
+// appears (" foto", or " leeg" for an empty frame: the file is there but
+// gives no picture) and whether its text appears.
 QString Toon(const TForm_Hoof &hoof, uint16_t i)
 {
     const QString kant = hoof.wd_pers_link == i ? "Link" : "Rech";
     QString st = hoof.findChild<QLabel *>("Labl_Lftd_" + kant)->text();
-    if (hoof.findChild<QWidget *>("Imag_" + kant)->isVisibleTo(&hoof))
-        st += " foto";
+    const auto *imag = hoof.findChild<TImag *>("Imag_" + kant);
+    if (imag->isVisibleTo(&hoof))
+        st += imag->Beel().isNull() ? " leeg" : " foto";
     if (hoof.findChild<QPlainTextEdit *>("Memo_" + kant)->isVisibleTo(&hoof))
         st += " text";
     return st;
@@ -124,6 +128,30 @@ struct Lees_Vrij {
             QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
+
+// A photograph for an "j name kind" entry: "goed" a sound one, "kort" cut
+// off halfway, "cmyk" in CMYK, "bom" a small progressive CMYK file that
+// claims 10000 x 10000 pixels, "scans" progressive with 1000 scans.
+QByteArray Foto(const QString &soort)
+{
+    QImage beel(400, 300, QImage::Format_RGB888);
+    for (int y = 0; y < beel.height(); ++y)
+        for (int x = 0; x < beel.width(); ++x)
+            beel.setPixelColor(x, y, QColor(x * 255 / 400, y * 255 / 300, 128));
+    if (soort == "kort") {
+        const QByteArray data = Jpeg_Data(beel, 90);
+        return data.left(data.size() / 2);
+    }
+    if (soort == "cmyk")
+        return Jpeg_Data(beel, 90, Jpeg_Kleur::Cmyk);
+    if (soort == "bom") {
+        QByteArray data = Jpeg_Data(beel, 85, Jpeg_Kleur::Cmyk, true);
+        return Zet_Maat(data, 10000, 10000) ? data : QByteArray();
+    }
+    if (soort == "scans")
+        return Meer_Scans(Jpeg_Data(beel, 85, Jpeg_Kleur::Rgb, true), 1000);
+    return Jpeg_Data(beel, 90);
+}
 
 } // namespace
 
@@ -145,7 +173,8 @@ void Tst_Kata::kata_data()
     // pers, part, inst: the bytes of Pers.txt, Part.txt and Telgboek.ini,
     // none when null. inri: further entries, "d name" a folder, "f name"
     // a file, "p name" a named pipe, "l name target" a link, "g name" the
-    // file grown (sparse) to 8 GiB, "r name" made read-only.
+    // file grown (sparse) to 8 GiB, "r name" made read-only, "j name kind"
+    // a photograph (see Foto).
     // meld: the loaders' messages. laad: what was loaded (see Laad). toon:
     // for each person, as the main window shows it, the age and whether a
     // photo and a text appear; not compared when empty. schr: the settings
@@ -286,7 +315,8 @@ void Tst_Kata::kata_data()
     QTest::newRow("codes that would lead out of the folder")
         << Pers({P("..\\Fo"), P("../Fo"), P("A0001"), P("C:\\Fo"), P("\\Fo"), P("Fo:")}) << Part({})
         << niets
-        << QStringList{"f Foto/A0001.jpg", "f Text/A0001.txt", "f Fo.jpg", "f Fo.txt", "f Foto/Fo:.jpg"}
+        << QStringList{"j Foto/A0001.jpg goed", "f Text/A0001.txt", "j Fo.jpg goed", "f Fo.txt",
+                       "j Foto/Fo:.jpg goed"}
         << QStringList{geen_part} << "../Fo/1; 6 pers ../Fo ..\\Fo \\Fo A0001 C:\\Fo Fo:; 1 part 0+0"
         << QStringList{"74 jaar", "74 jaar", "74 jaar", "74 jaar foto text", "74 jaar", "74 jaar"}
         << true;
@@ -294,6 +324,26 @@ void Tst_Kata::kata_data()
         << een << Part({}) << niets << QStringList{"f Foto", "f Text", "f Hist"}
         << QStringList{geen_part} << "A0001/1; 1 pers A0001; 1 part 0+0" << QStringList{"74 jaar"}
         << true;
+    // Damaged and hostile photographs: a cut-off file shows what was
+    // decoded before its end, a CMYK one its colours; a file that would
+    // cost the decoder gigabytes or minutes leaves the frame empty, at once.
+    const QByteArray twee_foto = Pers({P("A0001"), P("A0002")});
+    QTest::newRow("a truncated JPEG")
+        << twee_foto << Part({}) << niets << QStringList{"j Foto/A0001.jpg kort", "j Foto/A0002.jpg goed"}
+        << QStringList{geen_part} << "A0001/1; 2 pers A0001 A0002; 1 part 0+0"
+        << QStringList{"74 jaar foto", "74 jaar foto"} << true;
+    QTest::newRow("a CMYK JPEG")
+        << twee_foto << Part({}) << niets << QStringList{"j Foto/A0001.jpg cmyk", "j Foto/A0002.jpg goed"}
+        << QStringList{geen_part} << "A0001/1; 2 pers A0001 A0002; 1 part 0+0"
+        << QStringList{"74 jaar foto", "74 jaar foto"} << true;
+    QTest::newRow("a JPEG bomb header")
+        << twee_foto << Part({}) << niets << QStringList{"j Foto/A0001.jpg bom", "j Foto/A0002.jpg goed"}
+        << QStringList{geen_part} << "A0001/1; 2 pers A0001 A0002; 1 part 0+0"
+        << QStringList{"74 jaar leeg", "74 jaar foto"} << true;
+    QTest::newRow("a progressive JPEG of 1000 scans")
+        << twee_foto << Part({}) << niets << QStringList{"j Foto/A0001.jpg scans", "j Foto/A0002.jpg goed"}
+        << QStringList{geen_part} << "A0001/1; 2 pers A0001 A0002; 1 part 0+0"
+        << QStringList{"74 jaar leeg", "74 jaar foto"} << true;
     QTest::newRow("Pers.txt a named pipe")
         << niets << Part({}) << niets << QStringList{"p Pers.txt"}
         << QStringList{"Kan \"Pers.txt\" niet lezen: geen gewoon bestand"} << "/1; 0 pers; 0 part"
@@ -355,6 +405,10 @@ void Tst_Kata::kata()
             pijpen.emplace_back(new Fixt_Pijp(dir, naam));
         } else if (deel[0] == "l") {
             QVERIFY(QFile::link(deel[2], naam));
+        } else if (deel[0] == "j") {
+            const QByteArray foto = Foto(deel[2]);
+            QVERIFY(!foto.isEmpty());
+            dir.Schr_Data(naam, foto);
         } else if (deel[0] == "g") {
             QFile file(naam);
             QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(qint64(8) << 30));

@@ -132,3 +132,30 @@ bool Schr_Jpeg(const QString &pad, const QImage &beel, int kwal, Jpeg_Kleur kleu
     QFile file(pad);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
+
+bool Zet_Maat(QByteArray &data, int bree, int hoog)
+{
+    qsizetype sof = data.indexOf("\xff\xc0");
+    if (sof < 0)
+        sof = data.indexOf("\xff\xc2");
+    if (sof < 0 || sof + 9 > data.size())
+        return false;
+    data[sof + 5] = char(hoog >> 8);
+    data[sof + 6] = char(hoog & 0xff);
+    data[sof + 7] = char(bree >> 8);
+    data[sof + 8] = char(bree & 0xff);
+    return true;
+}
+
+QByteArray Meer_Scans(const QByteArray &prog, int n)
+{
+    const qsizetype eoi = prog.lastIndexOf("\xff\xd9");
+    const qsizetype sos = prog.lastIndexOf("\xff\xda");
+    if (sos < 0 || eoi < sos)
+        return prog;
+    QByteArray uit = prog.left(eoi);
+    const QByteArray scan = prog.mid(sos, eoi - sos);
+    for (int i = 0; i < n; ++i)
+        uit += scan;
+    return uit + "\xff\xd9";
+}

@@ -18,3 +18,10 @@ bool Schr_Jpeg(const QString &pad, const QImage &beel, int kwal = 85,
 // orientation tag) inserted right after its start marker, as cameras
 // write it.
 QByteArray Met_Exif(const QByteArray &jpeg, int orie);
+
+// Makes the frame header claim bree x hoog pixels, as a decoding bomb does;
+// false when the data has no baseline or progressive frame header.
+bool Zet_Maat(QByteArray &data, int bree, int hoog);
+
+// Progressive JPEG data with its last scan repeated n more times.
+QByteArray Meer_Scans(const QByteArray &prog, int n);
