@@ -1,8 +1,13 @@
 #include "family/Best_Pad.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
+#include <algorithm>
+#include <sys/stat.h>
 
 static bool Deel_Veil(const QString &deel)
 {
@@ -19,23 +24,83 @@ static bool Soort_Goed(const QString &pad, bool laatste)
     return laatste ? info.isFile() : info.isDir();
 }
 
+namespace {
+
+// A folder's entries by their case-folded names. Listing a folder of a
+// thousand photographs for every person without one costs milliseconds, so
+// a listing is kept while the folder's modification time stays as it was.
+struct Map_Lijs {
+    qint64 mtim_ns = 0;
+    QHash<QString, QStringList> naam;
+};
+
+// Seconds: file systems of memory sticks keep times to two seconds, so a
+// listing taken that soon after the folder changed may miss a change that
+// leaves the time as it is; such a listing is not kept.
+const qint64 ONZEKER_S = 3;
+
+// A folder by its device and inode: the working folder may change.
+using Map_Sleu = QPair<quint64, quint64>;
+
+QMutex g_slot;
+QHash<Map_Sleu, Map_Lijs> g_lijs;
+
+bool Map_Stat(const QString &map, Map_Sleu &sleu, qint64 &mtim_ns)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(map).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    sleu = qMakePair(quint64(st.st_dev), quint64(st.st_ino));
+    mtim_ns = qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+// The names in folder map that equal deel but for letter case, in name
+// order.
+QStringList Zelfde_Naam(const QString &map, const QString &deel)
+{
+    const QString sleu = deel.toCaseFolded();
+    Map_Sleu map_sleu;
+    qint64 mtim_ns = 0;
+    if (!Map_Stat(map, map_sleu, mtim_ns))
+        return QStringList();
+    {
+        QMutexLocker slot(&g_slot);
+        const auto it = g_lijs.constFind(map_sleu);
+        if (it != g_lijs.cend() && it->mtim_ns == mtim_ns)
+            return it->naam.value(sleu);
+    }
+    Map_Lijs lijs;
+    lijs.mtim_ns = mtim_ns;
+    const QDir dir(map);
+    for (const QString &naam : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                             QDir::NoSort))
+        lijs.naam[naam.toCaseFolded()] << naam;
+    for (QStringList &namen : lijs.naam)
+        std::sort(namen.begin(), namen.end());
+    const QStringList uit = lijs.naam.value(sleu);
+    if (mtim_ns / 1000000000LL < QDateTime::currentSecsSinceEpoch() - ONZEKER_S) {
+        QMutexLocker slot(&g_slot);
+        g_lijs.insert(map_sleu, std::move(lijs));
+    }
+    return uit;
+}
+
 // The entry of folder map named deel, exactly or else in other letter case.
-static QString Zoek_Deel(const QString &map, const QString &deel, bool laatste)
+QString Zoek_Deel(const QString &map, const QString &deel, bool laatste)
 {
     const QString pad = map.isEmpty() ? deel : map + QLatin1Char('/') + deel;
     if (Soort_Goed(pad, laatste))
         return pad;
-    const QDir dir(map.isEmpty() ? QStringLiteral(".") : map);
-    const QDir::Filters soort = (laatste ? QDir::Files : QDir::Dirs) | QDir::Hidden
-                                | QDir::NoDotAndDotDot;
-    const QStringList namen = dir.entryList(soort, QDir::Name);
-    for (const QString &naam : namen) {
+    for (const QString &naam : Zelfde_Naam(map.isEmpty() ? QStringLiteral(".") : map, deel)) {
         const QString kand = map.isEmpty() ? naam : map + QLatin1Char('/') + naam;
-        if (naam.compare(deel, Qt::CaseInsensitive) == 0 && Soort_Goed(kand, laatste))
+        if (Soort_Goed(kand, laatste))
             return kand;
     }
     return QString();
 }
+
+} // namespace
 
 static QString Zoek_Pad(const QString &st_naam, bool bl_map)
 {
@@ -60,4 +125,10 @@ QString Best_Pad(const QString &st_naam)
 QString Best_Map(const QString &st_naam)
 {
     return Zoek_Pad(st_naam, true);
+}
+
+void Wis_Best_Cach()
+{
+    QMutexLocker slot(&g_slot);
+    g_lijs.clear();
 }

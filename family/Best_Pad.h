@@ -15,6 +15,10 @@ QString Best_Pad(const QString &st_naam);
 // The same for a folder ("Hist").
 QString Best_Map(const QString &st_naam);
 
+// Forgets the folder listings kept for the letter-case search (each is
+// also renewed when its folder changes).
+void Wis_Best_Cach();
+
 inline bool Best_Bsta(const QString &st_naam)
 {
     return !Best_Pad(st_naam).isEmpty();

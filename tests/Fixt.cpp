@@ -1,6 +1,7 @@
 #include "Fixt.h"
 
 #include "common/Unit_Glob.h"
+#include "family/Best_Pad.h"
 #include "family/Lees_Fami.h"
 #include "family/Unit_Fami.h"
 
@@ -114,6 +115,7 @@ QStringList Laad_Fami(const Fixt_Dir &dir, const QStringList &pers, const QStrin
 void Wis_Stat()
 {
     Wis_Fami();
+    Wis_Best_Cach();
     by_taal = 1;
     Zet_Vand(QDate());
 }

@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QTest>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <memory>
 #include <vector>
 
@@ -14,6 +17,8 @@ class Tst_Best : public QObject
 private slots:
     void pad_data();
     void pad();
+    void wijziging_data();
+    void wijziging();
     void regels_data();
     void regels();
     void open_fout();
@@ -52,6 +57,61 @@ void Tst_Best::pad()
     dir.Schr_Data("Pers.txt", "x");
     QCOMPARE(Best_Pad(naam), verw);
     QCOMPARE(Best_Bsta(naam), !verw.isEmpty());
+}
+
+// Sets the folder's modification time to secs seconds ago.
+static bool Zet_Tijd(const char *map, int secs)
+{
+    const timespec nu = {time(nullptr) - secs, 0};
+    const timespec tijd[2] = {nu, nu};
+    return ::utimensat(AT_FDCWD, map, tijd, 0) == 0;
+}
+
+void Tst_Best::wijziging_data()
+{
+    // A name in other letter case is looked up once, then the photograph
+    // is renamed, added or removed. oud: the folder last changed an hour
+    // ago (its listing may be kept), else just now. zelfde: the change
+    // leaves the folder's time as it was, as on file systems that keep
+    // times to two seconds.
+    QTest::addColumn<QString>("wijz");
+    QTest::addColumn<bool>("oud");
+    QTest::addColumn<bool>("zelfde");
+    QTest::addColumn<QString>("verw");
+    QTest::newRow("renamed") << "hernoem" << true << false << "Foto/A0001.Jpg";
+    QTest::newRow("removed") << "weg" << true << false << "";
+    QTest::newRow("another added") << "erbij" << true << false << "Foto/A0001.JPG";
+    QTest::newRow("renamed just after a change, time kept") << "hernoem" << false << true << "Foto/A0001.Jpg";
+    QTest::newRow("nothing changed") << "" << true << false << "Foto/a0001.jpg";
+}
+
+void Tst_Best::wijziging()
+{
+    QFETCH(QString, wijz);
+    QFETCH(bool, oud);
+    QFETCH(bool, zelfde);
+    QFETCH(QString, verw);
+    Fixt_Dir dir;
+    dir.Schr_Data("Foto/a0001.jpg", "x");
+    dir.Schr_Data("Foto/B0001.jpg", "x");
+    QVERIFY(Zet_Tijd("Foto", oud ? 3600 : 0));
+    struct stat voor{};
+    QCOMPARE(::stat("Foto", &voor), 0);
+    QCOMPARE(Best_Pad("Foto\\A0001.jpg"), QString("Foto/a0001.jpg"));
+
+    if (wijz == "hernoem")
+        QVERIFY(QFile::rename("Foto/a0001.jpg", "Foto/A0001.Jpg"));
+    else if (wijz == "weg")
+        QVERIFY(QFile::remove("Foto/a0001.jpg"));
+    else if (wijz == "erbij")
+        dir.Schr_Data("Foto/A0001.JPG", "x");
+    if (zelfde) {
+        const timespec tijd[2] = {voor.st_atim, voor.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, "Foto", tijd, 0), 0);
+    } else if (!wijz.isEmpty()) {
+        QVERIFY(Zet_Tijd("Foto", 0)); // a change within the same second
+    }
+    QCOMPARE(Best_Pad("Foto\\A0001.jpg"), verw);
 }
 
 void Tst_Best::regels_data()
