@@ -6,7 +6,9 @@
 //   P  decoding the pictures of the navigation with libjpeg at the DCT
 //      scale chosen for their controls, one after another on one thread;
 //   T  the same navigation in a copy of the family without pictures;
-//   W  a bare window that only shows itself, in a process of its own.
+//   W  a bare window that only shows itself, in a process of its own;
+//   H  the main window started in a folder without a family: its own
+//      widgets, fonts and first paint, which no picture can take away.
 // Start-ups and the bare window run as processes of their own; the family
 // is made on first use in the folder given (or a temporary one).
 //
@@ -404,7 +406,8 @@ QString Ms(double ms)
     return QStringLiteral("%1 ms").arg(ms, 0, 'f', 1);
 }
 
-void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QString, double> &s0,
+void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QString, double> &h,
+               const QMap<QString, double> &s0,
                const QMap<QString, double> &koud,
                const QMap<QString, double> &warm, const QMap<QString, double> &m)
 {
@@ -426,10 +429,13 @@ void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QStr
     Rij("navigation to a prefetched neighbour", Ms(m["buur"]) + QStringLiteral(", %1 dec.").arg(m["buur_deco"]),
         QStringLiteral("T = %1").arg(Ms(T)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T)),
         m["buur"] <= 1.5 * T);
-    const double doel_warm = W + lees + 3 * T;
+    const double doel_warm = W + lees + 3 * T, H = h["start"], doel_warm_h = H + lees + 3 * T;
     Rij("start-up until the first couple is shown, thumbnails cached", Ms(warm["start"]),
         QStringLiteral("W + loaders + 3 T"), QStringLiteral("<= %1").arg(Ms(doel_warm)),
         warm["start"] <= doel_warm);
+    Rij("  the same against the main window's own floor H", Ms(warm["start"]),
+        QStringLiteral("H = %1, + loaders + 3 T").arg(Ms(H)), QStringLiteral("<= %1").arg(Ms(doel_warm_h)),
+        warm["start"] <= doel_warm_h);
     Rij("start-up, nothing cached", Ms(koud["start"]),
         QStringLiteral("%1 pictures shown").arg(koud["start_foto"]),
         QStringLiteral("%1 decoded: none twice").arg(koud["start_deco"]),
@@ -453,10 +459,11 @@ int Stuur(const QString &map)
     Maak_Fami(fami40, 8000, 5000, true);
     Maak_Fami(leeg, 0, 0, false);
 
-    QMap<QString, double> w, s0;
-    QTemporaryDir geen_cach;
+    QMap<QString, double> w, h, s0;
+    QTemporaryDir geen_cach, geen_fami;
     for (int i = 0; i < 5; ++i) {
         Beter(w, Kind({QStringLiteral("--leeg")}));
+        Beter(h, Kind({QStringLiteral("--start"), geen_fami.path(), geen_cach.path()}));
         Beter(s0, Kind({QStringLiteral("--start"), leeg, geen_cach.path()}));
     }
     for (const auto &[naam, fami] : {qMakePair("4000 x 3000 (12 MP) for everyone", fami12),
@@ -469,7 +476,7 @@ int Stuur(const QString &map)
                 Beter(warm, Kind({QStringLiteral("--start"), fami, cach.path()}));
         }
         const QMap<QString, double> m = Kind({QStringLiteral("--meet"), fami, leeg});
-        Fami_Tabl(naam, w, s0, koud, warm, m);
+        Fami_Tabl(naam, w, h, s0, koud, warm, m);
     }
     return 0;
 }

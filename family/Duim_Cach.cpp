@@ -1,17 +1,23 @@
 #include "family/Duim_Cach.h"
 
+#include "family/Lees_Png.h"
+#include "family/Open_Best.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <QtEndian>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 
 namespace {
+
+// Bytes: an xx-large thumbnail stored without compression is about 3 MB.
+const qint64 MAX_DUIM = 16 << 20;
 
 const char *Map_Naam(int n)
 {
@@ -84,20 +90,26 @@ QString Duim_Pad(const QString &pad, int n)
 
 QImage Lees_Duim(const Duim_Best &best, int n, QSize doel)
 {
-    // A thumbnail smaller than its standard size on both sides holds the
-    // whole picture.
-    QImageReader lezr(Duim_Pad(best.pad, n), "png");
-    const QSize maat = lezr.size();
-    const bool heel = maat.width() < n && maat.height() < n;
-    if (!maat.isValid() || (!heel && (maat.width() < doel.width() || maat.height() < doel.height())))
+    QByteArray data;
+    if (!Lees_Best(Duim_Pad(best.pad, n), MAX_DUIM, data) || data.size() < 24)
         return QImage();
-    // The reader's own text lookup cuts keys at the first ':'; the image
-    // keeps them whole.
-    const QImage duim = lezr.read();
+    // The size from the header, which comes first in every PNG: a thumbnail
+    // that does not cover the control is not decoded. One smaller than its
+    // standard size on both sides holds the whole picture.
+    const auto *kop = reinterpret_cast<const uchar *>(data.constData());
+    const QSize maat(int(qFromBigEndian<quint32>(kop + 16) & 0x7fffffff),
+                     int(qFromBigEndian<quint32>(kop + 20) & 0x7fffffff));
+    const bool heel = maat.width() < n && maat.height() < n;
+    if (!heel && (maat.width() < doel.width() || maat.height() < doel.height()))
+        return QImage();
+    QImage duim;
+    QHash<QString, QString> tekst;
+    if (!Lees_Png(data, n, duim, tekst))
+        return QImage();
     bool ok = false;
-    const QString grot = duim.text(QStringLiteral("Thumb::Size"));
-    if (duim.text(QStringLiteral("Thumb::URI")) != Duim_Uri(best.pad)
-        || duim.text(QStringLiteral("Thumb::MTime")).toLongLong(&ok) != best.mtim || !ok
+    const QString grot = tekst.value(QStringLiteral("Thumb::Size"));
+    if (tekst.value(QStringLiteral("Thumb::URI")) != Duim_Uri(best.pad)
+        || tekst.value(QStringLiteral("Thumb::MTime")).toLongLong(&ok) != best.mtim || !ok
         || (!grot.isEmpty() && grot.toLongLong() != best.grot))
         return QImage();
     return duim;
@@ -112,15 +124,14 @@ bool Schr_Duim(const Duim_Best &best, int n, const QImage &duim)
     QTemporaryFile tijd(map + QStringLiteral("/telgboek-XXXXXX.png")); // made 0600
     if (!tijd.open())
         return false;
-    QImage beel = duim;
-    beel.setText(QStringLiteral("Thumb::URI"), Duim_Uri(best.pad));
-    beel.setText(QStringLiteral("Thumb::MTime"), QString::number(best.mtim));
-    beel.setText(QStringLiteral("Thumb::Size"), QString::number(best.grot));
-    beel.setText(QStringLiteral("Software"), QStringLiteral("Telgboek"));
-    // Stored without compression: written in a fifteenth and read in a
-    // quarter of the time the default level takes, for files two or three
-    // times as large.
-    if (!beel.save(&tijd, "PNG", 100) || !tijd.flush())
+    // Stored without filters or compression: written in a fifteenth and
+    // read in a sixth of the time a default PNG takes, for a file two or
+    // three times as large.
+    const QByteArray data = Png_Data(duim, {{"Thumb::URI", Duim_Uri(best.pad).toLatin1()},
+                                            {"Thumb::MTime", QByteArray::number(best.mtim)},
+                                            {"Thumb::Size", QByteArray::number(best.grot)},
+                                            {"Software", "Telgboek"}});
+    if (data.isEmpty() || tijd.write(data) != data.size() || !tijd.flush())
         return false;
     if (std::rename(QFile::encodeName(tijd.fileName()).constData(), QFile::encodeName(doel).constData()) != 0)
         return false;

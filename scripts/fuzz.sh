@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs
-# each for SECONDS (default 600), one after another. The corpora grow in
+# each for SECONDS (default 600), one after another; targets named after
+# SECONDS run alone (scripts/fuzz.sh 600 fuzz_fami). The corpora grow in
 # build-fuzz/corpus/, seeded from the sample family; a finding is written
 # to build-fuzz/findings/ and makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-600}
+shift || true
 bash scripts/install-deps.sh fuzz
 # Absolute paths: the targets work inside a family folder of their own.
 dir=$PWD/build-fuzz
 cmake -S . -B "$dir" -DTELGBOEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(fuzz_fami fuzz_sect fuzz_inst fuzz_datm fuzz_jpeg)
-cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}"
+targets=(fuzz_fami fuzz_sect fuzz_inst fuzz_datm fuzz_jpeg fuzz_png)
+cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" fuzz_png_seeds
+[ $# -eq 0 ] || targets=("$@")
 
 # Seeds: the sample family's own files, and inputs made here.
 fam=$PWD/examples/family
 seeds=$dir/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{fuzz_fami,fuzz_sect,fuzz_inst,fuzz_datm,fuzz_jpeg} "$dir/findings"
+mkdir -p "$seeds"/{fuzz_fami,fuzz_sect,fuzz_inst,fuzz_datm,fuzz_jpeg,fuzz_png} "$dir/findings"
 { cat "$fam/Pers.txt"; printf '\f'; cat "$fam/Part.txt"; } >"$seeds/fuzz_fami/family"
 { head -n 6 "$fam/Pers.txt"; printf '\f'; head -n 4 "$fam/Part.txt"; } >"$seeds/fuzz_fami/small"
 head -n 6 "$fam/Pers.txt" >"$seeds/fuzz_fami/persons only"
@@ -38,12 +41,19 @@ done | split -l 4 - "$seeds/fuzz_datm/dates-"
 
 # The sample family's smallest pictures: the flags and a few portraits.
 ls -S "$fam"/Foto/*.jpg | tail -n 6 | while IFS= read -r f; do cp "$f" "$seeds/fuzz_jpeg/"; done
+# Thumbnails of those as this program writes them and as Qt (like other
+# programs) does: compressed, with a colour table, with transparency.
+"$dir/fuzz/fuzz_png_seeds" "$seeds/fuzz_png" "$seeds"/fuzz_jpeg/*.jpg
+# Earlier findings, mended, stay seeds so that they are tried on every run.
+for t in "${targets[@]}"; do
+  [ ! -d "fuzz/regress/$t" ] || cp fuzz/regress/"$t"/* "$seeds/$t/"
+done
 
-declare -A max_len=([fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096 [fuzz_jpeg]=65536)
-declare -A dict=([fuzz_fami]=fami [fuzz_sect]=sect [fuzz_inst]=inst [fuzz_datm]=datm [fuzz_jpeg]=jpeg)
+declare -A max_len=([fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096 [fuzz_jpeg]=65536 [fuzz_png]=65536)
+declare -A dict=([fuzz_fami]=fami [fuzz_sect]=sect [fuzz_inst]=inst [fuzz_datm]=datm [fuzz_jpeg]=jpeg [fuzz_png]=png)
 # One input may take the JPEG target several decodes of up to a second of
 # processor time each (every scale, the size, the thumbnail).
-declare -A timeout=([fuzz_fami]=10 [fuzz_sect]=10 [fuzz_inst]=10 [fuzz_datm]=10 [fuzz_jpeg]=30)
+declare -A timeout=([fuzz_fami]=10 [fuzz_sect]=10 [fuzz_inst]=10 [fuzz_datm]=10 [fuzz_jpeg]=30 [fuzz_png]=10)
 status=0
 summary=()
 for t in "${targets[@]}"; do
@@ -51,7 +61,7 @@ for t in "${targets[@]}"; do
   log=$dir/$t.log
   echo "== $t: ${secs} s"
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-     "$dir/fuzz/$t" -max_total_time="$secs" -timeout="${timeout[$t]}" -rss_limit_mb=2048 \
+     "$dir/fuzz/$t" -max_total_time="$secs" -timeout="${timeout[$t]}" -rss_limit_mb=2048 -malloc_limit_mb=512 \
        -max_len="${max_len[$t]}" -dict="$PWD/fuzz/${dict[$t]}.dict" -print_final_stats=1 \
        -artifact_prefix="$dir/findings/$t-" "$dir/corpus/$t" "$seeds/$t" >"$log" 2>&1; then
     result=clean

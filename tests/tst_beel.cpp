@@ -12,6 +12,7 @@
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
@@ -252,18 +253,24 @@ void Tst_Beel::vernieuwd()
 void Tst_Beel::duim_geldig_data()
 {
     // A green thumbnail next to a red photograph: used when it is valid,
-    // else remade from the photograph.
+    // else remade from the photograph. vorm: how the PNG is stored ("rgba"
+    // as GNOME writes it, "palet" with a colour table, "kort" cut off,
+    // "reus" with a text that claims 2 GB, "geen" no PNG at all).
     QTest::addColumn<QString>("uri");
     QTest::addColumn<qint64>("mtim");  // added to the photograph's
     QTest::addColumn<QString>("grot"); // Thumb::Size, when given
-    QTest::addColumn<bool>("png");
+    QTest::addColumn<QString>("vorm");
     QTest::addColumn<bool>("geldig");
-    QTest::newRow("made by another program") << "" << qint64(0) << "" << true << true;
-    QTest::newRow("with its size") << "" << qint64(0) << "juist" << true << true;
-    QTest::newRow("wrong MTime") << "" << qint64(-1) << "" << true << false;
-    QTest::newRow("other file") << "file:///elders.jpg" << qint64(0) << "" << true << false;
-    QTest::newRow("wrong size") << "" << qint64(0) << "123" << true << false;
-    QTest::newRow("no PNG") << "" << qint64(0) << "" << false << false;
+    QTest::newRow("made by another program") << "" << qint64(0) << "" << "rgb" << true;
+    QTest::newRow("with its size") << "" << qint64(0) << "juist" << "rgb" << true;
+    QTest::newRow("with transparency") << "" << qint64(0) << "" << "rgba" << true;
+    QTest::newRow("with a colour table") << "" << qint64(0) << "" << "palet" << true;
+    QTest::newRow("wrong MTime") << "" << qint64(-1) << "" << "rgb" << false;
+    QTest::newRow("other file") << "file:///elders.jpg" << qint64(0) << "" << "rgb" << false;
+    QTest::newRow("wrong size") << "" << qint64(0) << "123" << "rgb" << false;
+    QTest::newRow("cut off") << "" << qint64(0) << "" << "kort" << false;
+    QTest::newRow("a text claiming 2 GB") << "" << qint64(0) << "" << "reus" << false;
+    QTest::newRow("no PNG") << "" << qint64(0) << "" << "geen" << false;
 }
 
 void Tst_Beel::duim_geldig()
@@ -271,24 +278,33 @@ void Tst_Beel::duim_geldig()
     QFETCH(QString, uri);
     QFETCH(qint64, mtim);
     QFETCH(QString, grot);
-    QFETCH(bool, png);
+    QFETCH(QString, vorm);
     QFETCH(bool, geldig);
     const QString naam = "Foto/A0001.jpg";
     QVERIFY(Schr_Jpeg(naam, Vol(QSize(600, 400), Qt::red)));
     const QString duim_naam = Duim_Naam(naam, "large");
     QVERIFY(QDir().mkpath(QFileInfo(duim_naam).path()));
-    if (png) {
+    QByteArray data = "\x89PNG\r\n\x1a\nkapot";
+    if (vorm != "geen") {
         QImage groen = Vol(QSize(256, 171), Qt::green);
+        if (vorm == "rgba")
+            groen = groen.convertToFormat(QImage::Format_ARGB32);
+        else if (vorm == "palet")
+            groen = groen.convertToFormat(QImage::Format_Indexed8);
         groen.setText("Thumb::URI", uri.isEmpty() ? "file://" + QDir::current().absoluteFilePath(naam) : uri);
         groen.setText("Thumb::MTime", QString::number(Mtim(naam) + mtim));
         if (!grot.isEmpty())
             groen.setText("Thumb::Size", grot == "juist" ? QString::number(QFileInfo(naam).size()) : grot);
-        QVERIFY(groen.save(duim_naam, "PNG"));
-    } else {
-        QFile file(duim_naam);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x89PNG\r\n\x1a\nkapot");
+        QBuffer buf(&data);
+        QVERIFY(buf.open(QIODevice::WriteOnly) && groen.save(&buf, "PNG"));
+        if (vorm == "kort")
+            data.chop(data.size() / 2);
+        if (vorm == "reus") // after the header chunk: signature 8, header 25
+            data.insert(33, QByteArray("\x7f\xff\xff\xf0tEXtThumb::URI\0", 19));
     }
+    QFile file(duim_naam);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
+    file.close();
     Toon(QSize(112, 168));
     QVERIFY(Kleur(Midd(*m_imag), geldig ? Qt::green : Qt::red));
     Wach_Voor();
