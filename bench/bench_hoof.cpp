@@ -436,6 +436,9 @@ void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QStr
     Rij("  the same against the main window's own floor H", Ms(warm["start"]),
         QStringLiteral("H = %1, + loaders + 3 T").arg(Ms(H)), QStringLiteral("<= %1").arg(Ms(doel_warm_h)),
         warm["start"] <= doel_warm_h);
+    const double foto_deel = warm["start"] - s0["start"];
+    Rij("  what the pictures add to a start-up without picture files", Ms(foto_deel),
+        QStringLiteral("T = %1").arg(Ms(T)), QStringLiteral("<= 3 T = %1").arg(Ms(3 * T)), foto_deel <= 3 * T);
     Rij("start-up, nothing cached", Ms(koud["start"]),
         QStringLiteral("%1 pictures shown").arg(koud["start_foto"]),
         QStringLiteral("%1 decoded: none twice").arg(koud["start_deco"]),

@@ -124,9 +124,9 @@ bool Schr_Duim(const Duim_Best &best, int n, const QImage &duim)
     QTemporaryFile tijd(map + QStringLiteral("/telgboek-XXXXXX.png")); // made 0600
     if (!tijd.open())
         return false;
-    // Stored without filters or compression: written in a fifteenth and
-    // read in a sixth of the time a default PNG takes, for a file two or
-    // three times as large.
+    // Stored without filters or compression, a file two or three times as
+    // large as a default PNG: written in a fraction of its time and read in
+    // less than half the time even an uncompressed filtered one takes.
     const QByteArray data = Png_Data(duim, {{"Thumb::URI", Duim_Uri(best.pad).toLatin1()},
                                             {"Thumb::MTime", QByteArray::number(best.mtim)},
                                             {"Thumb::Size", QByteArray::number(best.grot)},

@@ -15,12 +15,22 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$tmp/display")"
-HOME="$tmp" openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-# The window manager is ready once it has announced itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# The window manager is ready once it has announced itself on the root
+# window. On a loaded machine that can take a while; one that ended is
+# started once more.
+wm_klaar() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for poging in 1 2; do
+  HOME="$tmp" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 300); do
+    wm_klaar && break
+    kill -0 "$wm" 2>/dev/null || break # it ended
+    sleep 0.1
+  done
+  wm_klaar && break
+  echo "openbox did not start (attempt $poging):" >&2
+  cat "$tmp/openbox.log" >&2
+  kill "$wm" 2>/dev/null || true
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
+wm_klaar || exit 1
 QT_QPA_PLATFORM=xcb "$@"
