@@ -50,6 +50,9 @@ namespace {
 
 const uint16_t NAVI = 11; // couple 6: both parents' couple above, ten children below
 const uint16_t ELDERS = 401; // a couple far from it, where each timed navigation starts
+// Runs of each navigation of a few milliseconds and of its floor T, the
+// best taken: the same number on both sides, as more runs find a lower best.
+const int SNEL = 21;
 
 // The peak resident memory of this program (VmHWM: unlike the resource
 // usage, it does not carry the peak of the process that started it).
@@ -288,9 +291,13 @@ int Meet(const QString &fami, const QString &leeg)
     Meet_Lees();
     const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
     QCoreApplication::processEvents();
+    // The floors are measured on a quiet machine: what the start-up began
+    // to fetch ahead is dropped or finished first.
+    Stop_Voor();
+    Wach_Voor();
 
     QDir::setCurrent(leeg);
-    Geef("T", Best(7, [&] {
+    Geef("T", Best(SNEL, [&] {
         Navi(*hoof, ELDERS);
         return Navi(*hoof, NAVI);
     }).tijd);
@@ -326,12 +333,12 @@ int Meet(const QString &fami, const QString &leeg)
     });
     Geef("koud", koud.tijd);
     Geef("koud_cpu", koud.cpu);
-    Geef("duim", Best(5, [&] {
+    Geef("duim", Best(SNEL, [&] {
         Navi(*hoof, ELDERS);
         Wis_Beel_Cach();
         return Navi(*hoof, NAVI);
     }).tijd);
-    Geef("terug", Best(5, [&] {
+    Geef("terug", Best(SNEL, [&] {
         Navi(*hoof, 61);
         return Navi(*hoof, NAVI);
     }).tijd);
@@ -339,13 +346,13 @@ int Meet(const QString &fami, const QString &leeg)
     // time to fetch them.
     const QList<uint16_t> buur = {61, 64, 1, 67, 70};
     int k = 0, buur_deco = 0;
-    Geef("buur", Best(5, [&] {
+    Geef("buur", Best(SNEL, [&] {
         Wis_Beel_Cach();
         Navi(*hoof, NAVI);
         QCoreApplication::processEvents();
         Wach_Voor();
         const int tel = Beel_Deco_Tel();
-        const Meting tijd = Navi(*hoof, buur[k++]);
+        const Meting tijd = Navi(*hoof, buur[k++ % buur.size()]);
         buur_deco += Beel_Deco_Tel() - tel;
         return tijd;
     }).tijd);
