@@ -1,6 +1,7 @@
 #include "family/Lees_Jpeg.h"
 
-#include <QFile>
+#include "family/Open_Best.h"
+
 #include <QTransform>
 #include <cerrno>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <jpeglib.h>
 #include <jerror.h>
 #include <libexif/exif-data.h>
@@ -271,19 +271,17 @@ QImage Zet_Orie(const QImage &beel, int orie)
     return uit;
 }
 
-// A descriptor of the regular file at pad, opened without blocking (a pipe
-// or device is never read); -1 for anything else.
+// The regular file at pad, opened as Open_Best_Fd opens it, and no larger
+// than a photograph can be; -1 for anything else.
 class Best_Fd
 {
 public:
     explicit Best_Fd(const QString &pad)
     {
-        const QByteArray naam = QFile::encodeName(pad);
+        QString fout;
+        m_fd = Open_Best_Fd(pad, fout);
         struct stat st{};
-        if (naam.isEmpty() || ::stat(naam.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            return;
-        m_fd = ::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MAX_BEST)) {
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || st.st_size > MAX_BEST)) {
             ::close(m_fd);
             m_fd = -1;
         }

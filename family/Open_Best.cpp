@@ -6,24 +6,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool Open_Best(QFile &file, const QString &pad, QString &fout)
+int Open_Best_Fd(const QString &pad, QString &fout)
 {
-    file.close();
-    // Without O_NONBLOCK a pipe would wait here for a writer. The type is
-    // tested on what was opened, so nothing can be swapped in between.
-    const int fd = ::open(QFile::encodeName(pad).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray naam = QFile::encodeName(pad);
+    struct stat st;
+    if (naam.isEmpty() || ::stat(naam.constData(), &st) != 0) {
+        fout = qt_error_string(naam.isEmpty() ? ENOENT : errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fout = QStringLiteral("geen gewoon bestand");
+        return -1;
+    }
+    // Without O_NONBLOCK a pipe put in its place would wait here for a
+    // writer.
+    const int fd = ::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         fout = qt_error_string(errno);
-        return false;
+        return -1;
     }
-    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         fout = QStringLiteral("geen gewoon bestand");
-        return false;
+        return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool Open_Best(QFile &file, const QString &pad, QString &fout)
+{
+    file.close();
+    const int fd = Open_Best_Fd(pad, fout);
+    if (fd < 0)
+        return false;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         fout = file.errorString();

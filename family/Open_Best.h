@@ -9,8 +9,13 @@
 
 class QFile;
 
-// Opens the regular file at the platform path pad (a link is followed) for
-// reading. False for anything else, with the reason in fout.
+// A descriptor for reading the regular file at the platform path pad (a
+// link is followed); -1 for anything else, with the reason in fout. A
+// pipe or device is never opened, and what was opened is tested again, so
+// nothing can be swapped in between.
+int Open_Best_Fd(const QString &pad, QString &fout);
+
+// The same as a QFile.
 bool Open_Best(QFile &file, const QString &pad, QString &fout);
 
 // The whole regular file at pad; false when it cannot be opened or holds
