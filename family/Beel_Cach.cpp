@@ -2,21 +2,20 @@
 
 #include "family/Duim_Cach.h"
 #include "family/Lees_Jpeg.h"
+#include "family/Verklein.h"
 
 #include <QCache>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSemaphore>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
-#include <algorithm>
+#include <QWaitCondition>
 #include <atomic>
 #include <memory>
 #include <sys/stat.h>
-#include <vector>
 
 namespace {
 
@@ -99,97 +98,13 @@ bool Lees_Stat(const QString &pad, Beel_Sleu &sleu)
     return true;
 }
 
-// For each target index: the first source index, the number of source
-// pixels it takes and their shares (all shares one after another) in the
-// area the target pixel covers.
-struct Delen {
-    std::vector<int> begn, aant;
-    std::vector<float> gew;
-};
-
-Delen Maak_Delen(int bron, int doel)
-{
-    Delen uit;
-    const double stap = double(bron) / doel;
-    for (int d = 0; d < doel; ++d) {
-        const double a = d * stap, b = (d + 1) * stap;
-        uit.begn.push_back(int(a));
-        int i = int(a);
-        for (; i < bron && i < b; ++i)
-            uit.gew.push_back(float((std::min(b, i + 1.0) - std::max(a, double(i))) / stap));
-        uit.aant.push_back(i - int(a));
-    }
-    return uit;
-}
-
-// Brings a picture down to maat, no larger on either side, by averaging
-// the area each target pixel covers. Qt's smooth scaling does the same but
-// hands large pictures to threads of its own, which, when a prefetching
-// thread happened to start them, share its idle priority and keep the
-// next display waiting.
-template <int STAP>
-QImage Verklein(const QImage &bron, QSize maat)
-{
-    // Byte offsets of red, green and blue in a pixel.
-    constexpr bool LE = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-    constexpr int R = STAP == 3 ? 0 : LE ? 2 : 1, G = STAP == 3 ? 1 : LE ? 1 : 2,
-                  B = STAP == 3 ? 2 : LE ? 0 : 3;
-    const Delen kol = Maak_Delen(bron.width(), maat.width());
-    const Delen rij = Maak_Delen(bron.height(), maat.height());
-    const size_t bree = size_t(maat.width()) * 3;
-    // A source row brought to the target width; the last one is kept, as
-    // it mostly serves the next target row too.
-    std::vector<float> horz(bree), som(bree);
-    int horz_rij = -1;
-    const auto maak_horz = [&](int j) {
-        if (j == horz_rij)
-            return;
-        const uchar *lijn = bron.constScanLine(j);
-        const float *g = kol.gew.data();
-        float *h = horz.data();
-        for (size_t x = 0; x < kol.begn.size(); ++x) {
-            const uchar *p = lijn + STAP * kol.begn[x];
-            float rood = 0, groen = 0, blauw = 0;
-            for (int i = 0; i < kol.aant[x]; ++i, p += STAP, ++g) {
-                rood += *g * p[R];
-                groen += *g * p[G];
-                blauw += *g * p[B];
-            }
-            *h++ = rood;
-            *h++ = groen;
-            *h++ = blauw;
-        }
-        horz_rij = j;
-    };
-    QImage uit(maat, QImage::Format_RGB32);
-    const float *g = rij.gew.data();
-    for (int y = 0; y < maat.height(); ++y) {
-        std::fill(som.begin(), som.end(), 0.0f);
-        for (int j = 0; j < rij.aant[size_t(y)]; ++j, ++g) {
-            maak_horz(rij.begn[size_t(y)] + j);
-            for (size_t x = 0; x < bree; ++x)
-                som[x] += *g * horz[x];
-        }
-        auto *doel = reinterpret_cast<QRgb *>(uit.scanLine(y));
-        const auto kleur = [](float v) { return qBound(0, int(v + 0.5f), 255); };
-        for (size_t x = 0; x < size_t(maat.width()); ++x)
-            doel[x] = qRgb(kleur(som[3 * x]), kleur(som[3 * x + 1]), kleur(som[3 * x + 2]));
-    }
-    return uit;
-}
-
 QImage Schaal(const QImage &beel, QSize maat)
 {
     if (beel.isNull() || (beel.width() <= maat.width() && beel.height() <= maat.height()))
         return beel;
-    if (beel.width() >= maat.width() && beel.height() >= maat.height()) {
-        if (beel.format() == QImage::Format_RGB888)
-            return Verklein<3>(beel, maat);
-        if (beel.format() == QImage::Format_RGB32 || beel.format() == QImage::Format_ARGB32)
-            return Verklein<4>(beel, maat);
-    }
+    const QImage klein = Verklein(beel, maat);
     // Only a small picture is enlarged on one side.
-    return beel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return !klein.isNull() ? klein : beel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // A thumbnail is written once the pictures on display are done; until then
@@ -242,7 +157,7 @@ QImage Maak(const Beel_Sleu &sleu, const std::atomic_bool *stop)
     const QSize maat = sleu.maat;
     if (maat.isEmpty())
         return Deco(sleu.pad, 1, stop);
-    const Duim_Best best{sleu.pad, sleu.grot, sleu.mtim_ns / 1000000000LL};
+    const Duim_Best best{sleu.pad, sleu.grot, sleu.mtim_ns / 1000000000LL, Duim_Uri(sleu.pad)};
     for (int n : DUIM_MAAT) {
         if (n < qMax(maat.width(), maat.height()))
             continue;
@@ -304,57 +219,113 @@ QImage Haal(const Beel_Vraa &vraa, const std::atomic_bool *stop)
     return Zoek(vraa, sleu, beel) ? beel : Maak_Haal(sleu, stop);
 }
 
-// Relative paths are taken in the current folder of the calling thread, so
-// that work done later finds the same files.
-Beel_Vraa Abso(const Beel_Vraa &vraa)
+// Relative paths are taken in the folder map, the current folder when the
+// request was made, so that work done later finds the same files.
+Beel_Vraa Abso(const Beel_Vraa &vraa, const QString &map)
 {
-    return {vraa.pad.isEmpty() ? vraa.pad : QFileInfo(vraa.pad).absoluteFilePath(), vraa.maat};
+    if (vraa.pad.isEmpty())
+        return vraa;
+    return {QDir::cleanPath(QDir::isAbsolutePath(vraa.pad) ? vraa.pad : map + QLatin1Char('/') + vraa.pad),
+            vraa.maat};
 }
 
 } // namespace
 
 QImage Haal_Beel(const Beel_Vraa &vraa)
 {
-    return Haal(Abso(vraa), nullptr);
+    return Haal(Abso(vraa, QDir::currentPath()), nullptr);
 }
 
-QList<QImage> Haal_Beel_Lijs(const QList<Beel_Vraa> &vraag)
-{
-    // What the memory cache holds is taken here; the rest, each picture
-    // at each size once, goes to the workers.
-    QList<QImage> uit(vraag.size());
-    QImage *beel = uit.data();
-    QList<Beel_Sleu> sleu(vraag.size());
-    QList<int> zelf(vraag.size()), werk;
+// The pictures of one display. Requests come in on the user-interface
+// thread; what the memory cache does not hold waits in "wacht" for the
+// helpers and, once Haal is called, for the calling thread too.
+struct Beel_Reek::Gedeeld {
+    const QString map = QDir::currentPath();
+    QMutex slot;
+    QWaitCondition klaar;
+    QList<QImage> beel;          // per request, once there
+    QList<int> zelf;             // the request that makes the same picture
+    QList<Beel_Sleu> sleu;       // per request that waits or is made
+    QList<int> wacht;            // requests not yet begun
     QHash<QPair<QString, QSize>, int> gezien;
-    for (int i = 0; i < vraag.size(); ++i) {
-        const Beel_Vraa abso = Abso(vraag[i]);
-        zelf[i] = gezien.value(qMakePair(abso.pad, abso.maat), i);
-        if (zelf[i] != i)
-            continue;
-        gezien.insert(qMakePair(abso.pad, abso.maat), i);
-        if (!Zoek(abso, sleu[i], beel[i]))
-            werk << i;
+    int bezig = 0, hulp = 0;     // requests being made, helpers running
+
+    // Makes waiting requests until there are none.
+    void Werk()
+    {
+        QMutexLocker lock(&slot);
+        while (!wacht.isEmpty()) {
+            const int i = wacht.takeFirst();
+            const Beel_Sleu vraa = sleu[i];
+            ++bezig;
+            lock.unlock();
+            const QImage gemaakt = Maak_Haal(vraa, nullptr);
+            lock.relock();
+            beel[i] = gemaakt;
+            if (--bezig == 0 && wacht.isEmpty())
+                klaar.wakeAll();
+        }
     }
-    // The calling thread works along with the helpers and takes over what
-    // a helper that starts late has not begun.
-    std::atomic_int volg{0};
-    const auto maak = [&] {
-        for (int j; (j = volg.fetch_add(1)) < werk.size();)
-            beel[werk[j]] = Maak_Haal(sleu[werk[j]], nullptr);
-    };
+};
+
+Beel_Reek::Beel_Reek() : m_staat(std::make_shared<Gedeeld>()) {}
+
+Beel_Reek::~Beel_Reek()
+{
+    // What a helper still makes lands in the memory cache.
+    QMutexLocker lock(&m_staat->slot);
+    m_staat->wacht.clear();
+}
+
+int Beel_Reek::Vraag(const Beel_Vraa &vraa)
+{
+    Gedeeld &st = *m_staat;
+    const Beel_Vraa abso = Abso(vraa, st.map);
+    const auto soort = qMakePair(abso.pad, abso.maat);
+    QMutexLocker lock(&st.slot);
+    const int i = int(st.beel.size());
+    st.zelf << st.gezien.value(soort, i);
+    st.beel << QImage();
+    st.sleu << Beel_Sleu();
+    if (st.zelf[i] != i)
+        return i;
+    st.gezien.insert(soort, i);
+    lock.unlock();
+    // What the memory cache holds is taken here, the rest goes to a helper
+    // at once, while the caller goes on filling its window.
+    Beel_Sleu sleu;
+    QImage beel;
+    const bool gevn = Zoek(abso, sleu, beel);
+    lock.relock();
+    st.beel[i] = beel;
+    if (gevn)
+        return i;
+    st.sleu[i] = sleu;
+    st.wacht << i;
     QThreadPool &pool = Staat().werk;
-    const int hulp = qMin(int(werk.size()) - 1, pool.maxThreadCount());
-    QSemaphore klaar;
-    for (int h = 0; h < hulp; ++h)
-        pool.start([&] {
-            maak();
-            klaar.release();
+    if (st.hulp < pool.maxThreadCount()) {
+        ++st.hulp;
+        pool.start([staat = m_staat] {
+            staat->Werk();
+            QMutexLocker lock(&staat->slot);
+            --staat->hulp;
         });
-    maak();
-    klaar.acquire(qMax(hulp, 0));
-    for (int i = 0; i < vraag.size(); ++i)
-        beel[i] = beel[zelf[i]];
+    }
+    return i;
+}
+
+QList<QImage> Beel_Reek::Haal()
+{
+    Gedeeld &st = *m_staat;
+    // The calling thread takes what no helper has begun, then waits for
+    // what the helpers are making.
+    st.Werk();
+    QMutexLocker lock(&st.slot);
+    while (st.bezig > 0 || !st.wacht.isEmpty())
+        st.klaar.wait(&st.slot);
+    QList<QImage> uit(st.beel.size());
+    for (int i = 0; i < uit.size(); ++i)
+        uit[i] = st.beel[st.zelf[i]];
     return uit;
 }
 
@@ -364,8 +335,9 @@ void Voor_Beel(const QList<Beel_Vraa> &vraag)
     Beel_Staat &staat = Staat();
     const std::shared_ptr<std::atomic_bool> stop = staat.voor_stop;
     QSet<QPair<QString, QSize>> gezien;
+    const QString map = QDir::currentPath();
     for (const Beel_Vraa &vraa : vraag) {
-        const Beel_Vraa abso = Abso(vraa);
+        const Beel_Vraa abso = Abso(vraa, map);
         if (abso.pad.isEmpty() || gezien.contains(qMakePair(abso.pad, abso.maat)))
             continue;
         gezien.insert(qMakePair(abso.pad, abso.maat));

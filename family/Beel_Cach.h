@@ -12,6 +12,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 struct Beel_Vraa {
     QString pad; // platform path of the JPEG file
@@ -23,9 +24,26 @@ struct Beel_Vraa {
 // to the request's size; smaller ones are left as they are.
 QImage Haal_Beel(const Beel_Vraa &vraa);
 
-// The pictures of all requests, in their order, decoded in parallel on
-// worker threads; returns when every one is there.
-QList<QImage> Haal_Beel_Lijs(const QList<Beel_Vraa> &vraag);
+// The pictures of one display, made on worker threads from the moment each
+// is asked for, while the caller goes on filling its window.
+class Beel_Reek
+{
+public:
+    Beel_Reek();
+    ~Beel_Reek();
+    Beel_Reek(const Beel_Reek &) = delete;
+    Beel_Reek &operator=(const Beel_Reek &) = delete;
+
+    // Starts on a request; returns its place in what Haal returns.
+    int Vraag(const Beel_Vraa &vraa);
+    // The pictures of all requests, in their order: returns when every one
+    // is there, the calling thread helping to make them.
+    QList<QImage> Haal();
+
+private:
+    struct Gedeeld;
+    std::shared_ptr<Gedeeld> m_staat; // shared with the helpers
+};
 
 // Brings the requests into the memory cache in the background at the
 // lowest priority; what was still to do from an earlier call is dropped.

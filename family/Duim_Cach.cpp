@@ -81,17 +81,26 @@ QString Duim_Uri(const QString &pad)
     return QString::fromLatin1(QUrl::fromLocalFile(pad).toEncoded());
 }
 
-QString Duim_Pad(const QString &pad, int n)
+namespace {
+
+QString Uri_Pad(const QString &uri, int n)
 {
-    const QByteArray md5 = QCryptographicHash::hash(Duim_Uri(pad).toUtf8(), QCryptographicHash::Md5);
+    const QByteArray md5 = QCryptographicHash::hash(uri.toLatin1(), QCryptographicHash::Md5);
     return Cach_Map() + QStringLiteral("/thumbnails/") + QLatin1String(Map_Naam(n)) + QLatin1Char('/')
            + QString::fromLatin1(md5.toHex()) + QStringLiteral(".png");
+}
+
+} // namespace
+
+QString Duim_Pad(const QString &pad, int n)
+{
+    return Uri_Pad(Duim_Uri(pad), n);
 }
 
 QImage Lees_Duim(const Duim_Best &best, int n, QSize doel)
 {
     QByteArray data;
-    if (!Lees_Best(Duim_Pad(best.pad, n), MAX_DUIM, data) || data.size() < 24)
+    if (!Lees_Best(Uri_Pad(best.uri, n), MAX_DUIM, data) || data.size() < 24)
         return QImage();
     // The size from the header, which comes first in every PNG: a thumbnail
     // that does not cover the control is not decoded. One smaller than its
@@ -108,7 +117,7 @@ QImage Lees_Duim(const Duim_Best &best, int n, QSize doel)
         return QImage();
     bool ok = false;
     const QString grot = tekst.value(QStringLiteral("Thumb::Size"));
-    if (tekst.value(QStringLiteral("Thumb::URI")) != Duim_Uri(best.pad)
+    if (tekst.value(QStringLiteral("Thumb::URI")) != best.uri
         || tekst.value(QStringLiteral("Thumb::MTime")).toLongLong(&ok) != best.mtim || !ok
         || (!grot.isEmpty() && grot.toLongLong() != best.grot))
         return QImage();
@@ -117,7 +126,7 @@ QImage Lees_Duim(const Duim_Best &best, int n, QSize doel)
 
 bool Schr_Duim(const Duim_Best &best, int n, const QImage &duim)
 {
-    const QString doel = Duim_Pad(best.pad, n);
+    const QString doel = Uri_Pad(best.uri, n);
     const QString map = QFileInfo(doel).path();
     if (duim.isNull() || !Maak_Map(map))
         return false;
@@ -127,7 +136,7 @@ bool Schr_Duim(const Duim_Best &best, int n, const QImage &duim)
     // Stored without filters or compression, a file two or three times as
     // large as a default PNG: written in a fraction of its time and read in
     // less than half the time even an uncompressed filtered one takes.
-    const QByteArray data = Png_Data(duim, {{"Thumb::URI", Duim_Uri(best.pad).toLatin1()},
+    const QByteArray data = Png_Data(duim, {{"Thumb::URI", best.uri.toLatin1()},
                                             {"Thumb::MTime", QByteArray::number(best.mtim)},
                                             {"Thumb::Size", QByteArray::number(best.grot)},
                                             {"Software", "Telgboek"}});

@@ -14,6 +14,7 @@ struct Duim_Best {
     QString pad;      // absolute platform path
     qint64 grot = 0;  // size in bytes
     qint64 mtim = 0;  // modification time, whole seconds
+    QString uri;      // Duim_Uri(pad), worked out once
 };
 
 // The standard sizes (the longest side of a thumbnail), smallest first.

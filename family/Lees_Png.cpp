@@ -114,10 +114,17 @@ bool Lees_Png(const QByteArray &data, int max_zijde, QImage &beel, QHash<QString
     // texts.
     png_set_chunk_malloc_max(st.png, MAX_STUK);
     png_set_chunk_cache_max(st.png, MAX_STUKKEN);
+    // The checksums over the pixels are not worked out: they took a third
+    // of reading a thumbnail, and what makes a thumbnail valid are its
+    // texts, whose checksums are checked (a damaged text is dropped, and
+    // the thumbnail made anew). Damaged pixels show as such; the data is
+    // still checked against its structure throughout.
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     png_set_crc_action(st.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-    png_set_option(st.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#else
+    png_set_crc_action(st.png, PNG_CRC_QUIET_USE, PNG_CRC_DEFAULT);
 #endif
+    png_set_option(st.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(st.png, st.info);
     const int kleur = png_get_color_type(st.png, st.info);
     png_set_expand(st.png); // palette, grey of few bits, transparency entries

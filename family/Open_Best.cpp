@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int Open_Best_Fd(const QString &pad, QString &fout)
+int Open_Best_Fd(const QString &pad, QString &fout, qint64 *grot)
 {
     const QByteArray naam = QFile::encodeName(pad);
     struct stat st;
@@ -31,6 +31,8 @@ int Open_Best_Fd(const QString &pad, QString &fout)
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (grot)
+        *grot = st.st_size;
     return fd;
 }
 
@@ -51,24 +53,35 @@ bool Open_Best(QFile &file, const QString &pad, QString &fout)
 bool Lees_Best(const QString &pad, qint64 max, QByteArray &data)
 {
     data.clear();
-    QFile file;
     QString fout;
-    if (!Open_Best(file, pad, fout))
+    qint64 grot = 0;
+    const int fd = Open_Best_Fd(pad, fout, &grot);
+    if (fd < 0)
         return false;
-    // The size the file system reports is not trusted: read in pieces and
-    // stop one byte past the cap.
-    const qint64 stuk = 64 * 1024;
-    char buf[stuk];
-    while (data.size() <= max) {
-        const qint64 n = file.read(buf, qMin(stuk, max + 1 - data.size()));
-        if (n < 0) {
-            data.clear();
-            return false;
+    // The size the file system reports only sizes the buffer: the file is
+    // read to its end, and one byte past the cap at most.
+    data.resize(qBound<qint64>(0, grot, max) + 1);
+    qint64 lang = 0;
+    bool ok = false;
+    for (;;) {
+        if (lang == data.size()) {
+            if (lang > max)
+                break;
+            data.resize(qMin(max + 1, qMax<qint64>(2 * lang, 64 * 1024)));
         }
-        if (n == 0)
-            return true;
-        data.append(buf, n);
+        const ssize_t n = ::read(fd, data.data() + lang, size_t(data.size() - lang));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        lang += n;
     }
-    data.clear();
-    return false;
+    ::close(fd);
+    if (ok)
+        data.resize(lang);
+    else
+        data.clear();
+    return ok;
 }

@@ -12,8 +12,9 @@ class QFile;
 // A descriptor for reading the regular file at the platform path pad (a
 // link is followed); -1 for anything else, with the reason in fout. A
 // pipe or device is never opened, and what was opened is tested again, so
-// nothing can be swapped in between.
-int Open_Best_Fd(const QString &pad, QString &fout);
+// nothing can be swapped in between. The size it reports goes into grot
+// when given.
+int Open_Best_Fd(const QString &pad, QString &fout, qint64 *grot = nullptr);
 
 // The same as a QFile.
 bool Open_Best(QFile &file, const QString &pad, QString &fout);

@@ -173,7 +173,8 @@ void TForm_Hoof::Disp_Trou()
 
 void TForm_Hoof::Disp_Data()
 {
-    // The pictures are decoded together when the display is filled; the
+    // Each picture is made on a worker thread from the moment it is asked
+    // for, and all are in place when the display is filled; the
     // neighbours' pictures are fetched once it is shown.
     Stop_Voor();
     m_voor->start();

@@ -6,6 +6,7 @@
 #include "family/Beel_Cach.h"
 #include "family/Duim_Cach.h"
 #include "family/Lees_Jpeg.h"
+#include "family/Verklein.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
 #include "tools/Schr_Jpeg.h"
@@ -96,6 +97,8 @@ private slots:
     void kies_deel();
     void duim_kies_data();
     void duim_kies();
+    void verklein_data();
+    void verklein();
     void vernieuwd_data();
     void vernieuwd();
     void duim_geldig_data();
@@ -201,6 +204,53 @@ void Tst_Beel::duim_kies()
     QFETCH(QSize, doel);
     QFETCH(int, maat);
     QCOMPARE(Duim_Kies(beel, doel), maat);
+}
+
+void Tst_Beel::verklein_data()
+{
+    QTest::addColumn<QSize>("bron");
+    QTest::addColumn<QSize>("doel");
+    QTest::addColumn<int>("formaat");
+    const int rgb888 = QImage::Format_RGB888, rgb32 = QImage::Format_RGB32;
+    QTest::newRow("large thumbnail, person") << QSize(256, 192) << QSize(112, 168) << rgb888;
+    QTest::newRow("normal thumbnail, child") << QSize(128, 96) << QSize(24, 36) << rgb888;
+    QTest::newRow("decoded, to a thumbnail") << QSize(1000, 750) << QSize(256, 192) << rgb888;
+    QTest::newRow("four bytes a pixel") << QSize(256, 192) << QSize(54, 112) << rgb32;
+    QTest::newRow("one pixel") << QSize(600, 400) << QSize(1, 1) << rgb888;
+    QTest::newRow("one side the same") << QSize(300, 7) << QSize(299, 7) << rgb32;
+    QTest::newRow("same size") << QSize(5, 5) << QSize(5, 5) << rgb888;
+    QTest::newRow("more than 256 to one") << QSize(700, 10) << QSize(2, 3) << rgb888;
+}
+
+// Averages as Qt's smooth scaling does, and a flat colour stays exactly
+// that colour.
+void Tst_Beel::verklein()
+{
+    QFETCH(QSize, bron);
+    QFETCH(QSize, doel);
+    QFETCH(int, formaat);
+    const QImage foto = Foto(bron).convertToFormat(QImage::Format(formaat));
+    const QImage klein = Verklein(foto, doel);
+    QCOMPARE(klein.size(), doel);
+    const QImage qt = foto.convertToFormat(QImage::Format_RGB32).scaled(doel, Qt::IgnoreAspectRatio,
+                                                                        Qt::SmoothTransformation);
+    int grootst = 0;
+    for (int y = 0; y < doel.height(); ++y)
+        for (int x = 0; x < doel.width(); ++x) {
+            const QRgb a = klein.pixel(x, y), b = qt.pixel(x, y);
+            grootst = std::max({grootst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                qAbs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(grootst <= 3, qPrintable(QString::number(grootst)));
+
+    const QImage vlak = Verklein(Vol(bron, QColor(1, 128, 255)).convertToFormat(QImage::Format(formaat)), doel);
+    for (int y = 0; y < doel.height(); ++y)
+        for (int x = 0; x < doel.width(); ++x)
+            QCOMPARE(vlak.pixel(x, y), qRgb(1, 128, 255));
+
+    // Only down, and only from the formats the decoders give.
+    QVERIFY(Verklein(foto, bron + QSize(1, 0)).isNull());
+    QVERIFY(Verklein(foto.convertToFormat(QImage::Format_Grayscale8), doel).isNull());
 }
 
 void Tst_Beel::vernieuwd_data()

@@ -23,7 +23,7 @@ void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag)
     const qsizetype i = g_reek ? g_reek->m_imag.indexOf(imag) : -1;
     if (i >= 0) {
         g_reek->m_imag.removeAt(i);
-        g_reek->m_vraa.removeAt(i);
+        g_reek->m_nr.removeAt(i);
     }
     if (vraa.pad.isEmpty()) {
         imag->Zet_Beel(QImage());
@@ -33,7 +33,7 @@ void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag)
     imag->show();
     if (g_reek) {
         g_reek->m_imag << imag;
-        g_reek->m_vraa << vraa;
+        g_reek->m_nr << g_reek->m_reek.Vraag(vraa);
     } else {
         imag->Zet_Beel(Haal_Beel(vraa));
     }
@@ -47,10 +47,10 @@ Foto_Reek::Foto_Reek() : m_buit(g_reek)
 Foto_Reek::~Foto_Reek()
 {
     g_reek = m_buit;
-    const QList<QImage> beel = Haal_Beel_Lijs(m_vraa);
+    const QList<QImage> beel = m_reek.Haal();
     for (qsizetype i = 0; i < m_imag.size(); ++i)
         if (m_imag[i])
-            m_imag[i]->Zet_Beel(beel[i]);
+            m_imag[i]->Zet_Beel(beel[m_nr[i]]);
 }
 
 void Lees_Text(const QString &st_naam, QPlainTextEdit *memo)

@@ -22,10 +22,10 @@ Beel_Vraa Foto_Vraa(uint16_t a, uint16_t b, const TImag *imag);
 void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag);
 
 // While a Foto_Reek lives, Toon_Foto_Pers shows or hides the image at once
-// but only notes which picture goes into it; the Foto_Reek decodes all of
-// them together, in parallel, and fills the images before its destructor
-// returns. A window that shows many pictures at once thus has them decoded
-// on all processor cores rather than one after another.
+// and sets a worker thread on its picture; the Foto_Reek fills the images
+// before its destructor returns. A window that shows many pictures at once
+// thus has them decoded on all processor cores, while it fills its other
+// controls, rather than one after another.
 class Foto_Reek
 {
 public:
@@ -36,8 +36,9 @@ public:
 
 private:
     friend void Toon_Foto_Pers(uint16_t, uint16_t, TImag *);
+    Beel_Reek m_reek;
     QList<QPointer<TImag>> m_imag;
-    QList<Beel_Vraa> m_vraa;
+    QList<int> m_nr; // of each image's request in m_reek
     Foto_Reek *m_buit; // the one that was gathering before this one
 };
 
