@@ -1,11 +1,12 @@
 // Start-up and navigation of the main window on two large families of
 // 1000 persons and 500 partnerships where every person and couple has a
 // photograph: of 4000 x 3000 pixels in the one, of 8000 x 5000 pixels (40
-// megapixels, hard links to one file) in the other. Each figure is printed with the floor it is held against, measured
-// in the same run:
+// megapixels, hard links to one file) in the other. Each figure is printed
+// with the floor it is held against, measured in the same run:
 //   P  decoding the pictures of the navigation with libjpeg at the DCT
 //      scale chosen for their controls, one after another on one thread;
-//   T  the same navigation in a copy of the family without pictures;
+//   T  the same navigation in a copy of the family without pictures (for
+//      each kind of move its own: from the same couple to the same one);
 //   W  a bare window that only shows itself, in a process of its own;
 //   H  the main window started in a folder without a family: its own
 //      widgets, fonts and first paint, which no picture can take away.
@@ -219,14 +220,18 @@ Meting Nu()
     return {klok.nsecsElapsed() / 1e6, ts.tv_sec * 1e3 + ts.tv_nsec / 1e6};
 }
 
-// A move as a click makes it, until the window is painted anew.
+// A move as a click makes it, until the window is painted anew: what the
+// move changed, as the event loop paints it after a click. (Painting the
+// whole window also repaints its scroll bars, which Qt fills on threads of
+// its own, and made the same move cost three times as much in one process
+// as in another.)
 Meting Navi(TForm_Hoof &hoof, uint16_t wd_pers)
 {
     const Meting begn = Nu();
     hoof.wd_pers_link = wd_pers;
     hoof.Verz_Data();
     hoof.Disp_Data();
-    hoof.repaint();
+    QCoreApplication::sendPostedEvents();
     return Nu() - begn;
 }
 
@@ -268,7 +273,9 @@ int Start(const QElapsedTimer &klok, const QString &fami, const QString &cach)
     QDir::setCurrent(fami);
     const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
     const int deco = Beel_Deco_Tel();
-    QCoreApplication::processEvents();
+    // Painted, as the moves are; the fetching ahead that a timer starts
+    // next is not part of it.
+    QCoreApplication::sendPostedEvents();
     Geef("start", klok.nsecsElapsed() / 1e6);
     QList<Beel_Vraa> vraag{Foto_Vraa(by_taal == 1 ? VLAG_CANA : VLAG_NEDE, 0, hoof->Imag_Vlag)};
     hoof->Foto_Paar(hoof->wd_pers_link, vraag);
@@ -296,11 +303,31 @@ int Meet(const QString &fami, const QString &leeg)
     Stop_Voor();
     Wach_Voor();
 
+    // Each quick move below, made here without picture files: its floor T.
+    const auto terug = [&] {
+        Navi(*hoof, 61);
+        return Navi(*hoof, NAVI);
+    };
+    // The children's couples and the parents' couple, once the window had
+    // time to fetch them.
+    const QList<uint16_t> buur = {61, 64, 1, 67, 70};
+    int k = 0, buur_deco = 0;
+    const auto naar_buur = [&] {
+        Navi(*hoof, NAVI);
+        QCoreApplication::processEvents();
+        Wach_Voor();
+        const int tel = Beel_Deco_Tel();
+        const Meting tijd = Navi(*hoof, buur[k++ % buur.size()]);
+        buur_deco += Beel_Deco_Tel() - tel;
+        return tijd;
+    };
     QDir::setCurrent(leeg);
     Geef("T", Best(SNEL, [&] {
         Navi(*hoof, ELDERS);
         return Navi(*hoof, NAVI);
     }).tijd);
+    Geef("T_terug", Best(SNEL, terug).tijd);
+    Geef("T_buur", Best(SNEL, naar_buur).tijd);
     QDir::setCurrent(fami);
 
     QList<Beel_Vraa> vraag;
@@ -338,23 +365,11 @@ int Meet(const QString &fami, const QString &leeg)
         Wis_Beel_Cach();
         return Navi(*hoof, NAVI);
     }).tijd);
-    Geef("terug", Best(SNEL, [&] {
-        Navi(*hoof, 61);
-        return Navi(*hoof, NAVI);
-    }).tijd);
-    // The children's couples and the parents' couple, once the window had
-    // time to fetch them.
-    const QList<uint16_t> buur = {61, 64, 1, 67, 70};
-    int k = 0, buur_deco = 0;
+    Geef("terug", Best(SNEL, terug).tijd);
+    k = buur_deco = 0;
     Geef("buur", Best(SNEL, [&] {
         Wis_Beel_Cach();
-        Navi(*hoof, NAVI);
-        QCoreApplication::processEvents();
-        Wach_Voor();
-        const int tel = Beel_Deco_Tel();
-        const Meting tijd = Navi(*hoof, buur[k++ % buur.size()]);
-        buur_deco += Beel_Deco_Tel() - tel;
-        return tijd;
+        return naar_buur();
     }).tijd);
     Geef("buur_deco", buur_deco);
 
@@ -419,7 +434,8 @@ void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QStr
                const QMap<QString, double> &warm, const QMap<QString, double> &m)
 {
     const int kern = QThread::idealThreadCount();
-    const double P = m["P"], T = m["T"], W = w["W"], lees = m["lees"];
+    const double P = m["P"], T = m["T"], T_terug = m["T_terug"], T_buur = m["T_buur"], W = w["W"],
+                 lees = m["lees"];
     std::printf("\n%s: P = %s (%d pictures), T = %s, W = %s, loaders = %s, cores = %d\n", naam,
                 qPrintable(Ms(P)), int(m["P_foto"]), qPrintable(Ms(T)), qPrintable(Ms(W)),
                 qPrintable(Ms(lees)), kern);
@@ -431,11 +447,11 @@ void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QStr
                 qPrintable(Ms(m["P_cpu"])));
     Rij("navigation, pictures only in the thumbnail cache", Ms(m["duim"]), QStringLiteral("T = %1").arg(Ms(T)),
         QStringLiteral("<= 3 T = %1").arg(Ms(3 * T)), m["duim"] <= 3 * T);
-    Rij("navigation back to a couple just seen", Ms(m["terug"]), QStringLiteral("T = %1").arg(Ms(T)),
-        QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T)), m["terug"] <= 1.5 * T);
+    Rij("navigation back to a couple just seen", Ms(m["terug"]), QStringLiteral("T = %1").arg(Ms(T_terug)),
+        QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_terug)), m["terug"] <= 1.5 * T_terug);
     Rij("navigation to a prefetched neighbour", Ms(m["buur"]) + QStringLiteral(", %1 dec.").arg(m["buur_deco"]),
-        QStringLiteral("T = %1").arg(Ms(T)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T)),
-        m["buur"] <= 1.5 * T);
+        QStringLiteral("T = %1").arg(Ms(T_buur)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_buur)),
+        m["buur"] <= 1.5 * T_buur);
     const double doel_warm = W + lees + 3 * T, H = h["start"], doel_warm_h = H + lees + 3 * T;
     Rij("start-up until the first couple is shown, thumbnails cached", Ms(warm["start"]),
         QStringLiteral("W + loaders + 3 T"), QStringLiteral("<= %1").arg(Ms(doel_warm)),
