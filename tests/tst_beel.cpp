@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTest>
+#include <QtEndian>
 #include <algorithm>
 #include <sys/stat.h>
 
@@ -305,7 +306,8 @@ void Tst_Beel::duim_geldig_data()
     // A green thumbnail next to a red photograph: used when it is valid,
     // else remade from the photograph. vorm: how the PNG is stored ("rgba"
     // as GNOME writes it, "palet" with a colour table, "kort" cut off,
-    // "reus" with a text that claims 2 GB, "geen" no PNG at all).
+    // "reus" with a text that claims 2 GB, "som" with a wrong checksum on
+    // its URI, "geen" no PNG at all).
     QTest::addColumn<QString>("uri");
     QTest::addColumn<qint64>("mtim");  // added to the photograph's
     QTest::addColumn<QString>("grot"); // Thumb::Size, when given
@@ -320,6 +322,7 @@ void Tst_Beel::duim_geldig_data()
     QTest::newRow("wrong size") << "" << qint64(0) << "123" << "rgb" << false;
     QTest::newRow("cut off") << "" << qint64(0) << "" << "kort" << false;
     QTest::newRow("a text claiming 2 GB") << "" << qint64(0) << "" << "reus" << false;
+    QTest::newRow("its URI damaged") << "" << qint64(0) << "" << "som" << false;
     QTest::newRow("no PNG") << "" << qint64(0) << "" << "geen" << false;
 }
 
@@ -351,6 +354,12 @@ void Tst_Beel::duim_geldig()
             data.chop(data.size() / 2);
         if (vorm == "reus") // after the header chunk: signature 8, header 25
             data.insert(33, QByteArray("\x7f\xff\xff\xf0tEXtThumb::URI\0", 19));
+        if (vorm == "som") { // the text itself intact, its checksum not
+            const qsizetype soort = data.indexOf("Thumb::URI") - 4;
+            QVERIFY(soort > 12);
+            const auto *p = reinterpret_cast<const uchar *>(data.constData());
+            data[soort + 4 + qFromBigEndian<quint32>(p + soort - 4)] ^= 1;
+        }
     }
     QFile file(duim_naam);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
