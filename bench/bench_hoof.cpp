@@ -425,7 +425,7 @@ void Rij(const char *wat, const QString &fig, const QString &vloer, const QStrin
 
 QString Ms(double ms)
 {
-    return QStringLiteral("%1 ms").arg(ms, 0, 'f', 1);
+    return QStringLiteral("%1 ms").arg(ms, 0, 'f', qAbs(ms) < 10 ? 2 : 1);
 }
 
 void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QString, double> &h,
@@ -487,7 +487,9 @@ int Stuur(const QString &map)
 
     QMap<QString, double> w, h, s0;
     QTemporaryDir geen_cach, geen_fami;
-    for (int i = 0; i < 5; ++i) {
+    // Start-ups of some 20 ms vary by several on a shared machine: the best
+    // of many.
+    for (int i = 0; i < 12; ++i) {
         Beter(w, Kind({QStringLiteral("--leeg")}));
         Beter(h, Kind({QStringLiteral("--start"), geen_fami.path(), geen_cach.path()}));
         Beter(s0, Kind({QStringLiteral("--start"), leeg, geen_cach.path()}));
@@ -498,7 +500,7 @@ int Stuur(const QString &map)
         for (int i = 0; i < 3; ++i) {
             QTemporaryDir cach;
             Beter(koud, Kind({QStringLiteral("--start"), fami, cach.path()}));
-            for (int j = 0; j < 2; ++j)
+            for (int j = 0; j < 4; ++j)
                 Beter(warm, Kind({QStringLiteral("--start"), fami, cach.path()}));
         }
         const QMap<QString, double> m = Kind({QStringLiteral("--meet"), fami, leeg});
