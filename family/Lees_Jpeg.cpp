@@ -13,7 +13,6 @@
 #include <jerror.h>
 #include <libexif/exif-data.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -279,9 +278,9 @@ public:
     explicit Best_Fd(const QString &pad)
     {
         QString fout;
-        m_fd = Open_Best_Fd(pad, fout);
-        struct stat st{};
-        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || st.st_size > MAX_BEST)) {
+        qint64 grot = 0;
+        m_fd = Open_Best_Fd(pad, fout, &grot);
+        if (m_fd >= 0 && grot > MAX_BEST) {
             ::close(m_fd);
             m_fd = -1;
         }
