@@ -81,26 +81,17 @@ QString Duim_Uri(const QString &pad)
     return QString::fromLatin1(QUrl::fromLocalFile(pad).toEncoded());
 }
 
-namespace {
-
-QString Uri_Pad(const QString &uri, int n)
+QString Duim_Pad(const QString &uri, int n)
 {
     const QByteArray md5 = QCryptographicHash::hash(uri.toLatin1(), QCryptographicHash::Md5);
     return Cach_Map() + QStringLiteral("/thumbnails/") + QLatin1String(Map_Naam(n)) + QLatin1Char('/')
            + QString::fromLatin1(md5.toHex()) + QStringLiteral(".png");
 }
 
-} // namespace
-
-QString Duim_Pad(const QString &pad, int n)
-{
-    return Uri_Pad(Duim_Uri(pad), n);
-}
-
 QImage Lees_Duim(const Duim_Best &best, int n, QSize doel)
 {
     QByteArray data;
-    if (!Lees_Best(Uri_Pad(best.uri, n), MAX_DUIM, data) || data.size() < 24)
+    if (!Lees_Best(Duim_Pad(best.uri, n), MAX_DUIM, data) || data.size() < 24)
         return QImage();
     // The size from the header, which comes first in every PNG: a thumbnail
     // that does not cover the control is not decoded. One smaller than its
@@ -126,7 +117,7 @@ QImage Lees_Duim(const Duim_Best &best, int n, QSize doel)
 
 bool Schr_Duim(const Duim_Best &best, int n, const QImage &duim)
 {
-    const QString doel = Uri_Pad(best.uri, n);
+    const QString doel = Duim_Pad(best.uri, n);
     const QString map = QFileInfo(doel).path();
     if (duim.isNull() || !Maak_Map(map))
         return false;

@@ -33,8 +33,8 @@ int Duim_Kies(QSize beel, QSize doel);
 // "file://" and the absolute path, percent-encoded.
 QString Duim_Uri(const QString &pad);
 
-// Where the thumbnail of standard size n of the file at pad lives.
-QString Duim_Pad(const QString &pad, int n);
+// Where the thumbnail of standard size n of the file with that URI lives.
+QString Duim_Pad(const QString &uri, int n);
 
 // The thumbnail of standard size n when a valid one exists (its URI, time
 // and, when given, size match the file) and covers doel; else a null image.
