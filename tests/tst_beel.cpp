@@ -63,6 +63,20 @@ static bool Kleur(QRgb p, QColor k)
            && qAbs(qBlue(p) - k.blue()) < 40;
 }
 
+// The largest difference of any colour of any pixel of two pictures of
+// the same size.
+static int Grootst_Verschil(const QImage &een, const QImage &ander)
+{
+    int grootst = 0;
+    for (int y = 0; y < een.height(); ++y)
+        for (int x = 0; x < een.width(); ++x) {
+            const QRgb a = een.pixel(x, y), b = ander.pixel(x, y);
+            grootst = std::max({grootst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                qAbs(qBlue(a) - qBlue(b))});
+        }
+    return grootst;
+}
+
 static QRgb Midd(const TImag &imag)
 {
     return imag.Beel().pixel(imag.Beel().width() / 2, imag.Beel().height() / 2);
@@ -235,13 +249,7 @@ void Tst_Beel::verklein()
     QCOMPARE(klein.size(), doel);
     const QImage qt = foto.convertToFormat(QImage::Format_RGB32).scaled(doel, Qt::IgnoreAspectRatio,
                                                                         Qt::SmoothTransformation);
-    int grootst = 0;
-    for (int y = 0; y < doel.height(); ++y)
-        for (int x = 0; x < doel.width(); ++x) {
-            const QRgb a = klein.pixel(x, y), b = qt.pixel(x, y);
-            grootst = std::max({grootst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                                qAbs(qBlue(a) - qBlue(b))});
-        }
+    const int grootst = Grootst_Verschil(klein, qt);
     QVERIFY2(grootst <= 3, qPrintable(QString::number(grootst)));
 
     const QImage vlak = Verklein(Vol(bron, QColor(1, 128, 255)).convertToFormat(QImage::Format(formaat)), doel);
@@ -446,13 +454,7 @@ void Tst_Beel::hoof_als_voorheen()
         const QImage nu = im->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage toen = Voorheen("Foto/" + code + ".jpg", im->size());
         QCOMPARE(nu.size(), toen.size());
-        int grootst = 0;
-        for (int y = 0; y < nu.height(); ++y)
-            for (int x = 0; x < nu.width(); ++x) {
-                const QRgb a = nu.pixel(x, y), b = toen.pixel(x, y);
-                grootst = std::max({grootst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                                qAbs(qBlue(a) - qBlue(b))});
-            }
+        const int grootst = Grootst_Verschil(nu, toen);
         QVERIFY2(grootst <= 24, qPrintable(code + ": " + QString::number(grootst)));
     }
 }
