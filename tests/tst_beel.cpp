@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
@@ -121,6 +122,7 @@ private slots:
     void onbeschrijfbaar();
     void duim_rechtop();
     void hoof_als_voorheen();
+    void imag_onder();
     void hoof_eenmaal();
 
 private:
@@ -457,6 +459,35 @@ void Tst_Beel::hoof_als_voorheen()
         const int grootst = Grootst_Verschil(nu, toen);
         QVERIFY2(grootst <= 24, qPrintable(code + ": " + QString::number(grootst)));
     }
+}
+
+void Tst_Beel::imag_onder()
+{
+    // A picture without transparency is painted without the window under
+    // it; with transparency, or once cleared, the window shows again.
+    QWidget raam;
+    raam.setAutoFillBackground(true);
+    QPalette kleur = raam.palette();
+    kleur.setColor(QPalette::Window, Qt::green);
+    raam.setPalette(kleur);
+    raam.resize(80, 100);
+    auto *imag = new TImag(&raam);
+    imag->setGeometry(10, 10, 40, 60);
+    raam.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&raam));
+    // What the window shows, not a fresh rendering of it.
+    const auto midd = [&] {
+        QCoreApplication::sendPostedEvents();
+        return raam.screen()->grabWindow(raam.winId()).toImage().pixel(imag->geometry().center());
+    };
+    imag->Zet_Beel(Vol(QSize(40, 60), Qt::red));
+    QVERIFY(Kleur(midd(), Qt::red));
+    QImage half(40, 60, QImage::Format_ARGB32);
+    half.fill(QColor(0, 0, 255, 128));
+    imag->Zet_Beel(half);
+    QVERIFY(Kleur(midd(), QColor(0, 127, 128)));
+    imag->Zet_Beel(QImage());
+    QVERIFY(Kleur(midd(), Qt::green));
 }
 
 void Tst_Beel::hoof_eenmaal()

@@ -62,6 +62,9 @@ void TImag::Zet_Beel(const QImage &beel)
     } else {
         m_beel = beel;
     }
+    // A picture without transparency covers the whole control: what lies
+    // under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_beel.isNull() && !m_beel.hasAlphaChannel());
     update();
 }
 
