@@ -154,7 +154,9 @@ void TForm_Hoof::FormShow()
         return;
     Vuln_Oudr();
     wd_pers_begn = wd_pers_link;
-    Naar_Pers(wd_pers_link);
+    // The couple is shown once, by the language switch, and the flag is
+    // made beside the couple's pictures.
+    Foto_Reek reek;
     if (Best_Bsta(QStringLiteral("Foto\\Vlag Nederland.jpg"))) {
         if (by_taal == 1)
             Toon_Foto_Pers(VLAG_CANA, 0, Imag_Vlag);
@@ -163,6 +165,7 @@ void TForm_Hoof::FormShow()
     } else {
         Imag_Vlag->hide();
     }
+    Kies_Pers(wd_pers_link);
     Wijz_Taal();
 }
 
@@ -190,6 +193,12 @@ void TForm_Hoof::FormClose()
 
 void TForm_Hoof::Naar_Pers(uint16_t wd_pers)
 {
+    Kies_Pers(wd_pers);
+    Disp_Data();
+}
+
+void TForm_Hoof::Kies_Pers(uint16_t wd_pers)
+{
     // Only a damaged settings file or a fault could hand an index past the
     // table; it is shown as "no person".
     wd_pers_link = wd_pers <= wd_aant_pers ? wd_pers : 0;
@@ -203,7 +212,6 @@ void TForm_Hoof::Naar_Pers(uint16_t wd_pers)
         m_plek = m_gesc.size() - 1;
     }
     Verz_Data();
-    Disp_Data();
 }
 
 void TForm_Hoof::Stap(int stap)

@@ -162,6 +162,8 @@ private:
     // cache while the user looks at this one.
     void Haal_Voor();
     void FormClose();
+    // Naar_Pers without showing the couple.
+    void Kies_Pers(uint16_t wd_pers);
     void Stap(int stap);
 
     Zijde m_link{}, m_rech{};

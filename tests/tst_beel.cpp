@@ -492,9 +492,9 @@ void Tst_Beel::imag_onder()
 
 void Tst_Beel::hoof_eenmaal()
 {
-    // Start-up shows the couple twice (the language captions follow the
-    // first display) and decodes each picture once; after the display the
-    // pictures one click away are fetched, so moving there decodes nothing.
+    // Start-up shows the couple once, with the language captions, and
+    // decodes each picture once; after the display the pictures one click
+    // away are fetched, so moving there decodes nothing.
     m_dir->Schr("Pers.txt", {"Personen", P("A0001", "M"), P("A0002", "V"), P("A0003", "M"),
                              P("A0004", "V"), P("A0005", "V"), P("A0006", "M")});
     m_dir->Schr("Part.txt", {"Partners", Part_Regl("A0001", "A0002", "", "", "", "", {"A0003", "A0004"}),
