@@ -50,11 +50,16 @@ Delen Maak_Delen(int bron, int doel)
 
 // The source rows of one target row added up with their shares (at most
 // 255 * 256 in all, so that 16 bits hold it) and brought back to bytes,
-// as 16-bit values in som; eight bytes at a time.
-void Omlaag(const uchar *const *lijn, const V8_16 *gew, int aant, size_t lang, V8_16 *som)
+// as 16-bit values in som; eight bytes at a time. AANT is the number of
+// rows when known here, so that the loop over them unrolls; 0 when it is
+// only known at run time.
+template <int AANT>
+void Omlaag(const uchar *const *lijn, const V8_16 *gew, int aant_nu, size_t lang, V8_16 *som)
 {
+    const int aant = AANT ? AANT : aant_nu;
     const auto blok = [&](size_t x, size_t n) {
         V8_16 s = V8_16{} + 128;
+#pragma GCC unroll 4
         for (int j = 0; j < aant; ++j) {
             V8_8 v{};
             std::memcpy(&v, lijn[j] + x, n);
@@ -67,6 +72,17 @@ void Omlaag(const uchar *const *lijn, const V8_16 *gew, int aant, size_t lang, V
         blok(x, 8);
     if (x < lang) // the end of the row, without reading past it
         blok(x, lang - x);
+}
+
+void Omlaag(const uchar *const *lijn, const V8_16 *gew, int aant, size_t lang, V8_16 *som)
+{
+    switch (aant) {
+    case 1: return Omlaag<1>(lijn, gew, aant, lang, som);
+    case 2: return Omlaag<2>(lijn, gew, aant, lang, som);
+    case 3: return Omlaag<3>(lijn, gew, aant, lang, som);
+    case 4: return Omlaag<4>(lijn, gew, aant, lang, som);
+    default: return Omlaag<0>(lijn, gew, aant, lang, som);
+    }
 }
 
 // One target row along the row from som (bytes as 16-bit values), two
