@@ -6,7 +6,8 @@
 //   P  decoding the pictures of the navigation with libjpeg at the DCT
 //      scale chosen for their controls, one after another on one thread;
 //   T  the same navigation in a copy of the family without pictures (for
-//      each kind of move its own: from the same couple to the same one);
+//      each kind of move its own: from the same couple to the same one),
+//      made in turn with the navigation it is the floor of;
 //   W  a bare window that only shows itself, in a process of its own;
 //   H  the main window started in a folder without a family: its own
 //      widgets, fonts and first paint, which no picture can take away.
@@ -298,21 +299,21 @@ int Meet(const QString &fami, const QString &leeg)
     Meet_Lees();
     const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
     QCoreApplication::processEvents();
-    // The floors are measured on a quiet machine: what the start-up began
+    // The figures are measured on a quiet machine: what the start-up began
     // to fetch ahead is dropped or finished first.
     Stop_Voor();
     Wach_Voor();
 
-    // Each quick move below, made here without picture files: its floor T.
+    // Back to a couple just seen.
     const auto terug = [&] {
         Navi(*hoof, 61);
         return Navi(*hoof, NAVI);
     };
     // The children's couples and the parents' couple, once the window had
-    // time to fetch them.
+    // time to fetch them; k counts the moves made.
     const QList<uint16_t> buur = {61, 64, 1, 67, 70};
-    int k = 0, buur_deco = 0;
-    const auto naar_buur = [&] {
+    int buur_deco = 0;
+    const auto naar_buur = [&](int &k) {
         Navi(*hoof, NAVI);
         QCoreApplication::processEvents();
         Wach_Voor();
@@ -321,14 +322,6 @@ int Meet(const QString &fami, const QString &leeg)
         buur_deco += Beel_Deco_Tel() - tel;
         return tijd;
     };
-    QDir::setCurrent(leeg);
-    Geef("T", Best(SNEL, [&] {
-        Navi(*hoof, ELDERS);
-        return Navi(*hoof, NAVI);
-    }).tijd);
-    Geef("T_terug", Best(SNEL, terug).tijd);
-    Geef("T_buur", Best(SNEL, naar_buur).tijd);
-    QDir::setCurrent(fami);
 
     QList<Beel_Vraa> vraag;
     hoof->Foto_Paar(NAVI, vraag);
@@ -360,17 +353,39 @@ int Meet(const QString &fami, const QString &leeg)
     });
     Geef("koud", koud.tijd);
     Geef("koud_cpu", koud.cpu);
-    Geef("duim", Best(SNEL, [&] {
+    Wach_Voor(); // every thumbnail of the move written
+
+    // Each quick move is made in turn in the copy without picture files
+    // (its floor T) and here: a machine that is slower for a while slows
+    // both alike.
+    const auto om_beurt = [&](const char *naam_vloer, const char *naam, const std::function<Meting()> &vloer,
+                              const std::function<Meting()> &meet) {
+        Meting best_vloer{1e9, 0}, best{1e9, 0};
+        for (int i = 0; i < SNEL; ++i) {
+            QDir::setCurrent(leeg);
+            const Meting v = vloer();
+            QDir::setCurrent(fami);
+            const Meting m = meet();
+            best_vloer = v.tijd < best_vloer.tijd ? v : best_vloer;
+            best = m.tijd < best.tijd ? m : best;
+        }
+        Geef(naam_vloer, best_vloer.tijd);
+        Geef(naam, best.tijd);
+    };
+    om_beurt("T", "duim", [&] {
+        Navi(*hoof, ELDERS);
+        return Navi(*hoof, NAVI);
+    }, [&] {
         Navi(*hoof, ELDERS);
         Wis_Beel_Cach();
         return Navi(*hoof, NAVI);
-    }).tijd);
-    Geef("terug", Best(SNEL, terug).tijd);
-    k = buur_deco = 0;
-    Geef("buur", Best(SNEL, [&] {
+    });
+    om_beurt("T_terug", "terug", terug, terug);
+    int k_vloer = 0, k = 0;
+    om_beurt("T_buur", "buur", [&] { return naar_buur(k_vloer); }, [&] {
         Wis_Beel_Cach();
-        return naar_buur();
-    }).tijd);
+        return naar_buur(k);
+    });
     Geef("buur_deco", buur_deco);
 
     QElapsedTimer klok;
@@ -485,23 +500,22 @@ int Stuur(const QString &map)
     Maak_Fami(fami40, 8000, 5000, true);
     Maak_Fami(leeg, 0, 0, false);
 
-    QMap<QString, double> w, h, s0;
     QTemporaryDir geen_cach, geen_fami;
-    // Start-ups of some 20 ms vary by several on a shared machine: the best
-    // of many.
-    for (int i = 0; i < 12; ++i) {
-        Beter(w, Kind({QStringLiteral("--leeg")}));
-        Beter(h, Kind({QStringLiteral("--start"), geen_fami.path(), geen_cach.path()}));
-        Beter(s0, Kind({QStringLiteral("--start"), leeg, geen_cach.path()}));
-    }
     for (const auto &[naam, fami] : {qMakePair("4000 x 3000 (12 MP) for everyone", fami12),
                                      qMakePair("8000 x 5000 (40 MP) for everyone", fami40)}) {
-        QMap<QString, double> koud, warm;
+        // Start-ups of some 20 ms vary by several on a shared machine: the
+        // best of many, each with its floors in turn, so that a machine
+        // that is slower for a while slows them alike.
+        QMap<QString, double> w, h, s0, koud, warm;
         for (int i = 0; i < 3; ++i) {
             QTemporaryDir cach;
             Beter(koud, Kind({QStringLiteral("--start"), fami, cach.path()}));
-            for (int j = 0; j < 4; ++j)
+            for (int j = 0; j < 4; ++j) {
                 Beter(warm, Kind({QStringLiteral("--start"), fami, cach.path()}));
+                Beter(w, Kind({QStringLiteral("--leeg")}));
+                Beter(h, Kind({QStringLiteral("--start"), geen_fami.path(), geen_cach.path()}));
+                Beter(s0, Kind({QStringLiteral("--start"), leeg, geen_cach.path()}));
+            }
         }
         const QMap<QString, double> m = Kind({QStringLiteral("--meet"), fami, leeg});
         Fami_Tabl(naam, w, h, s0, koud, warm, m);
