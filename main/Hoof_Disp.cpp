@@ -189,7 +189,11 @@ void TForm_Hoof::Disp_Data()
               {wd_code_vadr_link, wd_code_moed_link, st_code_vadr_link, st_code_moed_link},
               Butn_Oudr_Link, Imag_Vadr_Link, Imag_Moed_Link);
 
-    for (int k = 1; k <= MAX_KIND; ++k) {
+    // Only the fields past the new couple's children are hidden: hiding a
+    // field that is filled again straight after costs a repaint of its
+    // area and moves the keyboard focus away from it.
+    const int by_kind = bl_vind_part ? qMin<int>(Part_Rec(wd_part_midd).by_telk, MAX_KIND) : 0;
+    for (int k = by_kind + 1; k <= MAX_KIND; ++k) {
         Butn_Kin[size_t(k)]->hide();
         Imag_Kin[size_t(k)]->hide();
     }
@@ -225,7 +229,7 @@ void TForm_Hoof::Disp_Data()
     Toon_Foto_Pers(wd_pers_link, wd_pers_rech, Imag_Trou);
 
     const rd_part &t = Part_Rec(wd_part_midd);
-    for (int k = 1; k <= t.by_telk && k <= MAX_KIND; ++k) {
+    for (int k = 1; k <= by_kind; ++k) {
         const uint16_t c = t.ar_kind[size_t(k)];
         const QString capt = Pers_Rec(c).st_roep + Jaar_Pers(c);
         Butn_Kin[size_t(k)]->setText(capt);

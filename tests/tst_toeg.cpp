@@ -306,6 +306,11 @@ void Tst_Toeg::hoof_toets()
     W(knop)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(W(knop), Qt::Key(toets));
     QCOMPARE(m_hoof->st_pers_link, pers);
+    // The focus stays on the command while the new couple still has it.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->isVisible());
+    if (W(knop)->isVisible())
+        QCOMPARE(focus, W(knop));
 }
 
 void Tst_Toeg::vens_namen_data()
