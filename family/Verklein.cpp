@@ -122,11 +122,51 @@ void Langs(const uint16_t *som, const Delen &kol, const V8_16 *gew2, QRgb *doel,
     }
 }
 
+// What scaling from one size to another needs besides the picture: the
+// shares along both directions, and those along the row in pairs, each
+// four times over.
+struct Tabel {
+    Delen kol, rij;
+    std::vector<V8_16> gew2;
+};
+
+Tabel Maak_Tabel(QSize bron, QSize maat)
+{
+    Tabel t{Maak_Delen(bron.width(), maat.width()), Maak_Delen(bron.height(), maat.height()), {}};
+    t.gew2.resize(size_t((maat.width() + 1) / 2) * size_t(t.kol.breed));
+    for (int x = 0; x < maat.width(); ++x)
+        for (int i = 0; i < t.kol.breed; ++i)
+            for (int k = 0; k < 4; ++k)
+                t.gew2[size_t(x / 2 * t.kol.breed + i)][x % 2 * 4 + k] = t.kol.gew[size_t(x * t.kol.breed + i)];
+    return t;
+}
+
+// The pictures of a family mostly share a few shapes, and the controls
+// have a few sizes: each thread keeps the tables of its last scalings.
+const Tabel &Haal_Tabel(QSize bron, QSize maat)
+{
+    struct Plek {
+        QSize bron, maat;
+        Tabel tabel;
+    };
+    thread_local std::vector<Plek> plekken; // the last one used first
+    const auto it = std::find_if(plekken.begin(), plekken.end(),
+                                 [&](const Plek &p) { return p.bron == bron && p.maat == maat; });
+    if (it != plekken.end()) {
+        std::rotate(plekken.begin(), it, it + 1);
+    } else {
+        if (plekken.size() == 8)
+            plekken.pop_back();
+        plekken.insert(plekken.begin(), Plek{bron, maat, Maak_Tabel(bron, maat)});
+    }
+    return plekken.front().tabel;
+}
+
 template <int STAP>
 QImage Verklein_Stap(const QImage &bron, QSize maat)
 {
-    const Delen kol = Maak_Delen(bron.width(), maat.width());
-    const Delen rij = Maak_Delen(bron.height(), maat.height());
+    const Tabel &tabel = Haal_Tabel(bron.size(), maat);
+    const Delen &kol = tabel.kol, &rij = tabel.rij;
     const size_t lang = size_t(bron.width()) * STAP;
     // Room behind the row: the last target pixel reads its full number of
     // shares, and a pixel of three bytes is read as four values.
@@ -134,12 +174,6 @@ QImage Verklein_Stap(const QImage &bron, QSize maat)
     QImage uit(maat, QImage::Format_RGB32);
     if (uit.isNull())
         return uit;
-    // The shares of each pair of target pixels, each four times over.
-    std::vector<V8_16> gew2(size_t((maat.width() + 1) / 2) * size_t(kol.breed));
-    for (int x = 0; x < maat.width(); ++x)
-        for (int i = 0; i < kol.breed; ++i)
-            for (int k = 0; k < 4; ++k)
-                gew2[size_t(x / 2 * kol.breed + i)][x % 2 * 4 + k] = kol.gew[size_t(x * kol.breed + i)];
     const auto langs = [&]() -> void (*)(const uint16_t *, const Delen &, const V8_16 *, QRgb *, int) {
         switch (kol.breed) {
         case 2: return Langs<STAP, 2>;
@@ -164,7 +198,7 @@ QImage Verklein_Stap(const QImage &bron, QSize maat)
             }
         }
         Omlaag(lijn.data(), gew.data(), aant, lang, som.data());
-        langs(reinterpret_cast<const uint16_t *>(som.data()), kol, gew2.data(),
+        langs(reinterpret_cast<const uint16_t *>(som.data()), kol, tabel.gew2.data(),
               reinterpret_cast<QRgb *>(uit.scanLine(y)), maat.width());
     }
     return uit;
