@@ -419,7 +419,7 @@ void Tst_Hoof::kinderen()
     QCOMPARE(m_hoof->wd_code_kind[1], 3);
     QCOMPARE(m_hoof->wd_code_kind[3], 5);
     QCOMPARE(W<QPushButton>("Butn_KinA")->geometry(), QRect(520, 256 + 40 * 9, 200, 36));
-    // To a couple with fewer children: the fields past them are emptied.
+    // To a couple with fewer children: the fields past theirs are hidden.
     m_hoof->Naar_Pers(6);
     QCOMPARE(W<QPushButton>("Butn_Kin1")->text(), "Jan (1950)");
     QVERIFY(Zicht("Butn_Kin1"));
