@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -20,8 +20,10 @@ static bool Deel_Veil(const QString &deel)
 // device under one of our names would block or never end when read.
 static bool Soort_Goed(const QString &pad, bool laatste)
 {
-    const QFileInfo info(pad);
-    return laatste ? info.isFile() : info.isDir();
+    struct stat st{};
+    if (::stat(QFile::encodeName(pad).constData(), &st) != 0)
+        return false;
+    return laatste ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode);
 }
 
 namespace {
@@ -86,11 +88,12 @@ QStringList Zelfde_Naam(const QString &map, const QString &deel)
     return uit;
 }
 
-// The entry of folder map named deel, exactly or else in other letter case.
-QString Zoek_Deel(const QString &map, const QString &deel, bool laatste)
+// The entry of folder map named deel, exactly (unless known to be missing)
+// or else in other letter case.
+QString Zoek_Deel(const QString &map, const QString &deel, bool laatste, bool exact_weg)
 {
     const QString pad = map.isEmpty() ? deel : map + QLatin1Char('/') + deel;
-    if (Soort_Goed(pad, laatste))
+    if (!exact_weg && Soort_Goed(pad, laatste))
         return pad;
     for (const QString &naam : Zelfde_Naam(map.isEmpty() ? QStringLiteral(".") : map, deel)) {
         const QString kand = map.isEmpty() ? naam : map + QLatin1Char('/') + naam;
@@ -108,9 +111,16 @@ static QString Zoek_Pad(const QString &st_naam, bool bl_map)
     for (const QString &deel : delen)
         if (!Deel_Veil(deel))
             return QString();
+    // Nearly always the name is exact: one look at the whole path.
+    const QString exact = delen.join(QLatin1Char('/'));
+    if (Soort_Goed(exact, !bl_map))
+        return exact;
+    // Found exactly, the folders lead to the name just missed.
+    const QString map_exact = exact.left(qMax(0, exact.lastIndexOf(QLatin1Char('/'))));
     QString pad;
     for (int i = 0; i < delen.size(); ++i) {
-        pad = Zoek_Deel(pad, delen.at(i), !bl_map && i == delen.size() - 1);
+        const bool laatste = i == delen.size() - 1;
+        pad = Zoek_Deel(pad, delen.at(i), !bl_map && laatste, laatste && pad == map_exact);
         if (pad.isEmpty())
             return QString();
     }

@@ -174,6 +174,8 @@ void Tst_Best::gewoon_data()
     QTest::newRow("link to a file is read")
         << QStringList{"f echt.ini", "l Telgboek.ini echt.ini"} << "Telgboek.ini" << "Telgboek.ini";
     QTest::newRow("folder on the way is a file") << QStringList{"f Foto"} << "Foto\\A0001.jpg" << "";
+    QTest::newRow("folder on the way is a file, the folder in other case")
+        << QStringList{"f Foto", "f foto/A0001.jpg"} << "Foto\\A0001.jpg" << "foto/A0001.jpg";
 }
 
 void Tst_Best::gewoon()
