@@ -105,12 +105,17 @@ QString Zoek_Deel(const QString &map, const QString &deel, bool laatste, bool ex
 
 } // namespace
 
-static QString Zoek_Pad(const QString &st_naam, bool bl_map)
+bool Best_Veil(const QString &st_naam)
 {
     const QStringList delen = st_naam.split(QLatin1Char('\\'));
-    for (const QString &deel : delen)
-        if (!Deel_Veil(deel))
-            return QString();
+    return std::all_of(delen.cbegin(), delen.cend(), Deel_Veil);
+}
+
+static QString Zoek_Pad(const QString &st_naam, bool bl_map)
+{
+    if (!Best_Veil(st_naam))
+        return QString();
+    const QStringList delen = st_naam.split(QLatin1Char('\\'));
     // Nearly always the name is exact: one look at the whole path.
     const QString exact = delen.join(QLatin1Char('/'));
     if (Soort_Goed(exact, !bl_map))

@@ -12,6 +12,10 @@
 // absolute name, a drive, "." or "..", a "/" inside a part).
 QString Best_Pad(const QString &st_naam);
 
+// True when no part of the Windows name could lead out of the working
+// directory (see Best_Pad).
+bool Best_Veil(const QString &st_naam);
+
 // The same for a folder ("Hist").
 QString Best_Map(const QString &st_naam);
 

@@ -15,10 +15,10 @@ bool Lees_Regl::open(const QString &st_naam)
     const QString pad = Best_Pad(st_naam);
     if (pad.isEmpty()) {
         // Something else (a folder, a pipe, a link to a device) may stand
-        // under the very name.
-        const QFileInfo info(QString(st_naam).replace(QLatin1Char('\\'), QLatin1Char('/')));
-        m_fout = info.exists() ? QStringLiteral("geen gewoon bestand")
-                               : QStringLiteral("bestand niet gevonden");
+        // under the very name; a name that leads elsewhere is not looked at.
+        const QString pad_los = QString(st_naam).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const bool bl_iets = Best_Veil(st_naam) && QFileInfo(pad_los).exists();
+        m_fout = bl_iets ? QStringLiteral("geen gewoon bestand") : QStringLiteral("bestand niet gevonden");
         return false;
     }
     return Open_Best(m_file, pad, m_fout);

@@ -4,6 +4,7 @@
 #include "family/Lees_Regl.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <ctime>
 #include <fcntl.h>
@@ -146,12 +147,22 @@ void Tst_Best::regels()
 
 void Tst_Best::open_fout()
 {
+    // Names that lead out of the folder are not looked at: Qt would warn of
+    // the NUL, and /etc/passwd would be "no regular file".
+    QTest::failOnWarning(QRegularExpression(".*"));
     Fixt_Dir dir;
     QDir().mkdir("Pers.txt");
-    Lees_Regl lezr;
-    QVERIFY(!lezr.open("Pers.txt"));
-    QVERIFY(!lezr.errorString().isEmpty());
-    QVERIFY(!lezr.open("Part.txt"));
+    const QList<QPair<QString, QString>> gevallen = {
+        {"Pers.txt", "geen gewoon bestand"},
+        {"Part.txt", "bestand niet gevonden"},
+        {"\\etc\\passwd", "bestand niet gevonden"},
+        {QString("Pers") + QChar(0) + ".txt", "bestand niet gevonden"},
+    };
+    for (const auto &[naam, fout] : gevallen) {
+        Lees_Regl lezr;
+        QVERIFY(!lezr.open(naam));
+        QCOMPARE(lezr.errorString(), fout);
+    }
 }
 
 void Tst_Best::gewoon_data()
