@@ -105,22 +105,30 @@ QString Zoek_Deel(const QString &map, const QString &deel, bool laatste, bool ex
 
 } // namespace
 
-bool Best_Veil(const QString &st_naam)
+// The parts of the Windows name; none when one of them could lead out of
+// the working directory.
+static QStringList Veil_Delen(const QString &st_naam)
 {
     const QStringList delen = st_naam.split(QLatin1Char('\\'));
-    return std::all_of(delen.cbegin(), delen.cend(), Deel_Veil);
+    return std::all_of(delen.cbegin(), delen.cend(), Deel_Veil) ? delen : QStringList();
+}
+
+bool Best_Veil(const QString &st_naam)
+{
+    return !Veil_Delen(st_naam).isEmpty();
 }
 
 static QString Zoek_Pad(const QString &st_naam, bool bl_map)
 {
-    if (!Best_Veil(st_naam))
+    const QStringList delen = Veil_Delen(st_naam);
+    if (delen.isEmpty())
         return QString();
-    const QStringList delen = st_naam.split(QLatin1Char('\\'));
     // Nearly always the name is exact: one look at the whole path.
     const QString exact = delen.join(QLatin1Char('/'));
     if (Soort_Goed(exact, !bl_map))
         return exact;
-    // Found exactly, the folders lead to the name just missed.
+    // When the folders are found as named, the last part is the exact name
+    // just missed.
     const QString map_exact = exact.left(qMax(0, exact.lastIndexOf(QLatin1Char('/'))));
     QString pad;
     for (int i = 0; i < delen.size(); ++i) {
