@@ -329,6 +329,13 @@ QList<QImage> Beel_Reek::Haal()
     return uit;
 }
 
+void Beel_Begn()
+{
+    QThreadPool &werk = Staat().werk;
+    for (int i = 0; i < werk.maxThreadCount(); ++i)
+        werk.start([] {});
+}
+
 void Voor_Beel(const QList<Beel_Vraa> &vraag)
 {
     Stop_Voor();

@@ -45,6 +45,10 @@ private:
     std::shared_ptr<Gedeeld> m_staat; // shared with the helpers
 };
 
+// Starts the helpers of Beel_Reek ahead of the first display, so that its
+// pictures do not wait for threads to start.
+void Beel_Begn();
+
 // Brings the requests into the memory cache in the background at the
 // lowest priority; what was still to do from an earlier call is dropped.
 void Voor_Beel(const QList<Beel_Vraa> &vraag);

@@ -2,6 +2,7 @@
 
 #include "common/Unit_Glob.h"
 #include "common/Unit_Toeg.h"
+#include "family/Beel_Cach.h"
 #include "family/Best_Pad.h"
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
@@ -19,6 +20,7 @@
 
 TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
 {
+    Beel_Begn(); // the picture helpers start while the window is built
     setObjectName(QStringLiteral("Form_Hoof"));
     setWindowTitle(QStringLiteral("Telgboek"));
     Bouw();
@@ -166,6 +168,13 @@ void TForm_Hoof::FormShow()
         Imag_Vlag->hide();
     }
     Kies_Pers(wd_pers_link);
+    // The couple's pictures are set going before the captions and texts,
+    // which take a fresh process some milliseconds: by the time the
+    // display asks for them, they are there.
+    QList<Beel_Vraa> vraag;
+    Foto_Paar(wd_pers_link, vraag);
+    for (const Beel_Vraa &vraa : vraag)
+        reek.Vraag(vraa);
     Wijz_Taal();
 }
 

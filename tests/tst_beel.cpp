@@ -124,6 +124,7 @@ private slots:
     void hoof_als_voorheen();
     void imag_onder();
     void hoof_eenmaal();
+    void reek_genest();
 
 private:
     // One person A0001 with a photograph, shown in an image of size maat.
@@ -519,6 +520,32 @@ void Tst_Beel::hoof_eenmaal()
     QCOMPARE(Beel_Deco_Tel(), voor);
     hoof.Naar_Pers(1);
     QCOMPARE(Beel_Deco_Tel(), voor);
+}
+
+void Tst_Beel::reek_genest()
+{
+    // A display filled inside another one joins it: a picture set going
+    // ahead and then asked for by its control is decoded once (a large one,
+    // still being decoded when the control asks), and the control gets it
+    // when the outer display ends.
+    QVERIFY(Schr_Jpeg("Foto/A0001.jpg", Vol(QSize(3000, 2000), Qt::red)));
+    Laad_Fami(*m_dir, {P("A0001", "M")}, {});
+    QWidget vens;
+    auto *imag = new TImag(&vens);
+    imag->resize(600, 400);
+    const int tel = Beel_Deco_Tel();
+    {
+        Foto_Reek buit;
+        buit.Vraag(Foto_Vraa(1, 0, imag));
+        {
+            Foto_Reek binn;
+            Toon_Foto_Pers(1, 0, imag);
+        }
+        QVERIFY(imag->Beel().isNull());
+    }
+    QCOMPARE(Beel_Deco_Tel() - tel, 1);
+    QCOMPARE(imag->Beel().size(), imag->Maat_Px());
+    QVERIFY(Kleur(imag->Beel().pixel(300, 200), Qt::red));
 }
 
 QTEST_MAIN(Tst_Beel)

@@ -39,18 +39,26 @@ void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag)
     }
 }
 
-Foto_Reek::Foto_Reek() : m_buit(g_reek)
+Foto_Reek::Foto_Reek()
 {
-    g_reek = this;
+    if (!g_reek)
+        g_reek = this;
 }
 
 Foto_Reek::~Foto_Reek()
 {
-    g_reek = m_buit;
+    if (g_reek != this)
+        return;
+    g_reek = nullptr;
     const QList<QImage> beel = m_reek.Haal();
     for (qsizetype i = 0; i < m_imag.size(); ++i)
         if (m_imag[i])
             m_imag[i]->Zet_Beel(beel[m_nr[i]]);
+}
+
+void Foto_Reek::Vraag(const Beel_Vraa &vraa)
+{
+    (g_reek ? g_reek : this)->m_reek.Vraag(vraa);
 }
 
 void Lees_Text(const QString &st_naam, QPlainTextEdit *memo)

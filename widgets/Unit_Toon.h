@@ -25,7 +25,8 @@ void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag);
 // and sets a worker thread on its picture; the Foto_Reek fills the images
 // before its destructor returns. A window that shows many pictures at once
 // thus has them decoded on all processor cores, while it fills its other
-// controls, rather than one after another.
+// controls, rather than one after another. A Foto_Reek made while another
+// one gathers adds to that one, which fills the images when it ends.
 class Foto_Reek
 {
 public:
@@ -34,12 +35,14 @@ public:
     Foto_Reek(const Foto_Reek &) = delete;
     Foto_Reek &operator=(const Foto_Reek &) = delete;
 
+    // Sets a worker on a picture that a control will ask for later.
+    void Vraag(const Beel_Vraa &vraa);
+
 private:
     friend void Toon_Foto_Pers(uint16_t, uint16_t, TImag *);
     Beel_Reek m_reek;
     QList<QPointer<TImag>> m_imag;
     QList<int> m_nr; // of each image's request in m_reek
-    Foto_Reek *m_buit; // the one that was gathering before this one
 };
 
 // Fills the memo with the section of the current language of the text file
