@@ -55,6 +55,8 @@ const uint16_t ELDERS = 401; // a couple far from it, where each timed navigatio
 // Runs of each navigation of a few milliseconds and of its floor T, the
 // best taken: the same number on both sides, as more runs find a lower best.
 const int SNEL = 21;
+// A click comes this long after the display it answers, at the soonest.
+const int KLIK_MS = 100;
 
 // The peak resident memory of this program (VmHWM: unlike the resource
 // usage, it does not carry the peak of the process that started it).
@@ -310,13 +312,23 @@ int Meet(const QString &fami, const QString &leeg)
         return Navi(*hoof, NAVI);
     };
     // The children's couples and the parents' couple, once the window had
-    // time to fetch them; k counts the moves made.
+    // time to fetch them; k counts the moves made. The move is made pauze
+    // ms after the display, with pictures and without alike: the processor
+    // idles until a click, and a move after an idle spell costs more than
+    // one straight after another. Made at once (pauze 0), the move without
+    // pictures followed its display straight away, while the one with
+    // pictures had waited for the fetching ahead.
     const QList<uint16_t> buur = {61, 64, 1, 67, 70};
     int buur_deco = 0;
-    const auto naar_buur = [&](int &k) {
+    QList<qint64> voor_ms; // how long each fetching ahead took
+    const auto naar_buur = [&](int &k, int pauze) {
         Navi(*hoof, NAVI);
+        QElapsedTimer sinds;
+        sinds.start();
         QCoreApplication::processEvents();
         Wach_Voor();
+        voor_ms << sinds.elapsed();
+        QThread::msleep(ulong(qMax<qint64>(0, pauze - sinds.elapsed())));
         const int tel = Beel_Deco_Tel();
         const Meting tijd = Navi(*hoof, buur[k++ % buur.size()]);
         buur_deco += Beel_Deco_Tel() - tel;
@@ -381,12 +393,18 @@ int Meet(const QString &fami, const QString &leeg)
         return Navi(*hoof, NAVI);
     });
     om_beurt("T_terug", "terug", terug, terug);
-    int k_vloer = 0, k = 0;
-    om_beurt("T_buur", "buur", [&] { return naar_buur(k_vloer); }, [&] {
-        Wis_Beel_Cach();
-        return naar_buur(k);
-    });
+    for (const auto &[naam, pauze] : {qMakePair(QByteArray("buur"), KLIK_MS),
+                                      qMakePair(QByteArray("buur_nu"), 0)}) {
+        int k_vloer = 0, k = 0;
+        const int p = pauze;
+        om_beurt(("T_" + naam).constData(), naam.constData(), [&] { return naar_buur(k_vloer, p); }, [&] {
+            Wis_Beel_Cach();
+            return naar_buur(k, p);
+        });
+    }
     Geef("buur_deco", buur_deco);
+    std::sort(voor_ms.begin(), voor_ms.end());
+    Geef("voor_ms", voor_ms[voor_ms.size() / 2]);
 
     QElapsedTimer klok;
     klok.start();
@@ -464,9 +482,15 @@ void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QStr
         QStringLiteral("<= 3 T = %1").arg(Ms(3 * T)), m["duim"] <= 3 * T);
     Rij("navigation back to a couple just seen", Ms(m["terug"]), QStringLiteral("T = %1").arg(Ms(T_terug)),
         QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_terug)), m["terug"] <= 1.5 * T_terug);
-    Rij("navigation to a prefetched neighbour", Ms(m["buur"]) + QStringLiteral(", %1 dec.").arg(m["buur_deco"]),
-        QStringLiteral("T = %1").arg(Ms(T_buur)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_buur)),
+    Rij("navigation to a prefetched neighbour, a click's pause after",
+        Ms(m["buur"]) + QStringLiteral(", %1 dec.").arg(m["buur_deco"]), QStringLiteral("T = %1").arg(Ms(T_buur)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_buur)),
         m["buur"] <= 1.5 * T_buur);
+    std::printf("|   (each move %d ms after the display, with and without pictures; the fetching ahead "
+                "took %d ms, the median)\n", KLIK_MS, int(m["voor_ms"]));
+    const double T_buur_nu = m["T_buur_nu"];
+    Rij("  the same, each move as soon as the fetching ahead is done", Ms(m["buur_nu"]),
+        QStringLiteral("T = %1").arg(Ms(T_buur_nu)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_buur_nu)),
+        m["buur_nu"] <= 1.5 * T_buur_nu);
     const double doel_warm = W + lees + 3 * T, H = h["start"], doel_warm_h = H + lees + 3 * T;
     Rij("start-up until the first couple is shown, thumbnails cached", Ms(warm["start"]),
         QStringLiteral("W + loaders + 3 T"), QStringLiteral("<= %1").arg(Ms(doel_warm)),
