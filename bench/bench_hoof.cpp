@@ -321,13 +321,14 @@ int Meet(const QString &fami, const QString &leeg)
     const QList<uint16_t> buur = {61, 64, 1, 67, 70};
     int buur_deco = 0;
     QList<qint64> voor_ms; // how long each fetching ahead took
-    const auto naar_buur = [&](int &k, int pauze) {
+    const auto naar_buur = [&](int &k, int pauze, bool foto) {
         Navi(*hoof, NAVI);
         QElapsedTimer sinds;
         sinds.start();
         QCoreApplication::processEvents();
         Wach_Voor();
-        voor_ms << sinds.elapsed();
+        if (foto)
+            voor_ms << sinds.elapsed();
         QThread::msleep(ulong(qMax<qint64>(0, pauze - sinds.elapsed())));
         const int tel = Beel_Deco_Tel();
         const Meting tijd = Navi(*hoof, buur[k++ % buur.size()]);
@@ -397,9 +398,10 @@ int Meet(const QString &fami, const QString &leeg)
                                       qMakePair(QByteArray("buur_nu"), 0)}) {
         int k_vloer = 0, k = 0;
         const int p = pauze;
-        om_beurt(("T_" + naam).constData(), naam.constData(), [&] { return naar_buur(k_vloer, p); }, [&] {
+        const auto vloer = [&] { return naar_buur(k_vloer, p, false); };
+        om_beurt(("T_" + naam).constData(), naam.constData(), vloer, [&] {
             Wis_Beel_Cach();
-            return naar_buur(k, p);
+            return naar_buur(k, p, true);
         });
     }
     Geef("buur_deco", buur_deco);
@@ -483,8 +485,8 @@ void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QStr
     Rij("navigation back to a couple just seen", Ms(m["terug"]), QStringLiteral("T = %1").arg(Ms(T_terug)),
         QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_terug)), m["terug"] <= 1.5 * T_terug);
     Rij("navigation to a prefetched neighbour, a click's pause after",
-        Ms(m["buur"]) + QStringLiteral(", %1 dec.").arg(m["buur_deco"]), QStringLiteral("T = %1").arg(Ms(T_buur)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_buur)),
-        m["buur"] <= 1.5 * T_buur);
+        Ms(m["buur"]) + QStringLiteral(", %1 dec.").arg(m["buur_deco"]), QStringLiteral("T = %1").arg(Ms(T_buur)),
+        QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_buur)), m["buur"] <= 1.5 * T_buur);
     std::printf("|   (each move %d ms after the display, with and without pictures; the fetching ahead "
                 "took %d ms, the median)\n", KLIK_MS, int(m["voor_ms"]));
     const double T_buur_nu = m["T_buur_nu"];
@@ -534,7 +536,7 @@ int Stuur(const QString &map)
         for (int i = 0; i < 3; ++i) {
             QTemporaryDir cach;
             Beter(koud, Kind({QStringLiteral("--start"), fami, cach.path()}));
-            for (int j = 0; j < 4; ++j) {
+            for (int j = 0; j < 10; ++j) {
                 Beter(warm, Kind({QStringLiteral("--start"), fami, cach.path()}));
                 Beter(w, Kind({QStringLiteral("--leeg")}));
                 Beter(h, Kind({QStringLiteral("--start"), geen_fami.path(), geen_cach.path()}));
