@@ -397,7 +397,7 @@ int Meet(const QString &fami, const QString &leeg)
     for (const auto &[naam, pauze] : {qMakePair(QByteArray("buur"), KLIK_MS),
                                       qMakePair(QByteArray("buur_nu"), 0)}) {
         int k_vloer = 0, k = 0;
-        const int p = pauze;
+        const int p = pauze; // a structured binding cannot be captured
         const auto vloer = [&] { return naar_buur(k_vloer, p, false); };
         om_beurt(("T_" + naam).constData(), naam.constData(), vloer, [&] {
             Wis_Beel_Cach();

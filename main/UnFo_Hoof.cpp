@@ -170,7 +170,8 @@ void TForm_Hoof::FormShow()
     Kies_Pers(wd_pers_link);
     // The couple's pictures are set going before the captions and texts,
     // which take a fresh process some milliseconds: by the time the
-    // display asks for them, they are there.
+    // display asks for them, most are made; the display asks again and
+    // joins the same requests.
     QList<Beel_Vraa> vraag;
     Foto_Paar(wd_pers_link, vraag);
     for (const Beel_Vraa &vraa : vraag)
