@@ -58,7 +58,7 @@ Foto_Reek::~Foto_Reek()
 
 void Foto_Reek::Vraag(const Beel_Vraa &vraa)
 {
-    (g_reek ? g_reek : this)->m_reek.Vraag(vraa);
+    g_reek->m_reek.Vraag(vraa); // this one, or the one it joined
 }
 
 void Lees_Text(const QString &st_naam, QPlainTextEdit *memo)
