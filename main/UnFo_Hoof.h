@@ -7,6 +7,7 @@
 #include "family/Beel_Cach.h"
 #include "family/Lees_Fami.h"
 #include "family/Unit_Inst.h"
+#include "widgets/Pers_Keus.h"
 
 #include <QMainWindow>
 #include <array>
@@ -21,7 +22,7 @@ class QTimer;
 class TButn;
 class TImag;
 
-class TForm_Hoof : public QMainWindow
+class TForm_Hoof : public QMainWindow, public Pers_Keus
 {
     Q_OBJECT
 public:
@@ -67,7 +68,7 @@ public:
     // The move to another person: every command and view goes through it.
     // The window keeps the persons it showed as a web browser keeps pages:
     // a move adds the person and cuts off those ahead of the current one.
-    void Naar_Pers(uint16_t wd_pers);
+    void Naar_Pers(uint16_t wd_pers) override;
     // Back and forward through those persons (Alt+Left, Alt+Right, the
     // mouse's back and forward buttons), and to the start person of the
     // settings (Alt+Home). Stepping keeps the persons ahead.
