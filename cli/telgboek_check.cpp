@@ -1,13 +1,16 @@
 // telgboek-check [--lang en] [--quiet] FOLDER: checks the family in FOLDER
 // for the person who edits its files. It prints every message of the
 // loaders, then what they accept but a reader of the family would call a
-// mistake, one line each as "file:line: message" on standard output. It
-// opens no window and writes nothing.
+// mistake, one line each as "file:line: message" on standard output, and
+// every line it skipped as no person or partnership line; a summary of what
+// was read and found goes to standard error. It opens no window and writes
+// nothing.
 // Exit status: 0 nothing found, 1 messages, 2 a family file cannot be read
 // (or no folder, wrong arguments).
 #include "cli/Cli_Map.h"
 #include "family/Lees_Fami.h"
 #include "family/Test_Fami.h"
+#include "family/Unit_Fami.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,20 +49,32 @@ int main(int argc, char *argv[])
         return 2;
 
     const bool bl_stil = pars.isSet(stil);
-    int aant = 0;
+    const bool bl_en = st_taal == QLatin1String("en");
+    int aant = 0, over = 0;
     const Meld_Plek meld = [&](const Meld_Regl &m) {
         if (!m.bl_info)
             ++aant;
+        if (m.bl_over)
+            ++over;
         if (!bl_stil)
             std::fputs((voor + Plek_Text(m) + QLatin1Char('\n')).toUtf8().constData(), stdout);
     };
     const bool bl_gelz = Lees_Pers(meld) && Lees_Part(meld);
     if (bl_gelz) {
         Vuln_Oudr();
-        Test_Fami(st_taal == QLatin1String("en") ? 2 : 1, meld);
+        Test_Fami(bl_en ? 2 : 1, meld);
     }
-    if (bl_stil)
+    if (bl_stil) {
         std::printf("%d\n", aant);
+    } else if (bl_gelz) {
+        int part = 0; // the couple every load adds is no line of the file
+        for (unsigned k = 1; k < wd_aant_part; ++k)
+            part += ar_part_bron[k].nr > 0;
+        const char *st = bl_en ? "%1 persons and %2 partnerships read, %3 lines skipped, %4 findings"
+                               : "%1 personen en %2 partnerschappen gelezen, %3 regels "
+                                 "overgeslagen, %4 meldingen";
+        Fout(QString::fromLatin1(st).arg(wd_aant_pers - 1).arg(part).arg(over).arg(aant - over));
+    }
     std::fflush(stdout);
     return !bl_gelz ? 2 : aant > 0 ? 1 : 0;
 }

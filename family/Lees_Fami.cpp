@@ -5,6 +5,8 @@
 #include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
 
+#include <algorithm>
+
 QString Kolm(const QString &regl, int van, int tot)
 {
     return Trim_Rech(regl.mid(van - 1, tot - van + 1));
@@ -47,23 +49,64 @@ void Test_Afgk(const Lees_Regl &lezr, const Meld_Best &meld)
 
 void Regl_Lijs::Voeg_Toe(const QString &regl, int nr)
 {
-    if (m_lijs.Voeg_Toe(regl))
-        m_nr.insert(regl, nr);
+    m_regl.push_back({regl, nr, m_regl.size()});
 }
 
-int Regl_Lijs::count() const
+void Regl_Lijs::Sorteer(int max, const std::function<void(int nr)> &te_veel)
 {
-    return m_lijs.count();
+    const auto voor = [](const Regl &a, const Regl &b) { return Sort_Lijs::Verg(a.regl, b.regl) < 0; };
+    // Files are mostly kept in code order already.
+    if (!std::is_sorted(m_regl.begin(), m_regl.end(), voor))
+        std::stable_sort(m_regl.begin(), m_regl.end(), voor);
+    m_regl.erase(std::unique(m_regl.begin(), m_regl.end(),
+                             [](const Regl &a, const Regl &b) {
+                                 return Sort_Lijs::Verg(a.regl, b.regl) == 0;
+                             }),
+                 m_regl.end());
+    if (m_regl.size() <= size_t(max))
+        return;
+    // The table is full once max lines are taken in the order of the file.
+    std::vector<size_t> volg;
+    volg.reserve(m_regl.size());
+    for (const Regl &r : m_regl)
+        volg.push_back(r.volg);
+    std::nth_element(volg.begin(), volg.begin() + max, volg.end());
+    const size_t grns = volg[size_t(max)];
+    std::vector<int> weg;
+    auto eind = std::remove_if(m_regl.begin(), m_regl.end(), [&](const Regl &r) {
+        if (r.volg < grns)
+            return false;
+        weg.push_back(r.nr);
+        return true;
+    });
+    m_regl.erase(eind, m_regl.end());
+    std::sort(weg.begin(), weg.end());
+    for (int nr : weg)
+        te_veel(nr);
 }
 
-const QString &Regl_Lijs::at(int i) const
+// A line of the right length when its bytes are taken as UTF-8 was most
+// likely saved so; a line a few characters off that still ends in "E" has a
+// field too long or too short.
+void Meld_Over(const Meld_Best &meld, int nr, const QString &regl, const QByteArray &st_ruw,
+               bool bl_utf8, int lang)
 {
-    return m_lijs.at(i);
-}
-
-int Regl_Lijs::nr(int i) const
-{
-    return m_nr.value(m_lijs.at(i));
+    if (regl.isEmpty())
+        return;
+    QString oors;
+    if (st_ruw.contains('\0'))
+        oors = QStringLiteral("opgeslagen als UTF-16?");
+    else if (!bl_utf8 && Trim_Rech(QString::fromUtf8(st_ruw)).size() == lang
+             && Trim_Rech(QString::fromUtf8(st_ruw)).endsWith(QLatin1Char('E')))
+        oors = QStringLiteral("opgeslagen als UTF-8?");
+    else if (regl.endsWith(QLatin1Char('E')) && qAbs(regl.size() - lang) <= 5)
+        oors = QStringLiteral("kolommen verschoven");
+    QString text = QStringLiteral("regel van %1 tekens overgeslagen, verwacht %2")
+                       .arg(regl.size())
+                       .arg(lang);
+    if (!oors.isEmpty())
+        text += QStringLiteral(" (") + oors + QLatin1Char(')');
+    meld.Over(nr, text);
 }
 
 Meld_Perk::Meld_Perk(const Meld_Func &meld, const QString &st_naam)
@@ -87,7 +130,10 @@ void Meld_Perk::Slot()
 static bool Lees_Perk(bool (*lees)(const Meld_Plek &), const char *st_naam, const Meld_Func &meld)
 {
     Meld_Perk perk(meld, QLatin1String(st_naam));
-    const bool goed = lees([&perk](const Meld_Regl &m) { perk.func()(m.text); });
+    const bool goed = lees([&perk](const Meld_Regl &m) {
+        if (!m.bl_over)
+            perk.func()(m.text);
+    });
     perk.Slot();
     return goed;
 }

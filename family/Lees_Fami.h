@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 using Meld_Func = std::function<void(const QString &)>;
 
@@ -22,6 +23,9 @@ struct Meld_Regl {
     int nr = 0;
     QString text;
     bool bl_info = false;
+    // A line the loader skipped as no line of the family: the viewer does
+    // not show these, the checker does.
+    bool bl_over = false;
 };
 using Meld_Plek = std::function<void(const Meld_Regl &)>;
 
@@ -72,6 +76,7 @@ struct Meld_Best {
     const Meld_Plek &meld;
     QString best;
     void operator()(int nr, const QString &text) const { meld({best, nr, text}); }
+    void Over(int nr, const QString &text) const { meld({best, nr, text, false, true}); }
 };
 
 // Opens the file for reading; on failure tells "Kan <naam> niet lezen".
@@ -94,21 +99,36 @@ void Test_Komm(const QString &regl, int nr, const Komm_Kolm (&kolm)[N], const Me
             meld(nr, QString::fromLatin1(k.meld) + regl);
 }
 
-// The accepted lines of a family file in their order, with the number of
-// the line of the file each one came from (0 for a line the loader adds).
+// The accepted lines of a family file, gathered in the order of the file
+// and then put in order once: sorting a whole family at the end costs
+// n log n, inserting each line at its place would cost n squared.
 class Regl_Lijs
 {
 public:
-    // As Sort_Lijs::Voeg_Toe: a line equal to one held adds nothing.
     void Voeg_Toe(const QString &regl, int nr);
-    int count() const;
-    const QString &at(int i) const;
-    int nr(int i) const;
+    // Sorts as Sort_Lijs does, keeping the first of lines that compare
+    // equal. When more than max lines remain, the lines furthest down the
+    // file are dropped and te_veel is called with each one's line number.
+    void Sorteer(int max, const std::function<void(int nr)> &te_veel);
+    int count() const { return int(m_regl.size()); }
+    const QString &at(int i) const { return m_regl[size_t(i)].regl; }
+    int nr(int i) const { return m_regl[size_t(i)].nr; }
 
 private:
-    Sort_Lijs m_lijs;
-    QHash<QString, int> m_nr;
+    struct Regl {
+        QString regl;
+        int nr;
+        size_t volg; // the order in which it was given
+    };
+    std::vector<Regl> m_regl;
 };
+
+// The messages about lines a loader skips because they are no person or
+// partnership line: the viewer passes over them in silence, as it always
+// has; telgboek-check reports them. st_ruw is the line as it stands in the
+// file, lang the expected length.
+void Meld_Over(const Meld_Best &meld, int nr, const QString &regl, const QByteArray &st_ruw,
+               bool bl_utf8, int lang);
 
 // Field at 1-based columns van..tot, trailing spaces removed.
 QString Kolm(const QString &regl, int van, int tot);

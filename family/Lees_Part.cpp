@@ -25,8 +25,7 @@ bool Lees_Part(const Meld_Plek &meld_plek)
     const Meld_Best meld{meld_plek, QStringLiteral("Part.txt")};
     Lees_Regl lezr;
     if (!Open_Fami(lezr, meld)) {
-        ar_part.fill(rd_part());
-        ar_part_bron.fill(rd_bron());
+        Maak_Part(0);
         wd_aant_part = 0;
         return false;
     }
@@ -38,17 +37,18 @@ bool Lees_Part(const Meld_Plek &meld_plek)
         lezr.readLine();
     while (!lezr.atEnd()) {
         const QString regl = Trim_Rech(lezr.readLine());
-        if (regl.size() != PART_LANG || regl.at(PART_LANG - 1) != QLatin1Char('E'))
-            continue;
-        Test_Komm(regl, lezr.nr(), ar_komm_part, meld);
-        if (lijs.count() >= MAX_PART) {
-            meld(lezr.nr(), QStringLiteral("Meer dan %1 partners").arg(MAX_PART));
+        if (regl.size() != PART_LANG || regl.at(PART_LANG - 1) != QLatin1Char('E')) {
+            Meld_Over(meld, lezr.nr(), regl, lezr.ruw(), lezr.utf8(), PART_LANG);
             continue;
         }
+        Test_Komm(regl, lezr.nr(), ar_komm_part, meld);
         lijs.Voeg_Toe(regl, lezr.nr());
         bl_gevo = true;
     }
     Test_Afgk(lezr, meld);
+    lijs.Sorteer(MAX_PART, [&meld](int nr) {
+        meld(nr, QStringLiteral("Meer dan %1 partners").arg(MAX_PART));
+    });
     if (!bl_gevo)
         meld(0, QStringLiteral("Geen Partners gevonden"));
 
@@ -65,8 +65,8 @@ bool Lees_Part(const Meld_Plek &meld_plek)
     for (unsigned i = 1; i <= wd_aant_pers; ++i)
         ar_code.insert(ar_pers[i].st_code, uint16_t(i));
 
-    ar_part.fill(rd_part());
-    ar_part_bron.fill(rd_bron());
+    wd_aant_part = uint16_t(lijs.count() + 1);
+    Maak_Part(wd_aant_part + 1u);
     for (int k = 1; k <= lijs.count(); ++k) {
         const QString &regl = lijs.at(k - 1);
         ar_part_bron[size_t(k)] = {lijs.nr(k - 1), regl};
@@ -82,7 +82,7 @@ bool Lees_Part(const Meld_Plek &meld_plek)
         for (const QString &code : Kind_Code(regl))
             p.ar_kind[++p.by_telk] = ar_code.value(code, 0);
     }
-    wd_aant_part = uint16_t(lijs.count() + 1);
+    Bouw_Zoek();
     return true;
 }
 

@@ -41,8 +41,7 @@ bool Lees_Pers(const Meld_Plek &meld_plek)
     const Meld_Best meld{meld_plek, QStringLiteral("Pers.txt")};
     Lees_Regl lezr;
     if (!Open_Fami(lezr, meld)) {
-        ar_pers.fill(rd_pers());
-        ar_pers_bron.fill(rd_bron());
+        Maak_Pers(0);
         wd_aant_pers = 0;
         return false;
     }
@@ -53,16 +52,17 @@ bool Lees_Pers(const Meld_Plek &meld_plek)
     while (!lezr.atEnd()) {
         QString regl = Trim_Rech(lezr.readLine());
         Hers_Regl(regl);
-        if (regl.size() != PERS_LANG || regl.at(PERS_LANG - 1) != QLatin1Char('E'))
-            continue;
-        Test_Komm(regl, lezr.nr(), ar_komm_pers, meld);
-        if (lijs.count() >= MAX_PERS) {
-            meld(lezr.nr(), QStringLiteral("Meer dan %1 personen").arg(MAX_PERS));
+        if (regl.size() != PERS_LANG || regl.at(PERS_LANG - 1) != QLatin1Char('E')) {
+            Meld_Over(meld, lezr.nr(), regl, lezr.ruw(), lezr.utf8(), PERS_LANG);
             continue;
         }
+        Test_Komm(regl, lezr.nr(), ar_komm_pers, meld);
         lijs.Voeg_Toe(regl, lezr.nr());
     }
     Test_Afgk(lezr, meld);
+    lijs.Sorteer(MAX_PERS, [&meld](int nr) {
+        meld(nr, QStringLiteral("Meer dan %1 personen").arg(MAX_PERS));
+    });
 
     for (int i = 0; i + 1 < lijs.count(); ++i)
         if (lijs.at(i).left(5) == lijs.at(i + 1).left(5))
@@ -71,8 +71,8 @@ bool Lees_Pers(const Meld_Plek &meld_plek)
     if (lijs.count() == 0)
         meld(0, QStringLiteral("Geen Personen gevonden"));
 
-    ar_pers.fill(rd_pers());
-    ar_pers_bron.fill(rd_bron());
+    wd_aant_pers = uint16_t(lijs.count() + 1);
+    Maak_Pers(wd_aant_pers + 1u);
     for (int k = 1; k <= lijs.count(); ++k) {
         const QString &regl = lijs.at(k - 1);
         ar_pers_bron[size_t(k)] = {lijs.nr(k - 1), regl};
@@ -90,7 +90,6 @@ bool Lees_Pers(const Meld_Plek &meld_plek)
         p.st_telf = Kolm(regl, 167, 182);
         p.st_mail = Kolm(regl, 184, 223);
     }
-    wd_aant_pers = uint16_t(lijs.count() + 1);
     ar_pers[wd_aant_pers].st_code = QStringLiteral("Z9999");
     ar_pers[wd_aant_pers].st_naam = QStringLiteral("Xx");
     return true;

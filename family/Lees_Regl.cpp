@@ -4,6 +4,7 @@
 #include "family/Open_Best.h"
 
 #include <QFileInfo>
+#include <cstring>
 
 bool Lees_Regl::open(const QString &st_naam)
 {
@@ -21,7 +22,99 @@ bool Lees_Regl::open(const QString &st_naam)
         m_fout = bl_iets ? QStringLiteral("geen gewoon bestand") : QStringLiteral("bestand niet gevonden");
         return false;
     }
-    return Open_Best(m_file, pad, m_fout);
+    return Open_Best(m_file, pad, m_fout) && Kies_Code();
+}
+
+namespace {
+
+// How far a valid UTF-8 sequence in p[0..n) reaches: the number of bytes
+// checked, or -1 at the first invalid byte. A sequence cut off at the end
+// is left unchecked (the bytes before it are counted), so that the next
+// piece of the file can complete it.
+qsizetype Utf8_Geld(const unsigned char *p, qsizetype n, bool &hoog)
+{
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        hoog = true;
+        int lang;
+        unsigned char min2 = 0x80, max2 = 0xBF; // the second byte's range
+        if (c >= 0xC2 && c <= 0xDF) {
+            lang = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            lang = 3;
+            if (c == 0xE0)
+                min2 = 0xA0; // no overlong forms
+            else if (c == 0xED)
+                max2 = 0x9F; // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            lang = 4;
+            if (c == 0xF0)
+                min2 = 0x90;
+            else if (c == 0xF4)
+                max2 = 0x8F; // nothing past U+10FFFF
+        } else {
+            return -1;
+        }
+        for (int k = 1; k < lang; ++k) {
+            if (i + k >= n)
+                return i;
+            const unsigned char d = p[i + k];
+            if (k == 1 ? d < min2 || d > max2 : d < 0x80 || d > 0xBF)
+                return -1;
+        }
+        i += lang;
+    }
+    return i;
+}
+
+} // namespace
+
+// Decides the file's encoding from its bytes, then reads on from its start
+// (behind a byte order mark).
+bool Lees_Regl::Kies_Code()
+{
+    static const char bom[] = "\xEF\xBB\xBF";
+    const QByteArray begn = m_file.peek(3);
+    m_utf8 = begn == QByteArray(bom, 3);
+    if (m_utf8) {
+        m_file.skip(3);
+    } else {
+        bool hoog = false, geld = true;
+        QByteArray stuk(256 * 1024, Qt::Uninitialized);
+        qsizetype rest = 0; // the start of a sequence the last piece cut off
+        qint64 gelz = 0;
+        while (geld && gelz < MAX_BEST) {
+            const qint64 n = m_file.read(stuk.data() + rest, stuk.size() - rest);
+            if (n <= 0)
+                break;
+            gelz += n;
+            const qsizetype lang = rest + qsizetype(n);
+            const qsizetype goed =
+                Utf8_Geld(reinterpret_cast<const unsigned char *>(stuk.constData()), lang, hoog);
+            if (goed < 0 || lang - goed >= 4) {
+                geld = false;
+                break;
+            }
+            rest = lang - goed;
+            std::memmove(stuk.data(), stuk.constData() + goed, size_t(rest));
+        }
+        // A sequence still open at the end of the file is no UTF-8.
+        m_utf8 = geld && hoog && (rest == 0 || gelz >= MAX_BEST);
+        if (!m_file.seek(0)) {
+            m_fout = m_file.errorString();
+            return false;
+        }
+    }
+    // Each line is decoded on its own: a line cut at the cap must not carry
+    // half a character into the next.
+    m_deco = m_utf8 ? QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+                    : QStringDecoder("windows-1252", QStringConverter::Flag::Stateless);
+    return true;
 }
 
 // Up to MAX_REGL bytes of the line, with its line end when it fits.
@@ -71,5 +164,6 @@ QString Lees_Regl::readLine()
         regl.chop(1);
     if (regl.endsWith('\r'))
         regl.chop(1);
+    m_ruw = regl;
     return m_deco.decode(regl);
 }

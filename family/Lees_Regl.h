@@ -1,6 +1,9 @@
-// Reads the family's text files line by line: single-byte Windows-1252 text,
-// one character per byte, lines ending in CR LF or LF; a last line without
-// a line end still counts. A CR alone ends no line here, but an editor
+// Reads the family's text files line by line, lines ending in CR LF or LF;
+// a last line without a line end still counts. A file is UTF-8 when it
+// starts with UTF-8's byte order mark, or when it holds bytes above 127 and
+// all of them form valid UTF-8; every other file is Windows-1252, one
+// character per byte. Text in Windows-1252 with accented letters almost
+// never forms valid UTF-8, so the guess is safe. It is made once per file. A CR alone ends no line here, but an editor
 // starts a new line at it: nr() numbers the lines the way an editor does.
 #pragma once
 
@@ -28,13 +31,20 @@ public:
     // The number of the line readLine returned last, counted from 1 over
     // CR LF, LF and CR alike.
     int nr() const { return m_nr; }
+    // The bytes of that line as the file holds them, without the line end.
+    const QByteArray &ruw() const { return m_ruw; }
+    // The file is read as UTF-8.
+    bool utf8() const { return m_utf8; }
 
 private:
     QByteArray Lees_Stuk();
     void Tel_Cr(const QByteArray &stuk);
+    bool Kies_Code();
     QFile m_file;
     QByteArray m_buf;
-    QStringDecoder m_deco{"windows-1252"};
+    QByteArray m_ruw;
+    QStringDecoder m_deco;
+    bool m_utf8 = false;
     QString m_fout;
     qint64 m_gelz = 0;
     int m_nr = 0;

@@ -1,22 +1,54 @@
 #include "family/Unit_Fami.h"
 
-std::array<rd_pers, MAX_PERS + 2> ar_pers;
+#include <QHash>
+#include <algorithm>
+
+std::vector<rd_pers> ar_pers(2);
 uint16_t wd_aant_pers = 0;
-std::array<rd_part, MAX_PART + 2> ar_part;
+std::vector<rd_part> ar_part(2);
 uint16_t wd_aant_part = 0;
-std::array<rd_bron, MAX_PERS + 2> ar_pers_bron;
-std::array<rd_bron, MAX_PART + 2> ar_part_bron;
+std::vector<rd_bron> ar_pers_bron(2);
+std::vector<rd_bron> ar_part_bron(2);
 
 uint16_t wd_pers_reek = 0;
 QString st_foto_link;
 QString st_foto_rech;
 
+namespace {
+QHash<QString, uint16_t> g_eerst_code; // code -> first partnership naming it
+std::vector<uint16_t> g_eerst_pers;    // person -> first partnership with them
+std::vector<uint16_t> g_oudr_part;     // person -> last partnership listing them
+} // namespace
+
+// Fresh vectors rather than clear(): a large family's memory goes back when
+// a smaller one is read.
+template <class T>
+static void Maak(std::vector<T> &tafl, unsigned aant)
+{
+    std::vector<T>(std::max(aant, 2u)).swap(tafl);
+}
+
+void Maak_Pers(unsigned aant)
+{
+    Maak(ar_pers, aant);
+    Maak(ar_pers_bron, aant);
+    std::vector<uint16_t>().swap(g_oudr_part);
+    std::vector<uint16_t>().swap(g_eerst_pers);
+}
+
+void Maak_Part(unsigned aant)
+{
+    Maak(ar_part, aant);
+    Maak(ar_part_bron, aant);
+    g_eerst_code.clear();
+    std::vector<uint16_t>().swap(g_oudr_part);
+    std::vector<uint16_t>().swap(g_eerst_pers);
+}
+
 void Wis_Fami()
 {
-    ar_pers.fill(rd_pers());
-    ar_part.fill(rd_part());
-    ar_pers_bron.fill(rd_bron());
-    ar_part_bron.fill(rd_bron());
+    Maak_Pers(0);
+    Maak_Part(0);
     wd_aant_pers = 0;
     wd_aant_part = 0;
     wd_pers_reek = 0;
@@ -26,11 +58,47 @@ void Wis_Fami()
 
 const rd_pers &Pers_Rec(unsigned i)
 {
-    return i <= wd_aant_pers ? ar_pers[i] : ar_pers[0];
+    return i <= wd_aant_pers && i < ar_pers.size() ? ar_pers[i] : ar_pers[0];
 }
 
 const rd_part &Part_Rec(unsigned i)
 {
     static const rd_part leeg;
     return i >= 1 && i < wd_aant_part ? ar_part[i] : leeg;
+}
+
+void Bouw_Zoek()
+{
+    g_eerst_code.clear();
+    std::vector<uint16_t>(ar_pers.size(), 0).swap(g_eerst_pers);
+    std::vector<uint16_t>(ar_pers.size(), 0).swap(g_oudr_part);
+    for (unsigned i = 1; i < wd_aant_part; ++i) {
+        const rd_part &p = ar_part[i];
+        for (const QString *code : {&p.st_cod1, &p.st_cod2})
+            if (!g_eerst_code.contains(*code))
+                g_eerst_code.insert(*code, uint16_t(i));
+        for (uint16_t w : {p.wd_cod1, p.wd_cod2})
+            if (w != 0 && w < g_eerst_pers.size() && g_eerst_pers[w] == 0)
+                g_eerst_pers[w] = uint16_t(i);
+        for (int k = 1; k <= p.by_telk; ++k) {
+            const uint16_t kind = p.ar_kind[size_t(k)];
+            if (kind != 0 && kind < g_oudr_part.size())
+                g_oudr_part[kind] = uint16_t(i);
+        }
+    }
+}
+
+uint16_t Eerst_Part(const QString &st_code)
+{
+    return g_eerst_code.value(st_code, 0);
+}
+
+uint16_t Eerst_Part(unsigned i)
+{
+    return i < g_eerst_pers.size() ? g_eerst_pers[i] : 0;
+}
+
+uint16_t Oudr_Part(unsigned i)
+{
+    return i < g_oudr_part.size() ? g_oudr_part[i] : 0;
 }

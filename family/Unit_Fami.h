@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct rd_pers {
     QString st_code; // person code, 5
@@ -40,15 +41,19 @@ struct rd_part {
     std::array<uint16_t, MAX_KIND + 1> ar_kind{}; // positions 1..10
 };
 
-constexpr int MAX_PERS = 1000;
-constexpr int MAX_PART = 500;
+// The tables hold as many entries as the files give, up to what a 16-bit
+// index reaches: the end marker and the closing entry take the last index.
+constexpr int MAX_PERS = 65534;
+constexpr int MAX_PART = 65534;
 
 // Slot 0: "no person"; 1..n the persons in code order; n+1 the end marker.
-extern std::array<rd_pers, MAX_PERS + 2> ar_pers;
+// The table holds wd_aant_pers + 1 slots, and at least slot 0 and 1.
+extern std::vector<rd_pers> ar_pers;
 extern uint16_t wd_aant_pers;
 // Slots 1..m the partnerships (the start marker among them); m+1 the
-// closing entry. Slot 0 is not used.
-extern std::array<rd_part, MAX_PART + 2> ar_part;
+// closing entry. Slot 0 is not used. The table holds wd_aant_part + 1
+// slots, and at least slot 0 and 1.
+extern std::vector<rd_part> ar_part;
 extern uint16_t wd_aant_part;
 
 // Where each person and partnership of the tables stands in its file, for
@@ -58,8 +63,13 @@ struct rd_bron {
     int nr = 0;
     QString regl;
 };
-extern std::array<rd_bron, MAX_PERS + 2> ar_pers_bron;
-extern std::array<rd_bron, MAX_PART + 2> ar_part_bron;
+extern std::vector<rd_bron> ar_pers_bron;
+extern std::vector<rd_bron> ar_part_bron;
+
+// Sizes all four tables to the counts given, every slot empty; the loaders
+// then fill them.
+void Maak_Pers(unsigned aant);
+void Maak_Part(unsigned aant);
 
 // Hand-over values between windows.
 extern uint16_t wd_pers_reek;
@@ -80,3 +90,14 @@ inline bool Pers_Echt(unsigned i)
 const rd_pers &Pers_Rec(unsigned i);
 // Likewise for partnerships: the empty closing record past the table.
 const rd_part &Part_Rec(unsigned i);
+
+// Lookups that the windows need on every move, kept beside the tables so
+// that none of them walks all partnerships: the first partnership that
+// names a person by code (as partner 1 or 2), 0 when there is none; and the
+// last partnership that lists person i as a child, 0 when there is none.
+// Bouw_Zoek builds them from the tables; Lees_Part calls it.
+void Bouw_Zoek();
+uint16_t Eerst_Part(const QString &st_code);
+uint16_t Oudr_Part(unsigned i);
+// The first partnership that has person i (by index) as a partner.
+uint16_t Eerst_Part(unsigned i);

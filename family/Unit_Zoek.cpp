@@ -54,14 +54,9 @@ void Zoek_Oudr(uint16_t wd_pers, uint16_t &wd_oud1, uint16_t &wd_oud2)
     wd_oud1 = wd_oud2 = 0;
     if (wd_pers == 0)
         return;
-    for (unsigned i = 1; i < wd_aant_part; ++i) {
-        const rd_part &p = ar_part[i];
-        for (int k = 1; k <= p.by_telk; ++k)
-            if (p.ar_kind[size_t(k)] == wd_pers) {
-                wd_oud1 = p.wd_cod1;
-                wd_oud2 = p.wd_cod2;
-            }
-    }
+    const rd_part &p = Part_Rec(Oudr_Part(wd_pers));
+    wd_oud1 = p.wd_cod1;
+    wd_oud2 = p.wd_cod2;
 }
 
 // A code that holds a folder separator must not steer the name elsewhere.

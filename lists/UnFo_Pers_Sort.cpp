@@ -92,12 +92,14 @@ void TForm_Pers_Sort::FormShow()
     const uint8_t by_sort = m_hoof ? m_hoof->by_sort : 0;
     setWindowTitle(by_sort >= 1 && by_sort <= 5 ? Text_Paar(18 + by_sort) : QString());
     StGr_Pers->setAccessibleName(windowTitle());
-    Sort_Lijs lijs;
+    QStringList rijen;
     for (unsigned i = 1; i <= wd_aant_pers; ++i) {
         const QString st = Sort_Text(uint16_t(i), by_sort);
         if (!st.isEmpty())
-            lijs.Voeg_Toe(st);
+            rijen << st;
     }
+    Sort_Lijs lijs;
+    lijs.Voeg_Toe(rijen);
     StGr_Pers->Vul(lijs);
 }
 

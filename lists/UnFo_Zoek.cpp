@@ -65,11 +65,13 @@ TForm_Zoek::TForm_Zoek(QWidget *ouder) : QDialog(ouder), m_hoof(qobject_cast<TFo
 void TForm_Zoek::Butn_ZoekClick()
 {
     const QString st_zoek = Hoof_Lett(Edit_Zoek->text());
-    Sort_Lijs lijs;
+    QStringList rijen;
     // The end-marker person in the last slot is no one to find.
     for (unsigned i = 1; !st_zoek.isEmpty() && i + 1 <= wd_aant_pers; ++i)
         if (Hoof_Lett(ar_pers[i].st_naam).contains(st_zoek))
-            lijs.Voeg_Toe(Regl_Pers(uint16_t(i)));
+            rijen << Regl_Pers(uint16_t(i));
+    Sort_Lijs lijs;
+    lijs.Voeg_Toe(rijen);
     StGr_Pers->Vul(lijs);
 }
 

@@ -35,23 +35,16 @@ bool TForm_Hoof::Zoek_Paar(uint16_t wd_pers, uint16_t &link, uint16_t &rech, uin
 {
     const QString &code = Pers_Rec(wd_pers).st_code;
     link = wd_pers;
-    for (unsigned i = 1; i < wd_aant_part; ++i) {
-        const rd_part &p = ar_part[i];
-        uint16_t ande;
-        if (p.st_cod1 == code)
-            ande = p.wd_cod2;
-        else if (p.st_cod2 == code)
-            ande = p.wd_cod1;
-        else
-            continue;
-        part = uint16_t(i);
-        rech = ande;
-        // A woman goes to the right of her partner.
-        if (Pers_Rec(wd_pers).st_gesl == QLatin1String("V"))
-            std::swap(link, rech);
-        return true;
-    }
-    return false;
+    const uint16_t i = Eerst_Part(code);
+    if (i == 0)
+        return false;
+    const rd_part &p = ar_part[i];
+    part = i;
+    rech = p.st_cod1 == code ? p.wd_cod2 : p.wd_cod1;
+    // A woman goes to the right of her partner.
+    if (Pers_Rec(wd_pers).st_gesl == QLatin1String("V"))
+        std::swap(link, rech);
+    return true;
 }
 
 void TForm_Hoof::Verz_Data()

@@ -127,8 +127,28 @@ void Tst_Best::regels_data()
     QTest::newRow("overlong line, rest skipped")
         << QByteArray(Lees_Regl::MAX_REGL + 10, 'x') + "yz\r\nb"
         << QStringList{QString(Lees_Regl::MAX_REGL, 'x'), "b"};
-    QTest::newRow("windows-1252") << QByteArray("\xe9\x80\x81\x00z", 5)
-                                  << QStringList{QString::fromUtf8("é€\xc2\x81") + QChar(0) + "z"};
+    // The encoding is chosen once for the whole file.
+    QTest::newRow("UTF-8") << QByteArray("Zo\xc3\xab\r\nM\xc3\xbcller")
+                           << QStringList{"Zo\u00eb", "M\u00fcller"};
+    QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xef\xbb\xbfZo\xc3\xab\nb")
+                                                  << QStringList{"Zo\u00eb", "b"};
+    QTest::newRow("a byte order mark and ASCII") << QByteArray("\xef\xbb\xbf" "a")
+                                                 << QStringList{"a"};
+    QTest::newRow("Windows-1252 that begins like UTF-8")
+        << QByteArray("Zo\xc3\xab\r\nCaf\xe9") << QStringList{"Zo\u00c3\u00ab", "Caf\u00e9"};
+    QTest::newRow("UTF-8 cut off at the end") << QByteArray("Zo\xc3") << QStringList{"Zo\u00c3"};
+    QTest::newRow("an overlong form is no UTF-8") << QByteArray("\xc0\xaf") << QStringList{"\u00c0\u00af"};
+    QTest::newRow("a surrogate is no UTF-8") << QByteArray("\xed\xa0\x80") << QStringList{"\u00ed\u00a0\u20ac"};
+    // The encoding is decided over pieces of the file: a letter across the
+    // border of two pieces still counts as UTF-8.
+    QStringList stuk(4095, QString(63, 'x'));
+    stuk << QString(62, 'x') << "\u00eb";
+    QTest::newRow("UTF-8 across the reader's pieces")
+        << QByteArray(63, 'x').append('\n').repeated(4095) + QByteArray(62, 'x') + "\n\xc3\xab"
+        << stuk;
+    // Bytes above 127 that are no UTF-8: one character each.
+    QTest::newRow("windows-1252") << QByteArray("\xe9\x80\x81\x00z\xe9", 6)
+                                  << QStringList{QString::fromUtf8("é€\xc2\x81") + QChar(0) + "z\u00e9"};
 }
 
 void Tst_Best::regels()

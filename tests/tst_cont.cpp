@@ -6,11 +6,13 @@
 #include "family/Lees_Fami.h"
 #include "family/Test_Fami.h"
 #include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTest>
 
 namespace {
@@ -68,11 +70,15 @@ void Schr_Fami(const Fixt_Dir &dir, const QString &map, const QStringList &pers,
 }
 
 // Loads the family in the working directory and checks it, as telgboek-check
-// does; every message as the program prints it.
-QStringList Test(uint8_t taal = 1)
+// does; every message as the program prints it, the skipped lines only when
+// asked for.
+QStringList Test(uint8_t taal = 1, bool bl_over = true)
 {
     QStringList uit;
-    const Meld_Plek meld = [&uit](const Meld_Regl &m) { uit << Plek_Text(m); };
+    const Meld_Plek meld = [&](const Meld_Regl &m) {
+        if (bl_over || !m.bl_over)
+            uit << Plek_Text(m);
+    };
     Wis_Fami();
     if (Lees_Pers(meld) && Lees_Part(meld)) {
         Vuln_Oudr();
@@ -94,9 +100,13 @@ private slots:
 
     void regels_data();
     void regels();
+    void overgeslagen_data();
+    void overgeslagen();
     void fouten_data();
     void fouten();
     void voorbeeld();
+    void voorbeeld_codes_data();
+    void voorbeeld_codes();
     void programma_data();
     void programma();
 };
@@ -157,7 +167,65 @@ void Tst_Cont::regels()
     Fixt_Dir dir;
     dir.Schr_Data("Pers.txt", pers);
     dir.Schr_Data("Part.txt", part);
+    QCOMPARE(Test(1, false), meld);
+}
+
+void Tst_Cont::overgeslagen_data()
+{
+    QTest::addColumn<QByteArray>("pers");
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<QStringList>("meld");
+    QTest::addColumn<int>("aant_pers");
+    const QByteArray a = P("A0001", "M").toLatin1();
+    const QByteArray part = "Partners\r\n" + K("A0001", "", {}).toLatin1() + "\r\n";
+    // "Zoë" in UTF-8 in a file whose "é" is Windows-1252: the file is read
+    // as Windows-1252, and the UTF-8 line is one character too long.
+    QByteArray utf8 = Pers_Regl({"A0002", QString::fromUtf8("Zo\u00eb"), "Jan", "Jan", "M", "", "",
+                                 "", "", "", "", ""})
+                          .toUtf8();
+    const QByteArray cp1252 = Pers_Regl({"A0003", "Caf\u00e9", "Jan", "Jan", "M", "", "", "", "",
+                                         "", "", ""})
+                                  .toLatin1();
+    QTest::newRow("a UTF-8 line in a Windows-1252 file")
+        << "kop\r\n" + a + "\r\n" + utf8 + "\r\n" + cp1252 + "\r\n" << part
+        << QStringList{"Pers.txt:3: regel van 226 tekens overgeslagen, verwacht 225 "
+                       "(opgeslagen als UTF-8?)"}
+        << 2;
+    QByteArray scheef = a;
+    scheef.replace(6, 4, "Bergh"); // a surname one letter too long
+    QTest::newRow("columns shifted by one")
+        << "kop\r\n" + scheef + "\r\n" << part
+        << QStringList{"Pers.txt:2: regel van 226 tekens overgeslagen, verwacht 225 "
+                       "(kolommen verschoven)",
+                       "Pers.txt: Geen Personen gevonden",
+                       "Part.txt:2: A0001 en : partnercode \"A0001\" noemt niemand"}
+        << 0;
+    // An older layout without e-mail is repaired, and so not reported; an
+    // empty line is not reported either.
+    QTest::newRow("an older layout, an empty line, a short partnership line")
+        << "kop\r\n" + a.left(183) + "E\r\n\r\n" << part + "notitie\r\n"
+        << QStringList{"Part.txt:3: regel van 7 tekens overgeslagen, verwacht 159"} << 1;
+    const QString utf16 = QChar(0xfeff) + QString::fromLatin1("kop\r\n" + a);
+    QTest::newRow("a file in UTF-16")
+        << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << part
+        << QStringList{"Pers.txt:3: regel van 451 tekens overgeslagen, verwacht 225 "
+                       "(opgeslagen als UTF-16?)",
+                       "Pers.txt: Geen Personen gevonden",
+                       "Part.txt:2: A0001 en : partnercode \"A0001\" noemt niemand"}
+        << 0;
+}
+
+void Tst_Cont::overgeslagen()
+{
+    QFETCH(QByteArray, pers);
+    QFETCH(QByteArray, part);
+    QFETCH(QStringList, meld);
+    QFETCH(int, aant_pers);
+    Fixt_Dir dir;
+    dir.Schr_Data("Pers.txt", pers);
+    dir.Schr_Data("Part.txt", part);
     QCOMPARE(Test(), meld);
+    QCOMPARE(wd_aant_pers - 1, aant_pers);
 }
 
 void Tst_Cont::fouten_data()
@@ -248,6 +316,70 @@ void Tst_Cont::voorbeeld()
     QVERIFY(wd_aant_pers > 40);
 }
 
+// The sample family and its texts as the viewer reads them: every field of
+// every person and partnership, the texts in both languages, the checker's
+// messages.
+static QStringList Lees_Alles()
+{
+    QStringList uit = Test();
+    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
+        const rd_pers &p = ar_pers[i];
+        uit << QStringList{p.st_code, p.st_naam, p.st_doop, p.st_roep, p.st_gesl, p.st_gebo,
+                           p.st_gbpl, p.st_wnpl, p.st_over, p.st_ovpl, p.st_telf, p.st_mail,
+                           QString::number(p.wd_vadr), QString::number(p.wd_moed)}
+                   .join('|');
+        for (uint8_t taal : {1, 2}) {
+            QString text;
+            Lees_Sect("Text\\" + p.st_code + ".txt", taal, text);
+            uit << text;
+        }
+    }
+    for (unsigned k = 1; k < wd_aant_part; ++k) {
+        const rd_part &p = ar_part[k];
+        QString st = QStringList{p.st_cod1, p.st_cod2, p.st_trbg, p.st_trpl, p.st_tren, p.st_wnpl}.join('|');
+        for (int c = 1; c <= p.by_telk; ++c)
+            st += ' ' + QString::number(p.ar_kind[size_t(c)]);
+        uit << st;
+    }
+    return uit;
+}
+
+void Tst_Cont::voorbeeld_codes_data()
+{
+    QTest::addColumn<QByteArray>("begn"); // before the text
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Windows-1252, as kept") << QByteArray() << false;
+    QTest::newRow("UTF-8") << QByteArray() << true;
+    QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xef\xbb\xbf") << true;
+}
+
+void Tst_Cont::voorbeeld_codes()
+{
+    QFETCH(QByteArray, begn);
+    QFETCH(bool, utf8);
+    const QString oud = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(TELGBOEK_VOORBEELD)));
+    const QStringList verw = Lees_Alles();
+    QVERIFY(QDir::setCurrent(oud));
+    QVERIFY(verw.size() > 100);
+
+    Fixt_Dir dir;
+    QDirIterator it(QStringLiteral(TELGBOEK_VOORBEELD), {"*.txt"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int aant = 0;
+    while (it.hasNext()) {
+        QFile best(it.next());
+        QVERIFY(best.open(QIODevice::ReadOnly));
+        QByteArray data = best.readAll();
+        if (utf8)
+            data = QString(QStringDecoder("windows-1252").decode(data)).toUtf8();
+        dir.Schr_Data(QDir(TELGBOEK_VOORBEELD).relativeFilePath(best.fileName()), begn + data);
+        ++aant;
+    }
+    QVERIFY(aant >= 5);
+    QCOMPARE(Lees_Alles(), verw);
+}
+
 void Tst_Cont::programma_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -284,7 +416,7 @@ void Tst_Cont::programma_data()
                "parent A0014 (born on 01-01-1975) was 12",
                "fam/Foto/A0001X0002B.jpg: the photograph names X0002, who is not in the family",
                "fam/Text/X0003.txt: the text names X0003, who is not in the family"}
-        << QStringList();
+        << QStringList{"20 persons and 8 partnerships read, 0 lines skipped, 16 findings"};
     QTest::newRow("only the count; information is no mistake")
         << QStringList{"--quiet", "fam"} << "fout" << 1 << QStringList{"16"} << QStringList();
     QTest::newRow("nothing") << QStringList{"-q", "fam"} << "goed" << 0 << QStringList{"0"}
@@ -292,7 +424,7 @@ void Tst_Cont::programma_data()
     QTest::newRow("information only, from the folder itself")
         << QStringList{"."} << "info" << 0
         << QStringList{"Part.txt:2: info: A0001 en A0002: partners van hetzelfde geslacht (M)"}
-        << QStringList();
+        << QStringList{"2 personen en 1 partnerschappen gelezen, 0 regels overgeslagen, 0 meldingen"};
     QTest::newRow("no partnership file")
         << QStringList{"fam"} << "zonder Part.txt" << 2
         << QStringList{"fam/Part.txt: Kan \"Part.txt\" niet lezen: bestand niet gevonden"}

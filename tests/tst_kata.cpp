@@ -215,26 +215,28 @@ void Tst_Kata::kata_data()
         << Best("Personen", {P("A0001"), P("A0002")}, "\n") << Part({}) << niets << QStringList()
         << QStringList{geen_part} << "A0001/1; 2 pers A0001 A0002; 1 part 0+0"
         << QStringList{"74 jaar", "74 jaar"} << true;
-    // One byte a character: a UTF-8 "ü" makes the line one too long.
+    // The fixed columns count characters: the "ü" of UTF-8 is one.
     QTest::newRow("UTF-8 with a byte order mark")
         << "\xef\xbb\xbfPersonen\r\n" + P("A0001").toUtf8() + "\r\n"
                + P("A0002", "01-01-1950", "", "M", QString::fromUtf8("Müller")).toUtf8() + "\r\n"
         << Part({}) << niets << QStringList() << QStringList{geen_part}
-        << "A0001/1; 1 pers A0001; 1 part 0+0" << QStringList() << true;
+        << "A0001/1; 2 pers A0001 A0002; 1 part 0+0" << QStringList() << true;
 
     QStringList veel_pers, veel_part;
-    for (int i = 1; i <= 1005; ++i)
-        veel_pers << P(Code(1, i));
-    for (int i = 1; i <= 600; ++i)
-        veel_part << Part_Regl(Code(1, i), "A0001");
-    QTest::newRow("1005 persons") << Pers(veel_pers) << Part({}) << niets << QStringList()
-                                  << QStringList(5, "Meer dan 1000 personen") + QStringList{geen_part}
-                                  << "B0001/1; 1000 pers; 1 part 0+0" << QStringList() << true;
-    QTest::newRow("600 partnerships")
+    const auto code = [](int i) { return Code(1 + i / 10000, i % 10000); };
+    for (int i = 1; i <= MAX_PERS + 5; ++i)
+        veel_pers << P(code(i));
+    for (int i = 1; i <= MAX_PART + 100; ++i)
+        veel_part << Part_Regl(code(i), "A0001");
+    QTest::newRow("5 persons past the limit")
+        << Pers(veel_pers) << Part({}) << niets << QStringList()
+        << QStringList(5, QString("Meer dan %1 personen").arg(MAX_PERS)) + QStringList{geen_part}
+        << QString("B0001/1; %1 pers; 1 part 0+0").arg(MAX_PERS) << QStringList() << true;
+    QTest::newRow("101 partnerships past the limit")
         << een << Part(veel_part) << niets << QStringList()
-        << QStringList(20, "Meer dan 500 partners")
+        << QStringList(20, QString("Meer dan %1 partners").arg(MAX_PART))
                + QStringList{"Nog 81 meldingen over \"Part.txt\" niet getoond"}
-        << "A0001/1; 1 pers A0001; 500 part" << QStringList() << true;
+        << QString("A0001/1; 1 pers A0001; %1 part").arg(MAX_PART) << QStringList() << true;
 
     QStringList elf;
     for (int i = 1; i <= 11; ++i)

@@ -14,6 +14,12 @@ static QString P(const QString &code, const QString &naam = "Berg", const QStrin
                       "", "", "", ""});
 }
 
+// A code for person or partnership number i: "A0000" up to "Z9999".
+static QString Code(int i)
+{
+    return QChar('A' + i / 10000) + QString("%1").arg(i % 10000, 4, 10, QChar('0'));
+}
+
 class Tst_Lees : public QObject
 {
     Q_OBJECT
@@ -28,7 +34,8 @@ private slots:
     void pers_komma();
     void pers_dubbel();
     void pers_volgorde();
-    void pers_max();
+    void grootte_data();
+    void grootte();
     void pers_ontbreekt();
     void part_velden();
     void part_leeg();
@@ -36,7 +43,6 @@ private slots:
     void part_kinderen();
     void part_komma();
     void part_dubbel();
-    void part_max();
     void part_code_hoogste();
     void ouders();
     void rommel();
@@ -168,21 +174,6 @@ void Tst_Lees::pers_volgorde()
     QCOMPARE(ar_pers[3].st_code, "C0001");
 }
 
-void Tst_Lees::pers_max()
-{
-    Fixt_Dir dir;
-    QStringList pers;
-    for (int i = 1005; i >= 1; --i)
-        pers << P(QString("B%1").arg(i, 4, 10, QChar('0')));
-    const QStringList meld = Laad_Fami(dir, pers, {});
-    QCOMPARE(meld.count("Meer dan 1000 personen"), 5);
-    QCOMPARE(meld.size(), 6);
-    QCOMPARE(wd_aant_pers, 1001);
-    QCOMPARE(ar_pers[1].st_code, "B0006"); // the last five lines of the file sort first
-    QCOMPARE(ar_pers[1000].st_code, "B1005");
-    QCOMPARE(ar_pers[1001].st_code, "Z9999");
-}
-
 void Tst_Lees::pers_ontbreekt()
 {
     Fixt_Dir dir;
@@ -284,18 +275,57 @@ void Tst_Lees::part_dubbel()
     QCOMPARE(wd_aant_part, 5);
 }
 
-void Tst_Lees::part_max()
+void Tst_Lees::grootte_data()
 {
+    // Persons come in reverse code order, each the child of a partnership
+    // of ten children; past the limit, the lines furthest down the file go.
+    QTest::addColumn<int>("pers");
+    QTest::addColumn<int>("part"); // partnership lines beyond those of the children
+    QTest::addColumn<int>("weg_pers");
+    QTest::addColumn<int>("weg_part");
+    QTest::newRow("just over the old limits") << 2157 << 300 << 0 << 0;
+    QTest::newRow("at the limits") << MAX_PERS << MAX_PART - 1 - (MAX_PERS + 9) / 10 << 0 << 0;
+    QTest::newRow("past the limits") << MAX_PERS + 5 << MAX_PART + 2 - (MAX_PERS + 14) / 10 << 5 << 3;
+}
+
+void Tst_Lees::grootte()
+{
+    QFETCH(int, pers);
+    QFETCH(int, part);
+    QFETCH(int, weg_pers);
+    QFETCH(int, weg_part);
     Fixt_Dir dir;
-    QStringList part;
-    for (int i = 1; i <= 502; ++i)
-        part << Part_Regl(QString("B%1").arg(i, 4, 10, QChar('0')), "C0001");
-    const QStringList meld = Laad_Fami(dir, {P("A0001")}, part);
-    QCOMPARE(meld, QStringList(3, "Meer dan 500 partners"));
-    QCOMPARE(wd_aant_part, 501);
+    QStringList pers_regl, part_regl;
+    for (int i = pers; i >= 1; --i)
+        pers_regl << P(Code(i), "Berg", i % 2 ? "M" : "V");
+    // Children 1..pers in groups of ten, each group's parents a couple from
+    // the top of the file, which is always read; the extra partnerships
+    // have no children.
+    for (int i = 1, g = 0; i <= pers; i += 10, ++g) {
+        QStringList kind;
+        for (int k = i; k < i + 10 && k <= pers; ++k)
+            kind << Code(k);
+        part_regl << Part_Regl(Code(pers - g), Code(pers - g - 1), {}, {}, {}, {}, kind);
+    }
+    for (int i = 1; i <= part; ++i)
+        part_regl << Part_Regl("Z" + Code(i).mid(1), Code(i % 9999 + 1));
+    const QStringList meld = Laad_Fami(dir, pers_regl, part_regl);
+
+    const int lees_pers = pers - weg_pers;
+    QCOMPARE(meld.count(QString("Meer dan %1 personen").arg(MAX_PERS)), qMin(weg_pers, 20));
+    QCOMPARE(meld.count(QString("Meer dan %1 partners").arg(MAX_PART)), weg_part);
+    QCOMPARE(int(wd_aant_pers), lees_pers + 1);
+    QCOMPARE(ar_pers.size(), size_t(lees_pers + 2));
+    QCOMPARE(ar_pers[wd_aant_pers].st_code, "Z9999");
+    // The file's first lines are kept: its last lines hold the lowest codes.
+    QCOMPARE(ar_pers[1].st_code, Code(weg_pers + 1));
+    QCOMPARE(ar_pers[size_t(lees_pers)].st_code, Code(pers));
+    QCOMPARE(int(wd_aant_part), pers / 10 + (pers % 10 != 0) + part + 2 - weg_part);
     QCOMPARE(ar_part[1].st_cod1, "A0000");
-    QCOMPARE(ar_part[500].st_cod1, "B0499");
-    QVERIFY(ar_part[501].st_cod1.isEmpty());
+    // Every person who is left has both parents.
+    for (unsigned i = 1; Pers_Echt(i); ++i)
+        if (ar_pers[i].wd_vadr == 0 || ar_pers[i].wd_moed == 0)
+            QFAIL(qPrintable("no parents: " + ar_pers[i].st_code));
 }
 
 void Tst_Lees::part_code_hoogste()
@@ -376,17 +406,19 @@ void Tst_Lees::meld_perk_data()
     QTest::addColumn<int>("dubl");  // pairs of lines sharing a code, besides
     QTest::addColumn<int>("part");  // partnership lines
     QTest::addColumn<QStringList>("verw");
-    const QString meer_pers = "Meer dan 1000 personen", meer_part = "Meer dan 500 partners";
+    const QString meer_pers = QString("Meer dan %1 personen").arg(MAX_PERS);
+    const QString meer_part = QString("Meer dan %1 partners").arg(MAX_PART);
     const QString geen = "Geen Partners gevonden";
-    QTest::newRow("20 about a file") << 1020 << 0 << 0 << 0 << QStringList(20, meer_pers) + QStringList{geen};
+    QTest::newRow("20 about a file") << MAX_PERS + 20 << 0 << 0 << 0 << QStringList(20, meer_pers) + QStringList{geen};
     QTest::newRow("21 about a file")
-        << 1021 << 0 << 0 << 0
+        << MAX_PERS + 21 << 0 << 0 << 0
         << QStringList(20, meer_pers) + QStringList{"Nog 1 melding over \"Pers.txt\" niet getoond", geen};
     QTest::newRow("100000 person lines")
         << 100000 << 0 << 0 << 0
-        << QStringList(20, meer_pers) + QStringList{"Nog 98980 meldingen over \"Pers.txt\" niet getoond", geen};
+        << QStringList(20, meer_pers)
+               + QStringList{QString("Nog %1 meldingen over \"Pers.txt\" niet getoond").arg(100000 - MAX_PERS - 20), geen};
     QTest::newRow("each file counts its own")
-        << 1010 << 0 << 0 << 521
+        << MAX_PERS + 10 << 0 << 0 << MAX_PART + 21
         << QStringList(10, meer_pers) + QStringList(20, meer_part)
                + QStringList{"Nog 2 meldingen over \"Part.txt\" niet getoond"};
     QStringList komma;
@@ -408,7 +440,7 @@ void Tst_Lees::meld_perk()
     Fixt_Dir dir;
     QStringList regels, part_regels;
     for (int i = 1; i <= pers; ++i) {
-        QString regl = P(QString("B%1").arg(i, 4, 10, QChar('0')));
+        QString regl = P(Code(10000 + i));
         if (i <= komma)
             regl[5] = ';';
         regels << regl;
@@ -417,7 +449,7 @@ void Tst_Lees::meld_perk()
         regels << P(QString("C%1").arg(i, 4, 10, QChar('0')), "Aa")
                << P(QString("C%1").arg(i, 4, 10, QChar('0')), "Bb");
     for (int i = 1; i <= part; ++i)
-        part_regels << Part_Regl(QString("B%1").arg(i, 4, 10, QChar('0')), "B0001");
+        part_regels << Part_Regl(Code(10000 + i), "B0001");
     QCOMPARE(Laad_Fami(dir, regels, part_regels), verw);
 }
 

@@ -125,13 +125,9 @@ void TForm_G212::Disp_Kind(int k, int x)
     // for 0 would only find some partnership with an unknown partner.
     const rd_part *fami = nullptr;
     uint16_t wd_part = 0;
-    for (unsigned i = 1; c != 0 && i < wd_aant_part; ++i) {
-        const rd_part &p = ar_part[i];
-        if (p.wd_cod1 == c || p.wd_cod2 == c) {
-            fami = &p;
-            wd_part = p.wd_cod1 == c ? p.wd_cod2 : p.wd_cod1;
-            break;
-        }
+    if (const uint16_t i = c != 0 ? Eerst_Part(unsigned(c)) : 0) {
+        fami = &ar_part[i];
+        wd_part = fami->wd_cod1 == c ? fami->wd_cod2 : fami->wd_cod1;
     }
     TButn *kind = Butn_Kin[size_t(k)];
     Noem(kind, c);
