@@ -10,9 +10,12 @@
 #include "main/UnFo_Begn.h"
 #include "main/UnFo_Hoof.h"
 #include "lists/Unit_Lijs.h"
+#include "tools/Schr_Jpeg.h"
 #include "widgets/TButn.h"
+#include "widgets/TImag.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +27,9 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 
 static QString P(const QString &code, const QString &naam, const QString &roep, const QString &gesl)
 {
@@ -42,6 +47,18 @@ static void Schr_Fami(const Fixt_Dir &dir, const QStringList &pers = fami_pers)
 {
     dir.Schr("Pers.txt", QStringList{"kop"} + pers);
     dir.Schr("Part.txt", QStringList{"kop"} + fami_part);
+}
+
+// A photograph of one colour, as large as every colour's.
+static void Schr_Foto(const QString &naam, Qt::GlobalColor kleur)
+{
+    QImage beel(60, 80, QImage::Format_RGB888);
+    beel.fill(kleur);
+    QDir().mkpath(QFileInfo(naam).path());
+    const QByteArray data = Jpeg_Data(beel);
+    QFile best(naam);
+    if (!best.open(QIODevice::WriteOnly) || best.write(data) != data.size())
+        qFatal("cannot write %s", qPrintable(naam));
 }
 
 // Runs doen on the modal window that opens next (a message box, a view).
@@ -168,6 +185,9 @@ void Tst_Open::prog()
     QFETCH(QString, uit);
     QFETCH(QString, fout);
     QProcess prog;
+    QProcessEnvironment omg = QProcessEnvironment::systemEnvironment();
+    omg.insert("QT_QPA_PLATFORM", "offscreen");
+    prog.setProcessEnvironment(omg);
     prog.start(TELGBOEK_PROG, args);
     QVERIFY(prog.waitForFinished(30000));
     QCOMPARE(prog.exitStatus(), QProcess::NormalExit);
@@ -282,6 +302,7 @@ void Tst_Open::herl()
     QFETCH(QString, naam);
     Schr_Fami(*m_dir);
     m_dir->Schr("Text/A0004.txt", {"<nederlands>", "Oud.", "</nederlands>"});
+    Schr_Foto("Foto/A0004.jpg", Qt::red);
     Start();
     m_hoof->Naar_Pers(Idx("A0003"));
     m_hoof->Naar_Pers(Idx(code));
@@ -289,13 +310,25 @@ void Tst_Open::herl()
 
     Schr_Fami(*m_dir, pers);
     m_dir->Schr("Text/A0004.txt", {"<nederlands>", "Nieuw.", "</nederlands>"});
+    // A picture replaced within the same second by one of the same size: no
+    // check of the file tells them apart.
+    struct stat oud {};
+    QVERIFY(::stat("Foto/A0004.jpg", &oud) == 0);
+    Schr_Foto("Foto/A0004.jpg", Qt::blue);
+    const struct timespec tijd[2] = {oud.st_atim, oud.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, "Foto/A0004.jpg", tijd, 0) == 0);
+    QCOMPARE(QFileInfo("Foto/A0004.jpg").size(), qint64(oud.st_size));
     m_hoof->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_hoof));
     QTest::keyClick(m_hoof, Qt::Key_F5);
     QVERIFY(m_meld.isEmpty());
     QCOMPARE(Naam(), naam);
-    if (pers.size() > fami_pers.size())
+    if (pers.size() > fami_pers.size()) {
         QCOMPARE(m_hoof->findChild<QPlainTextEdit *>("Memo_Link")->toPlainText(), "Nieuw.");
+        const QImage beel = m_hoof->Imag_Link->Beel();
+        QVERIFY(!beel.isNull());
+        QVERIFY(qBlue(beel.pixel(beel.width() / 2, beel.height() / 2)) > 200);
+    }
     // The history holds the same persons by code: one step back is Piet.
     QTest::keyClick(m_hoof, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(m_hoof->wd_pers_link, Idx("A0003"));
