@@ -47,6 +47,10 @@ static void Schr_Onla(const QList<rd_onla> &lijs)
 void Voeg_Onla(const rd_onla &onla)
 {
     QList<rd_onla> lijs = Lees_Onla();
+    // Reading the family again leaves the list as it was: nothing to write.
+    if (!lijs.isEmpty() && lijs.first().pad == onla.pad && lijs.first().wd_aant == onla.wd_aant
+        && lijs.first().by_taal == onla.by_taal)
+        return;
     lijs.removeIf([&onla](const rd_onla &o) { return o.pad == onla.pad; });
     lijs.prepend(onla);
     Schr_Onla(lijs.mid(0, MAX_ONLA));
