@@ -1,7 +1,7 @@
 // The main window: one couple at a time, the left person and the partner
 // with their parents above, the marriage between them and their children
-// below. Its public fields are the selection state that every other window
-// reads, and a window that hands a person back calls Naar_Pers.
+// below. Its public fields are the selection state; a window it opens gets
+// what it shows as arguments and hands a person back through Pers_Keus.
 #pragma once
 
 #include "family/Beel_Cach.h"
