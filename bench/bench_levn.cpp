@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     // The whole opening until the window is on the screen.
     const auto open = [&](const QString &keus) {
         hoof.st_levn_hist = keus;
-        TForm_Levn levn(&hoof);
+        TForm_Levn levn(&hoof, hoof.Levn_Vraa());
         levn.show();
         if (!QTest::qWaitForWindowExposed(&levn))
             qFatal("the window was never shown");
@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     const double open_eerst = Meet(5, [&] { open(QString()); });
 
     hoof.st_levn_hist = alle;
-    TForm_Levn levn(&hoof);
+    TForm_Levn levn(&hoof, hoof.Levn_Vraa());
     levn.show();
     if (!QTest::qWaitForWindowExposed(&levn))
         qFatal("the window was never shown");

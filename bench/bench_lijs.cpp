@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 static const int RONDEN = 21;
@@ -65,7 +67,12 @@ static double Meet(TForm_Hoof &hoof, int rijn, const std::function<void(TForm &)
 {
     std::vector<qint64> ns;
     for (int r = 0; r < RONDEN; ++r) {
-        TForm vens(&hoof);
+        std::unique_ptr<TForm> maak;
+        if constexpr (std::is_same_v<TForm, TForm_Zoek>)
+            maak.reset(new TForm_Zoek(&hoof, &hoof));
+        else
+            maak.reset(new TForm_Pers_Sort(&hoof, &hoof, hoof.by_sort));
+        TForm &vens = *maak;
         QElapsedTimer klok;
         klok.start();
         werk(vens);

@@ -9,6 +9,7 @@
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
 #include "tests/Fixt.h"
+#include "tests/Maak_Vens.h"
 #include "views/UnFo_G212.h"
 #include "views/UnFo_Gen5.h"
 #include "widgets/TButn.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 static QString Code(char letter, int i)
 {
@@ -103,22 +105,22 @@ template <class TForm>
 static void Vergelijk(TForm_Hoof &hoof, const char *wat)
 {
     // The floor copies the buttons as the filled view shows them.
-    TForm voorbeeld(&hoof);
-    voorbeeld.Display();
-    const QDialog *vb = &voorbeeld;
+    std::unique_ptr<TForm> voorbeeld(Maak_Vens<TForm>(&hoof));
+    voorbeeld->Display();
+    const QDialog *vb = voorbeeld.get();
     // Alternating batches, the best of each: other work on the machine only
     // ever adds time.
     double vens = 1e9, kaal = 1e9;
     for (int b = 0; b < 5; ++b) {
         kaal = std::min(kaal, Meet([vb] { return Kale_Vens(*vb); }, false));
-        vens = std::min(vens, Meet([&hoof] { return new TForm(&hoof); }, true));
+        vens = std::min(vens, Meet([&hoof] { return Maak_Vens<TForm>(&hoof); }, true));
     }
     // Display alone, on a window already shown.
     const int ronden = 1000;
     QElapsedTimer klok;
     klok.start();
     for (int r = 0; r < ronden; ++r)
-        voorbeeld.Display();
+        voorbeeld->Display();
     std::printf("%s: open to filled %.2f ms; floor (the same buttons alone) %.2f ms; "
                 "Display alone %.1f us\n",
                 wat, vens, kaal, klok.nsecsElapsed() / 1e3 / ronden);

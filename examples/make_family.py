@@ -1016,6 +1016,11 @@ Alt+Home toont de persoon waarmee Telgboek startte. De knoppen Terug en Vooruit 
 muis doen hetzelfde. Kiest u na een stap terug een andere persoon, dan vervalt de weg
 vooruit.
 
+Met Ctrl+O opent u een andere familiemap. Met F5 leest Telgboek de familiebestanden, de
+foto's en de teksten opnieuw in, bijvoorbeeld nadat u Pers.txt hebt bijgewerkt; u ziet
+dan dezelfde personen terug. Is de persoon die u bekeek verdwenen, dan toont Telgboek
+persoon 1.
+
 Heeft iemand meer dan een partner gehad, dan toont Telgboek het paar dat als eerste in
 het partnerbestand staat. Het andere paar ziet u door de andere partner te kiezen,
 bijvoorbeeld via Zoek of een van de lijsten. Heeft iemand geen partner, dan blijven de
@@ -1173,6 +1178,10 @@ other. Alt+Left takes you back to the previous person and Alt+Right forward agai
 Alt+Home shows the person Telgboek started with. The back and forward buttons of a mouse
 do the same. When you choose another person after a step back, the way forward is
 dropped.
+
+Ctrl+O opens another family folder. F5 reads the family files, the photographs and the
+texts again, for instance after you have edited Pers.txt; you then see the same persons
+again. When the person you were looking at has gone, Telgboek shows person 1.
 
 When someone has had more than one partner, Telgboek shows the couple that comes first in
 the partner file. You reach the other couple by choosing the other partner, for example

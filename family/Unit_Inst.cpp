@@ -108,6 +108,7 @@ rd_inst Lees_Inst()
     CSimpleIniA ini;
     if (!Laad(Inst_Pad(), ini))
         return inst;
+    inst.bl_gelz = true;
     // Any size beyond what a screen can hold is as damaged as letters.
     const long max_maat = 16384;
     inst.wd_topp = int(Getl(ini, "Form", "HoofTopp", -max_maat, max_maat).value_or(inst.wd_topp));

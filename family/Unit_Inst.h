@@ -14,6 +14,7 @@ struct rd_inst {
     uint16_t wd_pers_link = 1; // [Begn] PersBegn: left person's index
     uint8_t by_taal = 1;       // [Begn] Taal: 1 Dutch, 2 English
     QString st_levn_hist;      // [Hist] Hist: chosen themes, each followed by ","
+    bool bl_gelz = false;      // the file was there and read
 };
 
 // Reads the settings; missing file, section, key or a value that is no

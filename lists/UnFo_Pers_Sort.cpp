@@ -5,7 +5,7 @@
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "lists/Unit_Lijs.h"
-#include "main/UnFo_Hoof.h"
+#include "widgets/Pers_Keus.h"
 
 // Age in whole years, right-aligned in 4; "   0" when the dates give none
 // or less than a year, blank for someone taken to have died on an unknown
@@ -57,8 +57,8 @@ QString Sort_Text(uint16_t i, uint8_t by_sort)
     return k + QLatin1Char(',') + Regl_Pers(i) + QLatin1Char(',') + st_lftd;
 }
 
-TForm_Pers_Sort::TForm_Pers_Sort(QWidget *ouder)
-    : QDialog(ouder), m_hoof(qobject_cast<TForm_Hoof *>(ouder))
+TForm_Pers_Sort::TForm_Pers_Sort(QWidget *ouder, Pers_Keus *keus, uint8_t by_sort)
+    : QDialog(ouder), m_keus(keus), m_sort(by_sort)
 {
     setObjectName(QStringLiteral("Form_Pers_Sort"));
     if (ouder)
@@ -89,7 +89,7 @@ void TForm_Pers_Sort::showEvent(QShowEvent *event)
 
 void TForm_Pers_Sort::FormShow()
 {
-    const uint8_t by_sort = m_hoof ? m_hoof->by_sort : 0;
+    const uint8_t by_sort = m_sort;
     setWindowTitle(by_sort >= 1 && by_sort <= 5 ? Text_Paar(18 + by_sort) : QString());
     StGr_Pers->setAccessibleName(windowTitle());
     QStringList rijen;
@@ -105,6 +105,6 @@ void TForm_Pers_Sort::FormShow()
 
 void TForm_Pers_Sort::StGr_PersDblClick()
 {
-    if (Geef_Pers(m_hoof, StGr_Pers->Code()))
+    if (Geef_Pers(m_keus, StGr_Pers->Code()))
         accept();
 }

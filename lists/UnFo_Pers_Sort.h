@@ -1,12 +1,12 @@
 // The person list: every person in a grid, sorted by surname, baptismal name,
-// date of birth, age or birthday (the main window's by_sort, 1 to 5). A
-// double-click or Enter on a row shows that person in the main window.
+// date of birth, age or birthday (by_sort, 1 to 5). A double-click or Enter
+// on a row hands that person back to the window that opened this one.
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
 
-class TForm_Hoof;
+class Pers_Keus;
 class TStGr;
 
 // The row text of person i in list mode by_sort: the sort key (30), the
@@ -18,9 +18,9 @@ class TForm_Pers_Sort : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Pers_Sort(QWidget *ouder);
+    TForm_Pers_Sort(QWidget *ouder, Pers_Keus *keus, uint8_t by_sort);
 
-    // Caption, sorted list and grid for the main window's by_sort.
+    // Caption, sorted list and grid for its by_sort.
     void FormShow();
     void StGr_PersDblClick();
 
@@ -30,6 +30,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TForm_Hoof *m_hoof;
+    Pers_Keus *const m_keus;
+    const uint8_t m_sort;
     bool bl_toon = false;
 };

@@ -6,7 +6,7 @@
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "lists/Unit_Lijs.h"
-#include "main/UnFo_Hoof.h"
+#include "widgets/Pers_Keus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ static QString Hoof_Lett(QString st)
     return st;
 }
 
-TForm_Zoek::TForm_Zoek(QWidget *ouder) : QDialog(ouder), m_hoof(qobject_cast<TForm_Hoof *>(ouder))
+TForm_Zoek::TForm_Zoek(QWidget *ouder, Pers_Keus *keus) : QDialog(ouder), m_keus(keus)
 {
     setObjectName(QStringLiteral("Form_Zoek"));
     if (ouder)
@@ -77,6 +77,6 @@ void TForm_Zoek::Butn_ZoekClick()
 
 void TForm_Zoek::StGr_PersDblClick()
 {
-    if (Geef_Pers(m_hoof, StGr_Pers->Code()))
+    if (Geef_Pers(m_keus, StGr_Pers->Code()))
         accept();
 }

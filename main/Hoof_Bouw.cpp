@@ -79,6 +79,11 @@ QByteArray Naam(const char *romp, const char *eind)
 
 } // namespace
 
+QSize TForm_Hoof::Vlak_Maat()
+{
+    return {VLAK_BREE, VLAK_HOOG};
+}
+
 void TForm_Hoof::Bouw_Pers(QFrame *panl, Zijde &z, const char *eind, const char *kort)
 {
     const bool link = qstrcmp(eind, "_Link") == 0;

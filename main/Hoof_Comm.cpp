@@ -1,5 +1,5 @@
-// The main window's commands that open another window: each writes the
-// fields the window reads, then opens it.
+// The main window's commands that open another window: each gives the
+// window what it shows, and itself as the one a chosen person goes back to.
 #include "family/Unit_Fami.h"
 #include "lists/UnFo_Pers_Sort.h"
 #include "lists/UnFo_Zoek.h"
@@ -14,31 +14,32 @@
 
 void TForm_Hoof::Butn_G212Click()
 {
-    Open_Vens<TForm_G212>(this);
+    Open_Vens<TForm_G212>(this, this, wd_pers_link, wd_pers_rech,
+                          bl_vind_part ? wd_part_midd : uint16_t(0));
 }
 
 void TForm_Hoof::Butn_Gen5_LinkClick()
 {
     wd_pers_gen5 = wd_pers_link;
-    Open_Vens<TForm_Gen5>(this);
+    Open_Vens<TForm_Gen5>(this, this, wd_pers_gen5);
 }
 
 void TForm_Hoof::Butn_Gen5_RechClick()
 {
     wd_pers_gen5 = wd_pers_rech;
-    Open_Vens<TForm_Gen5>(this);
+    Open_Vens<TForm_Gen5>(this, this, wd_pers_gen5);
 }
 
 void TForm_Hoof::Butn_Reek_LinkClick()
 {
     wd_pers_reek = wd_pers_link;
-    Open_Vens<TForm_Reek>(this);
+    Open_Vens<TForm_Reek>(this, wd_pers_reek);
 }
 
 void TForm_Hoof::Butn_Reek_RechClick()
 {
     wd_pers_reek = wd_pers_rech;
-    Open_Vens<TForm_Reek>(this);
+    Open_Vens<TForm_Reek>(this, wd_pers_reek);
 }
 
 void TForm_Hoof::Foto_Klik(uint16_t wd_link, uint16_t wd_rech)
@@ -93,7 +94,7 @@ void TForm_Hoof::Toon_Foto_Groo()
 {
     st_foto_link = Pers_Rec(wd_foto_link).st_code;
     st_foto_rech = wd_foto_rech == 0 ? QString() : Pers_Rec(wd_foto_rech).st_code;
-    Open_Vens<TForm_Foto>(this);
+    Open_Vens<TForm_Foto>(this, wd_foto_link, wd_foto_rech);
 }
 
 void TForm_Hoof::Butn_GbawClick()
@@ -103,37 +104,37 @@ void TForm_Hoof::Butn_GbawClick()
 
 void TForm_Hoof::Butn_ZoekClick()
 {
-    Open_Vens<TForm_Zoek>(this);
+    Open_Vens<TForm_Zoek>(this, this);
 }
 
 void TForm_Hoof::Butn_Pers_NaamClick()
 {
     by_sort = 1;
-    Open_Vens<TForm_Pers_Sort>(this);
+    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Pers_DoopClick()
 {
     by_sort = 2;
-    Open_Vens<TForm_Pers_Sort>(this);
+    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Pers_ChroClick()
 {
     by_sort = 3;
-    Open_Vens<TForm_Pers_Sort>(this);
+    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Pers_LftdClick()
 {
     by_sort = 4;
-    Open_Vens<TForm_Pers_Sort>(this);
+    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Pers_KalnClick()
 {
     by_sort = 5;
-    Open_Vens<TForm_Pers_Sort>(this);
+    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Levn_LinkClick()
@@ -142,7 +143,7 @@ void TForm_Hoof::Butn_Levn_LinkClick()
     st_levn_rela = st_pers_rech;
     st_levn_vadr = st_code_vadr_link;
     st_levn_moed = st_code_moed_link;
-    Open_Vens<TForm_Levn>(this);
+    Open_Vens<TForm_Levn>(this, Levn_Vraa());
 }
 
 void TForm_Hoof::Butn_Levn_RechClick()
@@ -151,5 +152,11 @@ void TForm_Hoof::Butn_Levn_RechClick()
     st_levn_rela = st_pers_link;
     st_levn_vadr = st_code_vadr_rech;
     st_levn_moed = st_code_moed_rech;
-    Open_Vens<TForm_Levn>(this);
+    Open_Vens<TForm_Levn>(this, Levn_Vraa());
+}
+
+rd_levn TForm_Hoof::Levn_Vraa()
+{
+    return {st_levn_pers, st_levn_rela,  st_levn_vadr,
+            st_levn_moed, bl_vind_part ? wd_part_midd : uint16_t(0), &st_levn_hist};
 }

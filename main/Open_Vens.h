@@ -7,12 +7,12 @@
 #include <QWidget>
 #include <memory>
 
-// The window is built with the opener as its parent, so a view can take the
-// main window itself and read its selection state.
-template <class TForm, class THoof>
-void Open_Vens(THoof *hoof)
+// The window is built with the opener as its parent, followed by what it
+// shows.
+template <class TForm, class... Arg>
+void Open_Vens(QWidget *hoof, const Arg &...arg)
 {
-    std::unique_ptr<TForm> vens(new TForm(hoof));
+    std::unique_ptr<TForm> vens(new TForm(hoof, arg...));
     vens->winId(); // the frame is known once the window exists
     vens->move(hoof->frameGeometry().topLeft() + QPoint(10, 10));
     vens->exec();

@@ -7,13 +7,17 @@
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
 #include "family/Unit_Fami.h"
+#include "family/Unit_Onla.h"
 #include "family/Unit_Zoek.h"
+#include "main/Kies_Fami.h"
 #include "widgets/TButn.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -73,6 +77,9 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     toets(Qt::ALT | Qt::Key_Left, &TForm_Hoof::Gaan_Terg);
     toets(Qt::ALT | Qt::Key_Right, &TForm_Hoof::Gaan_Voor);
     toets(Qt::ALT | Qt::Key_Home, &TForm_Hoof::Gaan_Begn);
+    toets(Qt::CTRL | Qt::Key_O, &TForm_Hoof::Open_Fami);
+    toets(Qt::Key_F5, &TForm_Hoof::Herl_Fami);
+    kies_map = Kies_Map;
 
     m_voor = new QTimer(this);
     m_voor->setSingleShot(true);
@@ -111,6 +118,7 @@ void TForm_Hoof::Lees_Inst_Hoof()
 {
     const rd_inst inst = Lees_Inst();
     m_inst = QRect(inst.wd_link, inst.wd_topp, inst.wd_bree, inst.wd_hoog);
+    bl_past = !inst.bl_gelz;
     Zet_Raam();
     wd_pers_link = inst.wd_pers_link;
     by_taal = inst.by_taal;
@@ -126,6 +134,12 @@ void TForm_Hoof::Zet_Raam()
     QWindow *raam = windowHandle();
     m_rand = raam ? raam->frameMargins() : QMargins();
     const QSize rand(m_rand.left() + m_rand.right(), m_rand.top() + m_rand.bottom());
+    // Without settings the whole layout shows, within the screen's
+    // available area, at its top left.
+    if (bl_past) {
+        const QRect vlak = screen()->availableGeometry();
+        m_inst = QRect(vlak.topLeft(), (Vlak_Maat() + rand).boundedTo(vlak.size()));
+    }
     resize(qMax(1, m_inst.width() - rand.width()), qMax(1, m_inst.height() - rand.height()));
     move(m_inst.topLeft());
 }
@@ -149,24 +163,44 @@ void TForm_Hoof::FormShow()
     bl_gestart = true;
     if (!bl_inst)
         Lees_Inst_Hoof();
-    if (!Lees_Pers(meld))
+    if (!Laad_Fami())
         return;
+    wd_pers_begn = wd_pers_link;
+    Toon_Fami();
+}
+
+bool TForm_Hoof::Laad_Fami()
+{
+    // Nothing read before may show: no picture fetched ahead, no picture
+    // or folder listing kept.
+    Stop_Voor();
+    Wach_Voor();
+    Wis_Beel_Cach();
+    Wis_Best_Cach();
+    Wis_Fami();
+    if (!Lees_Pers(meld))
+        return false;
     wd_pers_link = Test_Begn(wd_pers_link);
     if (!Lees_Part(meld))
-        return;
+        return false;
     Vuln_Oudr();
-    wd_pers_begn = wd_pers_link;
+    Voeg_Onla({QDir::currentPath(), wd_aant_pers - 1, by_taal});
+    return true;
+}
+
+void TForm_Hoof::Toon_Fami()
+{
     // The couple is shown once, by the language switch, and the flag is
     // made beside the couple's pictures.
     Foto_Reek reek;
-    if (Best_Bsta(QStringLiteral("Foto\\Vlag Nederland.jpg"))) {
+    const bool vlag = Best_Bsta(QStringLiteral("Foto\\Vlag Nederland.jpg"));
+    if (vlag) {
         if (by_taal == 1)
             Toon_Foto_Pers(VLAG_CANA, 0, Imag_Vlag);
         else if (by_taal == 2)
             Toon_Foto_Pers(VLAG_NEDE, 0, Imag_Vlag);
-    } else {
-        Imag_Vlag->hide();
     }
+    Imag_Vlag->setVisible(vlag);
     Kies_Pers(wd_pers_link);
     // The couple's pictures are set going before the captions and texts,
     // which take a fresh process some milliseconds: by the time the
@@ -179,6 +213,76 @@ void TForm_Hoof::FormShow()
     Wijz_Taal();
 }
 
+void TForm_Hoof::Open_Fami()
+{
+    if (!bl_gestart)
+        return;
+    const QString map = Kies_Fami(this, kies_map);
+    if (!map.isEmpty())
+        Wiss_Fami(map);
+}
+
+void TForm_Hoof::Wiss_Fami(const QString &st_map)
+{
+    FormClose();
+    if (!QDir::setCurrent(st_map))
+        return;
+    // The window stays where it is, as another document opens in the same
+    // window; the rest of the settings are the new family's.
+    const rd_inst inst = Lees_Inst();
+    wd_pers_link = inst.wd_pers_link;
+    by_taal = inst.by_taal;
+    st_levn_hist = inst.st_levn_hist;
+    m_gesc.clear();
+    m_plek = 0;
+    if (!Laad_Fami())
+        wd_pers_link = 0; // shown empty, as the tables are
+    wd_pers_begn = wd_pers_link;
+    Toon_Fami();
+}
+
+void TForm_Hoof::Herl_Fami()
+{
+    if (!bl_gestart)
+        return;
+    // The history by code: the indexes of the old tables mean nothing in
+    // the new ones.
+    QStringList gesc;
+    for (uint16_t p : m_gesc)
+        gesc << Pers_Rec(p).st_code;
+    const QString begn = Pers_Rec(wd_pers_begn).st_code;
+    const size_t plek = m_plek;
+    m_gesc.clear();
+    m_plek = 0;
+    if (!Laad_Fami()) {
+        wd_pers_link = wd_pers_begn = 0;
+        Toon_Fami();
+        return;
+    }
+    QHash<QString, uint16_t> nr;
+    for (unsigned i = wd_aant_pers - 1u; i >= 1; --i)
+        nr.insert(Pers_Rec(i).st_code, uint16_t(i)); // the first of a twice-used code wins
+    const auto zoek = [&nr](const QString &code) { return nr.value(code, 0); };
+    // The persons that have gone drop out of the history. When the one on
+    // display has gone, person 1 follows the persons before it.
+    size_t voor = 0;
+    bool bl_nu = false;
+    for (qsizetype k = 0; k < gesc.size(); ++k) {
+        const uint16_t p = zoek(gesc[k]);
+        if (p == 0)
+            continue;
+        voor += size_t(k) < plek;
+        bl_nu |= size_t(k) == plek;
+        m_gesc.push_back(p);
+    }
+    if (!bl_nu)
+        m_gesc.resize(voor);
+    m_plek = bl_nu ? voor : voor > 0 ? voor - 1 : 0;
+    wd_pers_link = bl_nu ? m_gesc[m_plek] : 1;
+    wd_pers_begn = zoek(begn) != 0 ? zoek(begn) : 1;
+    Toon_Fami();
+}
+
 void TForm_Hoof::closeEvent(QCloseEvent *event)
 {
     FormClose();
@@ -189,6 +293,9 @@ void TForm_Hoof::FormClose()
 {
     if (!bl_inst)
         return;
+    // The start window takes the language of the family last left.
+    if (wd_aant_pers > 0)
+        Voeg_Onla({QDir::currentPath(), wd_aant_pers - 1, by_taal});
     rd_inst inst;
     const QRect raam = frameGeometry();
     inst.wd_topp = raam.top();

@@ -1,7 +1,7 @@
 // The main window: one couple at a time, the left person and the partner
 // with their parents above, the marriage between them and their children
-// below. Its public fields are the selection state that every other window
-// reads, and a window that hands a person back calls Naar_Pers.
+// below. Its public fields are the selection state; a window it opens gets
+// what it shows as arguments and hands a person back through Pers_Keus.
 #pragma once
 
 #include "family/Beel_Cach.h"
@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QFrame;
@@ -21,6 +22,7 @@ class QPushButton;
 class QTimer;
 class TButn;
 class TImag;
+struct rd_levn;
 
 class TForm_Hoof : public QMainWindow, public Pers_Keus
 {
@@ -54,6 +56,19 @@ public:
     // The start-up sequence, run once on the first showing.
     void FormShow();
     bool Gestart() const { return bl_gestart; }
+
+    // Another family (Ctrl+O): the folder chooser, then Wiss_Fami.
+    void Open_Fami();
+    // Writes the settings of the family shown, as closing does, and shows
+    // the family of folder st_map with its own settings and a new history.
+    void Wiss_Fami(const QString &st_map);
+    // Reads the family files again (F5) and shows the same persons by
+    // code; person 1 when the one on display has gone.
+    void Herl_Fami();
+    // The folder chooser of Open_Fami; tests put their own in its place.
+    std::function<QString(QWidget *)> kies_map;
+    // The size of the designed layout, which a first window shows whole.
+    static QSize Vlak_Maat();
 
     // Finds the partnership, the partner and who stands left.
     void Verz_Data();
@@ -110,6 +125,8 @@ public:
     void Butn_Pers_KalnClick();
     void Butn_Levn_LinkClick();
     void Butn_Levn_RechClick();
+    // What the life course is to show, from the st_levn_* fields.
+    rd_levn Levn_Vraa();
 
     // Controls, named as the window's layout names them.
     QFrame *Panl_Oudr_Link, *Panl_Pers_Link, *Panl_Trou, *Panl_Oudr_Rech, *Panl_Pers_Rech,
@@ -157,6 +174,11 @@ private:
     QString Eind_Trou() const;
     void Lees_Inst_Hoof();
     void Zet_Raam();
+    // Reads the family of the working directory; false when a family file
+    // is missing. The pictures and folder listings of before are forgotten.
+    bool Laad_Fami();
+    // The flag and the couple of wd_pers_link, once the family is read.
+    void Toon_Fami();
     // Names the person (wd_rech 0) or couple of the photo window and opens it.
     void Foto_Klik(uint16_t wd_link, uint16_t wd_rech);
     // Brings the pictures of the couples one click away into the memory
@@ -174,6 +196,7 @@ private:
     bool bl_toon = false;    // the first show was seen
     bool bl_gestart = false; // the start-up sequence has run
     bool bl_inst = false;    // settings were read, so closing writes them
+    bool bl_past = false;    // no settings file: the window fits its layout
     std::vector<uint16_t> m_gesc; // the persons asked for, oldest first
     size_t m_plek = 0;            // the one on display
     uint16_t wd_pers_begn = 0;    // the start person of the settings

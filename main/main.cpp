@@ -1,12 +1,26 @@
+#include "family/Best_Pad.h"
+#include "main/Lees_Args.h"
+#include "main/UnFo_Begn.h"
 #include "main/UnFo_Hoof.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telgboek"));
     QApplication::setApplicationDisplayName(QStringLiteral("Telgboek"));
+    QApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
+    int stat = 0;
+    if (!Lees_Args(QApplication::arguments(), stat))
+        return stat;
+    // Without a family here the start window asks for one.
+    if (!Best_Bsta(QStringLiteral("Pers.txt"))) {
+        TForm_Begn Form_Begn;
+        if (Form_Begn.exec() != QDialog::Accepted || !QDir::setCurrent(Form_Begn.st_map))
+            return 0;
+    }
     TForm_Hoof Form_Hoof;
     Form_Hoof.show();
     return app.exec();

@@ -5,7 +5,6 @@
 #include "family/Lees_Jpeg.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
-#include "main/UnFo_Hoof.h"
 #include "widgets/TButn.h"
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
@@ -40,7 +39,8 @@ QPushButton *Butn(QWidget *ouder, const char *naam, int x, const char *capt)
 
 } // namespace
 
-TForm_Foto::TForm_Foto(QWidget *parent) : QDialog(parent)
+TForm_Foto::TForm_Foto(QWidget *parent, uint16_t wd_link, uint16_t wd_rech)
+    : QDialog(parent), m_link(wd_link), m_rech(wd_rech)
 {
     setObjectName(QStringLiteral("Form_Foto"));
     setWindowTitle(QStringLiteral("Foto"));
@@ -134,9 +134,7 @@ QString TForm_Foto::Foto_Best(const QString &st_lett) const
 
 void TForm_Foto::Toon_Foto()
 {
-    const auto *hoof = qobject_cast<const TForm_Hoof *>(parentWidget());
-    const uint16_t wd_link = hoof ? hoof->wd_foto_link : 0;
-    const uint16_t wd_rech = hoof ? hoof->wd_foto_rech : 0;
+    const uint16_t wd_link = m_link, wd_rech = m_rech;
     const QString st_map = QStringLiteral("Foto\\");
     bool bl_gevn;
     if (!st_foto_rech.isEmpty()) {

@@ -1,11 +1,11 @@
 // The photo window: the photograph of one person or of a couple, large,
 // with the names as caption, and the further lettered photographs ("A",
-// "B", ...) behind "<" and ">". It reads wd_foto_link / wd_foto_rech of
-// the main window for the caption and st_foto_link / st_foto_rech for the
-// file names.
+// "B", ...) behind "<" and ">". Its caption names the persons it is given;
+// the file names come from st_foto_link / st_foto_rech.
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 
 class QFrame;
 class QPushButton;
@@ -15,7 +15,8 @@ class TForm_Foto : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Foto(QWidget *parent = nullptr);
+    // Person wd_link, or the couple wd_link and wd_rech (0: no couple).
+    explicit TForm_Foto(QWidget *parent = nullptr, uint16_t wd_link = 0, uint16_t wd_rech = 0);
 
     // "Foto\" + the code or codes of the photographs shown, no letter.
     QString st_foto_pad;
@@ -42,6 +43,7 @@ protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
+    const uint16_t m_link, m_rech;
     // The platform path of the photograph with letter st_lett; empty when
     // there is none.
     QString Foto_Best(const QString &st_lett) const;

@@ -13,11 +13,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// No test writes the user's own thumbnail cache: every test program keeps
-// its thumbnails in a temporary folder of its own.
+// No test writes the user's own thumbnail cache or settings (the recent
+// families): every test program keeps them in temporary folders of its own.
 static const struct Fixt_Cach {
-    QTemporaryDir map;
-    Fixt_Cach() { qputenv("XDG_CACHE_HOME", QFile::encodeName(map.path())); }
+    QTemporaryDir map, inst;
+    Fixt_Cach()
+    {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(map.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(inst.path()));
+    }
 } fixt_cach;
 
 Fixt_Dir::Fixt_Dir() : m_oud(QDir::currentPath())

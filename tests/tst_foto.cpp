@@ -190,7 +190,7 @@ void Tst_Foto::bladeren()
     hoof.wd_foto_rech = uint16_t(rech);
     st_foto_link = ar_pers[size_t(link)].st_code;
     st_foto_rech = rech ? ar_pers[size_t(rech)].st_code : QString();
-    TForm_Foto foto(&hoof);
+    TForm_Foto foto(&hoof, hoof.wd_foto_link, hoof.wd_foto_rech);
     foto.show();
     QCoreApplication::processEvents(); // where the window closes at once
     QCOMPARE(foto.windowTitle(), titel);

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -143,7 +145,11 @@ void Tst_Hoof::start_zonder_inst()
     Start();
     QVERIFY(m_meld.isEmpty());
     QCOMPARE(m_hoof->windowTitle(), "Telgboek");
-    QCOMPARE(m_hoof->frameGeometry(), QRect(0, 0, 792, 444));
+    // The whole layout, or the screen's available area where that is smaller.
+    const QRect vlak = m_hoof->screen()->availableGeometry();
+    const QMargins rand = m_hoof->windowHandle()->frameMargins();
+    QCOMPARE(m_hoof->frameGeometry(),
+             QRect(vlak.topLeft(), TForm_Hoof::Vlak_Maat().grownBy(rand).boundedTo(vlak.size())));
     QCOMPARE(by_taal, 1);
     QCOMPARE(m_hoof->wd_pers_link, 1);
     QCOMPARE(L("Labl_Naam_Link"), "Jan van den Berg (Johannes Petrus)");
@@ -154,8 +160,8 @@ void Tst_Hoof::start_zonder_inst()
     QCOMPARE(W<QPushButton>("Butn_Pers_Kaln")->text(), "Personen op Geboortedag");
     QCOMPARE(L("Labl_TrBg"), "Getrouwd");
     QCOMPARE(W<QPushButton>("Butn_G212")->text(), "2-1-2 Generaties");
-    // The designed client area scrolls in the small window; the command
-    // bar sits at its bottom.
+    // The designed client area scrolls in a small window; the command bar
+    // sits at its bottom.
     QCOMPARE(W("Panl_Ondr")->geometry(), QRect(0, 666, 1206, 51));
 }
 
@@ -186,7 +192,7 @@ void Tst_Hoof::start_zonder_part()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     QVERIFY(data.contains("PersBegn=1")); // 7 is past the one person loaded
-    QVERIFY(data.contains("HoofBree=792"));
+    QVERIFY(data.contains(QByteArray("HoofBree=") + QByteArray::number(m_hoof->frameGeometry().width())));
     QVERIFY(data.contains("x=1"));
 }
 
@@ -225,7 +231,7 @@ void Tst_Hoof::sluit_schrijft()
     QVERIFY(data.contains("PersBegn=4"));
     QVERIFY(data.contains("Taal=2"));
     QVERIFY(data.contains("Hist=Wereld,"));
-    QVERIFY(data.contains("HoofBree=792"));
+    QVERIFY(data.contains(QByteArray("HoofBree=") + QByteArray::number(m_hoof->frameGeometry().width())));
     QVERIFY(data.contains("HoofTopp=0"));
 }
 

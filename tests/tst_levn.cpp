@@ -117,7 +117,7 @@ void Tst_Levn::Laad(const QStringList &pers)
 
 TForm_Levn *Tst_Levn::Open()
 {
-    m_levn = new TForm_Levn(m_hoof);
+    m_levn = new TForm_Levn(m_hoof, m_hoof->Levn_Vraa());
     m_levn->show();
     return m_levn;
 }

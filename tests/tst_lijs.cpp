@@ -141,7 +141,7 @@ void Tst_Lijs::cleanup()
 TForm_Pers_Sort *Tst_Lijs::Open(uint8_t by_sort)
 {
     m_hoof->by_sort = by_sort;
-    m_vens = new TForm_Pers_Sort(m_hoof);
+    m_vens = new TForm_Pers_Sort(m_hoof, m_hoof, by_sort);
     m_vens->show();
     if (!QTest::qWaitForWindowExposed(m_vens))
         qFatal("the list was never shown");
@@ -322,7 +322,7 @@ void Tst_Lijs::knoppen()
 
 TForm_Zoek *Tst_Lijs::Open_Zoek()
 {
-    m_zoek = new TForm_Zoek(m_hoof);
+    m_zoek = new TForm_Zoek(m_hoof, m_hoof);
     m_zoek->show();
     if (!QTest::qWaitForWindowExposed(m_zoek))
         qFatal("the search was never shown");

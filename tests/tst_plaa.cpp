@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QSettings>
 #include <QTest>
 
@@ -92,11 +94,28 @@ void Tst_Plaa::drie_keer()
 
 void Tst_Plaa::zonder_inst()
 {
-    // No settings: the top left corner of the screen, 792 by 444 with the frame.
+    // No settings: the frame holds the whole layout, or the whole available
+    // area of a smaller screen, at its top left.
     m_dir = new Fixt_Dir;
     Laad_Fami(*m_dir, {Pers_Regl(Jan)}, {});
-    QCOMPARE(Run(), QRect(0, 0, 792, 444));
-    QCOMPARE(Inst(), (QVariantList{0, 0, 792, 444}));
+    QMargins rand;
+    {
+        TForm_Hoof hoof; // the window manager's frame, as a window with settings gets it
+        hoof.meld = [](const QString &st) { qWarning("%s", qPrintable(st)); };
+        m_dir->Schr("Telgboek.ini", {"[Form]", "HoofBree=400", "HoofHoog=300"});
+        hoof.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoof));
+        QTest::qWait(500);
+        rand = hoof.windowHandle()->frameMargins();
+        hoof.close();
+        Wis_Fami();
+        QFile::remove("Telgboek.ini");
+    }
+    QVERIFY(!rand.isNull());
+    const QRect vlak = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize maat = TForm_Hoof::Vlak_Maat().grownBy(rand).boundedTo(vlak.size());
+    QCOMPARE(Run(), QRect(vlak.topLeft(), maat));
+    QCOMPARE(Inst(), (QVariantList{vlak.left(), vlak.top(), maat.width(), maat.height()}));
 }
 
 QTEST_MAIN(Tst_Plaa)

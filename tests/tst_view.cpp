@@ -1,6 +1,7 @@
 // The generation views: 2-1-2 generations, 5 generations and the lineage,
 // each on a small family, and their opening from the main window.
 #include "Fixt.h"
+#include "Maak_Vens.h"
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
@@ -137,7 +138,7 @@ template <class TForm>
 TForm *Tst_View::Open(const QString &code)
 {
     m_hoof->Naar_Pers(Idx(code));
-    auto *vens = new TForm(m_hoof);
+    auto *vens = Maak_Vens<TForm>(m_hoof);
     m_vens = vens;
     vens->show();
     // Shown empty; the one-shot timer fills it. Here it fires at once.
@@ -422,7 +423,7 @@ void Tst_View::reek()
     QFETCH(QStringList, doop);
     Laad(reek_pers, reek_part);
     wd_pers_reek = Idx(begin);
-    auto *v = new TForm_Reek(m_hoof);
+    auto *v = new TForm_Reek(m_hoof, wd_pers_reek);
     m_vens = v;
     v->show();
     QStringList rij;
@@ -450,7 +451,7 @@ void Tst_View::reek_kolommen()
     Laad(reek_pers, reek_part);
     by_taal = uint8_t(taal);
     wd_pers_reek = Idx("C0004");
-    auto *v = new TForm_Reek(m_hoof);
+    auto *v = new TForm_Reek(m_hoof, wd_pers_reek);
     m_vens = v;
     v->show();
     QCOMPARE(v->windowTitle(), capt);

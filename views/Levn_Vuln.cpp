@@ -7,7 +7,6 @@
 #include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
-#include "main/UnFo_Hoof.h"
 
 namespace {
 
@@ -84,18 +83,16 @@ void TForm_Levn::Vuln_Levn()
 {
     wd_levn_pers = wd_levn_rela = wd_levn_vadr = wd_levn_moed = 0;
     ar_levn.clear();
-    if (!m_hoof)
-        return;
     // An empty code is a person missing from the data: it names nobody.
     const auto zoek = [](const QString &code, unsigned i, uint16_t &wd_rol) {
         if (!code.isEmpty() && Pers_Rec(i).st_code == code)
             wd_rol = uint16_t(i);
     };
     for (unsigned i = 1; i <= wd_aant_pers; ++i) {
-        zoek(m_hoof->st_levn_pers, i, wd_levn_pers);
-        zoek(m_hoof->st_levn_rela, i, wd_levn_rela);
-        zoek(m_hoof->st_levn_vadr, i, wd_levn_vadr);
-        zoek(m_hoof->st_levn_moed, i, wd_levn_moed);
+        zoek(m_levn.st_pers, i, wd_levn_pers);
+        zoek(m_levn.st_rela, i, wd_levn_rela);
+        zoek(m_levn.st_vadr, i, wd_levn_vadr);
+        zoek(m_levn.st_moed, i, wd_levn_moed);
     }
 
     // The window of the life: birth to death, or to today. A life that
@@ -114,13 +111,13 @@ void TForm_Levn::Vuln_Levn()
     }
 
     Toev_Verj(wd_levn_pers, true);
-    const bool part = m_hoof->bl_vind_part;
+    const bool part = m_levn.wd_part != 0;
     if (part)
         Toev_Verj(wd_levn_rela, false);
     Toev_Verj(wd_levn_vadr, false);
     Toev_Verj(wd_levn_moed, false);
     if (part) {
-        const rd_part &p = Part_Rec(m_hoof->wd_part_midd);
+        const rd_part &p = Part_Rec(m_levn.wd_part);
         for (int k = 1; k <= p.by_telk && k <= MAX_KIND; ++k)
             Toev_Verj(p.ar_kind[size_t(k)], false);
     }
@@ -145,7 +142,7 @@ void TForm_Levn::Vuln_Levn()
 void TForm_Levn::Lees_Tijd()
 {
     Lees_Regl lezr;
-    if (!lezr.open(QStringLiteral("Text\\") + m_hoof->st_levn_pers + QStringLiteral(".txt")))
+    if (!lezr.open(QStringLiteral("Text\\") + m_levn.st_pers + QStringLiteral(".txt")))
         return;
     bool bl_open = false;
     while (!lezr.atEnd()) {

@@ -1,7 +1,7 @@
 #include "views/Teke_Lijn.h"
 
 #include "family/Unit_Zoek.h"
-#include "main/UnFo_Hoof.h"
+#include "widgets/Pers_Keus.h"
 #include "widgets/TButn.h"
 #include "widgets/Unit_Toon.h"
 
@@ -9,13 +9,14 @@
 #include <QTimer>
 #include <algorithm>
 
-TForm_Lijn::TForm_Lijn(TForm_Hoof *hoof, const char *naam, const QString &capt, int bree,
-                       int hoog)
-    : QDialog(hoof), m_hoof(hoof)
+TForm_Lijn::TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt,
+                       int bree, int hoog)
+    : QDialog(ouder), m_keus(keus)
 {
     setObjectName(QLatin1String(naam));
     setWindowTitle(capt);
-    setFont(hoof->font());
+    if (ouder)
+        setFont(ouder->font());
     resize(bree, hoog);
     Timr = new QTimer(this);
     Timr->setObjectName(QStringLiteral("Timr"));
@@ -81,7 +82,8 @@ void TForm_Lijn::Noem(TButn *k, uint16_t p, uint8_t by_mode)
 
 void TForm_Lijn::Geef(uint16_t wd_pers)
 {
-    m_hoof->Naar_Pers(wd_pers);
+    if (m_keus)
+        m_keus->Naar_Pers(wd_pers);
     accept();
 }
 

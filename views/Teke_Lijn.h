@@ -11,7 +11,7 @@
 
 class QTimer;
 class TButn;
-class TForm_Hoof;
+class Pers_Keus;
 
 class TForm_Lijn : public QDialog
 {
@@ -28,7 +28,8 @@ public:
     virtual void Display() = 0;
 
 protected:
-    TForm_Lijn(TForm_Hoof *hoof, const char *naam, const QString &capt, int bree, int hoog);
+    TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt, int bree,
+               int hoog);
 
     // One family connector from the bottom of two parents' buttons down to
     // the top of their child's button.
@@ -42,12 +43,12 @@ protected:
     // Caption (Naam_Pers in mode by_mode) and spoken name of a button that
     // shows person p.
     static void Noem(TButn *k, uint16_t p, uint8_t by_mode = 1);
-    // Hands the person back to the main window, which then shows that
-    // person's couple, and closes.
+    // Hands the person back to the window that opened this one, which
+    // then shows that person's couple, and closes.
     void Geef(uint16_t wd_pers);
 
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    TForm_Hoof *const m_hoof;
+    Pers_Keus *const m_keus;
 };

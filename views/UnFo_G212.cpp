@@ -3,7 +3,6 @@
 #include "common/Unit_Toeg.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
-#include "main/UnFo_Hoof.h"
 #include "widgets/TButn.h"
 #include "widgets/Unit_Toon.h"
 
@@ -11,15 +10,10 @@
 
 static const char *const kind_eind[] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
 
-// The couple's partnership as the main window holds it: the main window
-// opens this view only while a couple is on display.
-static const rd_part &Midd(const TForm_Hoof *hoof)
-{
-    return Part_Rec(hoof->wd_part_midd);
-}
-
-TForm_G212::TForm_G212(TForm_Hoof *hoof)
-    : TForm_Lijn(hoof, "Form_G212", QStringLiteral("2-1-2 Generaties"), 1184, 546)
+TForm_G212::TForm_G212(QWidget *ouder, Pers_Keus *keus, uint16_t wd_link, uint16_t wd_rech,
+                       uint16_t wd_part)
+    : TForm_Lijn(ouder, keus, "Form_G212", QStringLiteral("2-1-2 Generaties"), 1184, 546),
+      m_link(wd_link), m_rech(wd_rech), m_part(wd_part)
 {
     static const char *const grot[] = {"VaVa", "VaMo", "MoVa", "MoMo"};
     for (int i = 0; i < 8; ++i) {
@@ -53,12 +47,12 @@ TForm_G212::TForm_G212(TForm_Hoof *hoof)
 
 void TForm_G212::Butn_Vadr_LinkClick()
 {
-    Geef(m_hoof->wd_code_vadr_link);
+    Geef(Pers_Rec(m_link).wd_vadr);
 }
 
 void TForm_G212::Butn_Vadr_RechClick()
 {
-    Geef(m_hoof->wd_code_vadr_rech);
+    Geef(Pers_Rec(m_rech).wd_vadr);
 }
 
 void TForm_G212::Butn_GrotClick(int i)
@@ -68,7 +62,7 @@ void TForm_G212::Butn_GrotClick(int i)
 
 void TForm_G212::Butn_KinClick(int k)
 {
-    Geef(Midd(m_hoof).ar_kind[size_t(k)]);
+    Geef(Part_Rec(m_part).ar_kind[size_t(k)]);
 }
 
 void TForm_G212::Display()
@@ -83,15 +77,15 @@ void TForm_G212::Display()
     Lijn(xL, yB, xL, yM);
     Lijn(xR, yB, xR, yM);
     Lijn(xL, yM, xR, yM);
-    Noem(Butn_Pers_Link, m_hoof->wd_pers_link);
-    Noem(Butn_Pers_Rech, m_hoof->wd_pers_rech);
+    Noem(Butn_Pers_Link, m_link);
+    Noem(Butn_Pers_Rech, m_rech);
 
     // Parents and grandparents. The grandparents stand in the order of
     // their partnership record, whatever their sex.
     Teke_Lijn(Butn_Oudr[0], Butn_Oudr[1], Butn_Pers_Link);
     Teke_Lijn(Butn_Oudr[2], Butn_Oudr[3], Butn_Pers_Rech);
-    const uint16_t oudr[] = {m_hoof->wd_code_vadr_link, m_hoof->wd_code_moed_link,
-                             m_hoof->wd_code_vadr_rech, m_hoof->wd_code_moed_rech};
+    const uint16_t oudr[] = {Pers_Rec(m_link).wd_vadr, Pers_Rec(m_link).wd_moed,
+                             Pers_Rec(m_rech).wd_vadr, Pers_Rec(m_rech).wd_moed};
     for (size_t i = 0; i < 4; ++i) {
         Noem(Butn_Oudr[i], oudr[i]);
         Teke_Lijn(Butn_Grot[2 * i], Butn_Grot[2 * i + 1], Butn_Oudr[i]);
@@ -106,7 +100,7 @@ void TForm_G212::Display()
         Butn_Kin[size_t(k)]->hide();
         Butn_Kkn[size_t(k)]->hide();
     }
-    const int n = Midd(m_hoof).by_telk;
+    const int n = Part_Rec(m_part).by_telk;
     const int h = Butn_Kin[1]->width() / 2, s = Butn_Kin[1]->width() + 8;
     const int x0 = VENS_BREE / 2 - 40 - n * h;
     Lijn(x0 + h + 8, yM, n * s + x0 - h + 8, yM);
@@ -120,7 +114,7 @@ void TForm_G212::Display()
 // Child k with the child's first partner, and that partnership's children.
 void TForm_G212::Disp_Kind(int k, int x)
 {
-    const uint16_t c = Midd(m_hoof).ar_kind[size_t(k)];
+    const uint16_t c = Part_Rec(m_part).ar_kind[size_t(k)];
     // A child whose code was not found (index 0) has no family: searching
     // for 0 would only find some partnership with an unknown partner.
     const rd_part *fami = nullptr;

@@ -13,7 +13,9 @@ class TForm_G212 : public TForm_Lijn
 {
     Q_OBJECT
 public:
-    explicit TForm_G212(TForm_Hoof *hoof);
+    // The couple wd_link, wd_rech of partnership wd_part.
+    TForm_G212(QWidget *ouder, Pers_Keus *keus, uint16_t wd_link, uint16_t wd_rech,
+               uint16_t wd_part);
 
     void Display() override;
 
@@ -30,6 +32,7 @@ public:
     std::array<TButn *, 11> Butn_Kkn{}; // 1..10: Butn_Kkn1 .. Butn_KknA
 
 private:
+    const uint16_t m_link, m_rech, m_part;
     // A pair of buttons hands back its first person: "Moeder" the father.
     void Butn_Vadr_LinkClick();
     void Butn_Vadr_RechClick();

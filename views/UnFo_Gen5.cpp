@@ -1,7 +1,6 @@
 #include "views/UnFo_Gen5.h"
 
 #include "family/Unit_Fami.h"
-#include "main/UnFo_Hoof.h"
 #include "widgets/TButn.h"
 
 #include <QMouseEvent>
@@ -21,8 +20,9 @@ static QByteArray Naam_Voor(int n)
     return (n < 16 ? "Butn_Over_" : "Butn_OvOv_") + nr;
 }
 
-TForm_Gen5::TForm_Gen5(TForm_Hoof *hoof)
-    : TForm_Lijn(hoof, "Form_Gen5", QStringLiteral("5 Generaties"), 1184, 429)
+TForm_Gen5::TForm_Gen5(QWidget *ouder, Pers_Keus *keus, uint16_t wd_pers)
+    : TForm_Lijn(ouder, keus, "Form_Gen5", QStringLiteral("5 Generaties"), 1184, 429),
+      m_pers(wd_pers)
 {
     static const char *const capt[] = {"",       "Persoon", "Vader",  "Moeder",
                                        "Opa_01", "Oma_01",  "Opa_02", "Oma_02"};
@@ -70,7 +70,7 @@ void TForm_Gen5::Display()
     ar_lijn.clear();
     // A fixed number of lookups: a person recorded as their own ancestor
     // only repeats names. Person 0 has no parents.
-    wd_voor[1] = m_hoof->wd_pers_gen5;
+    wd_voor[1] = m_pers;
     for (size_t n = 1; n <= 15; ++n) {
         const rd_pers &p = Pers_Rec(wd_voor[n]);
         wd_voor[2 * n] = p.wd_vadr;

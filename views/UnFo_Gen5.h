@@ -11,7 +11,8 @@ class TForm_Gen5 : public TForm_Lijn
 {
     Q_OBJECT
 public:
-    explicit TForm_Gen5(TForm_Hoof *hoof);
+    // The ancestors of person wd_pers.
+    TForm_Gen5(QWidget *ouder, Pers_Keus *keus, uint16_t wd_pers);
 
     void Display() override;
 
@@ -27,6 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const uint16_t m_pers;
     // A pair of buttons hands back its first (even-numbered) ancestor.
     void Butn_VoorClick(int n);
 };

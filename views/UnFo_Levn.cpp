@@ -4,7 +4,6 @@
 #include "common/Unit_Toeg.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Regl.h"
-#include "main/UnFo_Hoof.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -59,8 +58,7 @@ QString Hist_Naam(QString naam)
 
 } // namespace
 
-TForm_Levn::TForm_Levn(QWidget *hoof)
-    : QDialog(hoof), m_hoof(qobject_cast<TForm_Hoof *>(hoof))
+TForm_Levn::TForm_Levn(QWidget *ouder, const rd_levn &levn) : QDialog(ouder), m_levn(levn)
 {
     setObjectName(QStringLiteral("Form_Levn"));
     setAttribute(Qt::WA_WindowPropagation); // the main window's font
@@ -140,7 +138,7 @@ void TForm_Levn::Inst_Hist()
     ar_hist.Voeg_Toe(rijen);
     // The remembered choice, box by box; a box that changes rebuilds at
     // once, before the next one is looked at.
-    const QString keus = m_hoof ? m_hoof->st_levn_hist : QString();
+    const QString keus = m_levn.st_hist ? *m_levn.st_hist : QString();
     for (int n = 1; n <= MAX_HIST; ++n) {
         QCheckBox *box = ChBx_His[size_t(n)];
         const QString capt = Capt(box);
@@ -196,11 +194,11 @@ void TForm_Levn::done(int r)
 
 void TForm_Levn::FormClose()
 {
-    if (!m_hoof)
+    if (!m_levn.st_hist)
         return;
     QString keus;
     for (int n = 1; n <= MAX_HIST; ++n)
         if (ChBx_His[size_t(n)]->isChecked())
             keus += Capt(ChBx_His[size_t(n)]) + QLatin1Char(',');
-    m_hoof->st_levn_hist = keus;
+    *m_levn.st_hist = keus;
 }

@@ -13,19 +13,27 @@
 class QCheckBox;
 class QGroupBox;
 class QTableWidget;
-class TForm_Hoof;
+
+// Whom the life course is about, by code as the family files name them: the
+// person, the partner and the parents; the couple's partnership (0 when the
+// person has no partner), whose children it shows; and where the chosen
+// history themes are kept from one opening to the next.
+struct rd_levn {
+    QString st_pers, st_rela, st_vadr, st_moed;
+    uint16_t wd_part = 0;
+    QString *st_hist = nullptr;
+};
 
 class TForm_Levn : public QDialog
 {
     Q_OBJECT
 public:
-    // The persons are named by the main window's st_levn_* fields, and the
-    // chosen themes go back into its st_levn_hist.
-    explicit TForm_Levn(QWidget *hoof);
+    // The chosen themes go back into *levn.st_hist when it closes.
+    TForm_Levn(QWidget *ouder, const rd_levn &levn);
 
     // Caption, history set-up, fill and show; run on the first showing.
     void FormShow();
-    // Builds ar_levn anew for the four persons the main window names.
+    // Builds ar_levn anew for the four persons it was given.
     void Vuln_Levn();
     // Adds the rows of person wd_rela; bl_zelf for the main person only.
     void Toev_Verj(uint16_t wd_rela, bool bl_zelf);
@@ -33,7 +41,7 @@ public:
     void Toon_Levn();
     // Reads the ticked themes again and refills; any box's state change.
     void ChBx_His1Click();
-    // Remembers the ticked themes in the main window.
+    // Remembers the ticked themes for the next opening.
     void FormClose();
 
     uint16_t wd_levn_pers = 0, wd_levn_rela = 0, wd_levn_vadr = 0, wd_levn_moed = 0;
@@ -62,6 +70,6 @@ private:
     void Inst_Hist();
     void Lees_Tijd();
 
-    TForm_Hoof *m_hoof;
+    const rd_levn m_levn;
     bool bl_toon = false;
 };

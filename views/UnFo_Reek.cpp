@@ -4,17 +4,17 @@
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
-#include "main/UnFo_Hoof.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 #include <cstdint>
 #include <vector>
 
-TForm_Reek::TForm_Reek(TForm_Hoof *hoof) : QDialog(hoof)
+TForm_Reek::TForm_Reek(QWidget *ouder, uint16_t wd_pers) : QDialog(ouder), m_pers(wd_pers)
 {
     setObjectName(QStringLiteral("Form_Reek"));
-    setFont(hoof->font());
+    if (ouder)
+        setFont(ouder->font());
     resize(484, 621);
     StGr_Reek = new QTableWidget(this);
     StGr_Reek->setObjectName(QStringLiteral("StGr_Reek"));
@@ -43,7 +43,7 @@ void TForm_Reek::FormShow()
     // twice (faulty data with a cycle) ends the walk.
     Sort_Lijs lijs;
     std::vector<bool> gezien(size_t(UINT16_MAX) + 1);
-    uint16_t p = wd_pers_reek;
+    uint16_t p = m_pers;
     do {
         gezien[p] = true;
         lijs.Voeg_Toe(Regl_Pers(p));

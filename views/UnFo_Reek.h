@@ -1,17 +1,18 @@
-// The lineage: the father line of one person (wd_pers_reek) in a grid of
+// The lineage: the father line of one person in a grid of
 // surname, baptismal names, birth and death date, in order of person code.
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 
 class QTableWidget;
-class TForm_Hoof;
 
 class TForm_Reek : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Reek(TForm_Hoof *hoof);
+    // The father line of person wd_pers.
+    TForm_Reek(QWidget *ouder, uint16_t wd_pers);
 
     QTableWidget *StGr_Reek;
 
@@ -20,5 +21,6 @@ protected:
 
 private:
     void FormShow();
+    const uint16_t m_pers;
     bool bl_vuln = false;
 };

@@ -1,0 +1,22 @@
+#include "common/Unit_Open.h"
+
+static const char *const ar_open[OPEN_AANT][2] = {
+    {"Onlangs geopende families", "Recently opened families"},
+    {"Een familiemap openen\u2026", "Open a family folder\u2026"},
+    {"Een GEDCOM-bestand importeren\u2026", "Import a GEDCOM file\u2026"},
+    {"Familiemap kiezen", "Choose a family folder"},
+    {"%1 personen", "%1 persons"},
+    {"niet meer te vinden", "no longer there"},
+    {"De familie in %1 is er niet meer. Ze is van de lijst gehaald.",
+     "The family in %1 is no longer there. It has been taken off the list."},
+    {"In %1 staat geen Pers.txt: dat is geen familiemap.",
+     "%1 holds no Pers.txt: it is no family folder."},
+    {"Sluiten", "Close"},
+};
+
+QString Open_Text(Open_Nr n, uint8_t taal)
+{
+    if (n < 0 || n >= OPEN_AANT || (taal != 1 && taal != 2))
+        return QString();
+    return QString::fromUtf8(ar_open[n][taal - 1]);
+}

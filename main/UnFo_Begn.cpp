@@ -1,0 +1,101 @@
+#include "main/UnFo_Begn.h"
+
+#include "common/Unit_Open.h"
+#include "family/Unit_Onla.h"
+#include "main/Kies_Fami.h"
+#include "widgets/TButn.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+TForm_Begn::TForm_Begn(QWidget *ouder) : QDialog(ouder)
+{
+    const QList<rd_onla> lijs = Lees_Onla();
+    if (!lijs.isEmpty())
+        by_taal = lijs.first().by_taal;
+    setObjectName(QStringLiteral("Form_Begn"));
+    setWindowTitle(QStringLiteral("Telgboek"));
+    kies_map = Kies_Map;
+
+    Labl_Onla = new QLabel(Open_Text(OPEN_ONLA), this);
+    Labl_Onla->setObjectName(QStringLiteral("Labl_Onla"));
+    List_Onla = new QListWidget(this);
+    List_Onla->setObjectName(QStringLiteral("List_Onla"));
+    List_Onla->setAccessibleName(Open_Text(OPEN_ONLA));
+    List_Onla->setAlternatingRowColors(true);
+    Labl_Onla->setBuddy(List_Onla);
+    const auto butn = [this](const char *naam, Open_Nr capt) {
+        auto *k = new TButn(Open_Text(capt), this);
+        k->setObjectName(QLatin1String(naam));
+        k->setAutoDefault(false); // Enter in the list opens its family, not a button
+        return k;
+    };
+    Butn_Map = butn("Butn_Map", OPEN_MAP);
+    Butn_Gedc = butn("Butn_Gedc", OPEN_GEDC);
+    Butn_Gedc->setVisible(GEDC_IMPO);
+    Butn_Slui = butn("Butn_Slui", OPEN_SLUI);
+
+    auto *vlak = new QVBoxLayout(this);
+    vlak->addWidget(Labl_Onla);
+    vlak->addWidget(List_Onla);
+    auto *ondr = new QHBoxLayout;
+    ondr->addWidget(Butn_Map);
+    ondr->addWidget(Butn_Gedc);
+    ondr->addStretch();
+    ondr->addWidget(Butn_Slui);
+    vlak->addLayout(ondr);
+    resize(600, 380);
+
+    // A family that has gone stays in the list, dimmed, until it is chosen.
+    const QColor grij = palette().color(QPalette::Disabled, QPalette::Text);
+    for (const rd_onla &onla : lijs) {
+        const bool bl_weg = !Fami_Bsta(onla.pad);
+        const QString pad = QDir::toNativeSeparators(onla.pad);
+        const QString oms = bl_weg ? Open_Text(OPEN_WEG) : Open_Text(OPEN_PERS).arg(onla.wd_aant);
+        auto *item = new QListWidgetItem(QDir(onla.pad).dirName() + QLatin1Char('\n') + pad
+                                             + QStringLiteral(" \u00b7 ") + oms,
+                                         List_Onla);
+        item->setData(Qt::UserRole, onla.pad);
+        if (bl_weg)
+            item->setForeground(grij);
+    }
+    if (List_Onla->count() > 0) {
+        List_Onla->setCurrentRow(0);
+        List_Onla->setFocus();
+    } else {
+        Butn_Map->setFocus();
+    }
+
+    connect(List_Onla, &QListWidget::itemActivated, this, &TForm_Begn::List_OnlaKies);
+    connect(Butn_Map, &QPushButton::clicked, this, &TForm_Begn::Butn_MapClick);
+    connect(Butn_Slui, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm_Begn::List_OnlaKies(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString pad = item->data(Qt::UserRole).toString();
+    if (Fami_Bsta(pad)) {
+        st_map = pad;
+        accept();
+        return;
+    }
+    QMessageBox::information(this, QStringLiteral("Telgboek"),
+                             Open_Text(OPEN_WEGM).arg(QDir::toNativeSeparators(pad)));
+    Wis_Onla(pad);
+    delete item;
+}
+
+void TForm_Begn::Butn_MapClick()
+{
+    const QString map = Kies_Fami(this, kies_map);
+    if (map.isEmpty())
+        return;
+    st_map = map;
+    accept();
+}

@@ -1,0 +1,36 @@
+// The start window, shown instead of an empty main window when the folder
+// holds no family: the recently opened families and a folder chooser.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class TButn;
+
+// Whether a GEDCOM import exists; Butn_Gedc shows only then.
+constexpr bool GEDC_IMPO = false;
+
+class TForm_Begn : public QDialog
+{
+    Q_OBJECT
+public:
+    // In the language of the family last left.
+    explicit TForm_Begn(QWidget *ouder = nullptr);
+
+    // The family folder chosen, once the window is accepted.
+    QString st_map;
+    // The folder chooser; tests put their own in its place.
+    std::function<QString(QWidget *)> kies_map;
+
+    // A family of the list, by double-click or Enter: opened when it is
+    // still there, else taken off the list with a message.
+    void List_OnlaKies(QListWidgetItem *item);
+    void Butn_MapClick();
+
+    QLabel *Labl_Onla;
+    QListWidget *List_Onla;
+    TButn *Butn_Map, *Butn_Gedc, *Butn_Slui;
+};
