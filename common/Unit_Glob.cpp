@@ -45,6 +45,21 @@ QString Text_Paar(int n, uint8_t taal)
     return QString::fromLatin1(ar_text[2 * (n - 1) + taal - 1]);
 }
 
+static const char *const ar_levn_text[LEVN_AANT][2] = {
+    {"%1 wordt geboren", "%1 is born"},
+    {"%1 wordt %2 jaar", "%1 turns %2"},
+    {"%1 overlijdt op de leeftijd van %2 jaar", "%1 dies at the age of %2"},
+    {"%1 is nu %2 jaar", "%1 is now %2"},
+    {"%1 overlijdt op onbekende datum", "%1 dies on an unknown date"},
+};
+
+QString Levn_Text(Levn_Nr n, uint8_t taal)
+{
+    if (n < 0 || n >= LEVN_AANT || (taal != 1 && taal != 2))
+        return QString();
+    return QString::fromLatin1(ar_levn_text[n][taal - 1]);
+}
+
 QString Trim_Rech(const QString &st)
 {
     int n = st.size();
