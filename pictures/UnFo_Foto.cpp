@@ -1,6 +1,7 @@
 #include "pictures/UnFo_Foto.h"
 
 #include "common/Unit_Toeg.h"
+#include "family/Best_Naam.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Jpeg.h"
 #include "family/Unit_Fami.h"
@@ -125,11 +126,14 @@ void TForm_Foto::Schik()
 
 QString TForm_Foto::Foto_Best(const QString &st_lett) const
 {
-    const QString naam = st_foto_pad + st_lett;
-    // A code or letter holding a folder separator must not lead elsewhere.
-    if (naam.count(QLatin1Char('\\')) != 1)
-        return QString();
-    return Best_Pad(naam + QStringLiteral(".jpg"));
+    return Best_Pad(Best_Naam(BEST_FOTO, m_cod1, m_cod2, st_lett));
+}
+
+void TForm_Foto::Zet_Code(const QString &st_cod1, const QString &st_cod2)
+{
+    m_cod1 = st_cod1;
+    m_cod2 = st_cod2;
+    st_foto_pad = QStringLiteral("Foto\\") + st_cod1 + st_cod2;
 }
 
 void TForm_Foto::Toon_Foto()
@@ -137,19 +141,18 @@ void TForm_Foto::Toon_Foto()
     const auto *hoof = qobject_cast<const TForm_Hoof *>(parentWidget());
     const uint16_t wd_link = hoof ? hoof->wd_foto_link : 0;
     const uint16_t wd_rech = hoof ? hoof->wd_foto_rech : 0;
-    const QString st_map = QStringLiteral("Foto\\");
     bool bl_gevn;
     if (!st_foto_rech.isEmpty()) {
         setWindowTitle(Naam_Pers(wd_link, 1) + QStringLiteral(" en ") + Naam_Pers(wd_rech, 1));
-        st_foto_pad = st_map + st_foto_link + st_foto_rech;
+        Zet_Code(st_foto_link, st_foto_rech);
         bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
         if (!bl_gevn) {
-            st_foto_pad = st_map + st_foto_rech + st_foto_link;
+            Zet_Code(st_foto_rech, st_foto_link);
             bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
         }
     } else {
         setWindowTitle(Naam_Pers(wd_link, 1));
-        st_foto_pad = st_map + st_foto_link;
+        Zet_Code(st_foto_link, QString());
         bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
     }
     Imag_Albm->setAccessibleName(Toeg_Foto(wd_link, st_foto_rech.isEmpty() ? 0 : wd_rech));

@@ -4,6 +4,7 @@
 #include "views/UnFo_Levn.h"
 
 #include "common/Unit_Glob.h"
+#include "family/Best_Naam.h"
 #include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
@@ -146,7 +147,7 @@ void TForm_Levn::Vuln_Levn()
 void TForm_Levn::Lees_Tijd()
 {
     Lees_Regl lezr;
-    if (!lezr.open(QStringLiteral("Text\\") + m_hoof->st_levn_pers + QStringLiteral(".txt")))
+    if (!lezr.open(Best_Naam(BEST_TEXT, m_hoof->st_levn_pers)))
         return;
     bool bl_open = false;
     while (!lezr.atEnd()) {
