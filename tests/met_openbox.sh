@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test program on a display of its own: Xvfb with the openbox window
-# manager, which frames windows the way desktop window managers do.
+# manager, which frames windows the way desktop window managers do. The
+# screen is 1280 x 800 unless TELGBOEK_SCHERM says otherwise ("1024x600").
 set -euo pipefail
 tmp=$(mktemp -d)
 cleanup() {
@@ -10,7 +11,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${TELGBOEK_SCHERM:-1280x800}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
