@@ -60,6 +60,17 @@ QString Levn_Text(Levn_Nr n, uint8_t taal)
     return QString::fromLatin1(ar_levn_text[n][taal - 1]);
 }
 
+static const char *const ar_meld_text[MELD_AANT][2] = {
+    {"De foto \"%1\" kan niet getoond worden.", "The photograph \"%1\" cannot be shown."},
+};
+
+QString Meld_Text(Meld_Nr n, uint8_t taal)
+{
+    if (n < 0 || n >= MELD_AANT || (taal != 1 && taal != 2))
+        return QString();
+    return QString::fromLatin1(ar_meld_text[n][taal - 1]);
+}
+
 QString Trim_Rech(const QString &st)
 {
     int n = st.size();

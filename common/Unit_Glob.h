@@ -28,6 +28,14 @@ enum Levn_Nr {
 // Phrase n in language taal; empty for any other language.
 QString Levn_Text(Levn_Nr n, uint8_t taal = by_taal);
 
+// Messages in a window: %1 a file's name.
+enum Meld_Nr {
+    MELD_FOTO, // "De foto "%1" kan niet getoond worden."
+    MELD_AANT
+};
+// Message n in language taal; empty for any other language.
+QString Meld_Text(Meld_Nr n, uint8_t taal = by_taal);
+
 QString Trim_Rech(const QString &st);
 QString Vast_Lang(const QString &st, uint8_t wd_lang);
 QString Str_Getl(int32_t getl, uint8_t wd_lang);

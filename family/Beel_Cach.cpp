@@ -145,18 +145,20 @@ QImage Wacht_Duim(const Duim_Best &best, int n, QSize maat)
     return it->duim;
 }
 
-QImage Deco(const QString &pad, int deel, const std::atomic_bool *stop)
+QImage Deco(const QString &pad, int deel, const std::atomic_bool *stop, Jpeg_Eind &eind)
 {
     Staat().deco.fetch_add(1, std::memory_order_relaxed);
-    return Lees_Jpeg(pad, deel, stop);
+    return Lees_Jpeg(pad, deel, stop, &eind);
 }
 
-// The picture from a thumbnail, else decoded (making the thumbnail).
-QImage Maak(const Beel_Sleu &sleu, const std::atomic_bool *stop)
+// The picture from a thumbnail, else decoded (making the thumbnail); eind
+// says why a decode gave none.
+QImage Maak(const Beel_Sleu &sleu, const std::atomic_bool *stop, Jpeg_Eind &eind)
 {
+    eind = Jpeg_Eind::Fout;
     const QSize maat = sleu.maat;
     if (maat.isEmpty())
-        return Deco(sleu.pad, 1, stop);
+        return Deco(sleu.pad, 1, stop, eind);
     const Duim_Best best{sleu.pad, sleu.grot, sleu.mtim_ns / 1000000000LL, Duim_Uri(sleu.pad)};
     for (int n : DUIM_MAAT) {
         if (n < qMax(maat.width(), maat.height()))
@@ -172,9 +174,9 @@ QImage Maak(const Beel_Sleu &sleu, const std::atomic_bool *stop)
         return QImage();
     const int n = Duim_Kies(oors, maat);
     if (n == 0)
-        return Schaal(Deco(sleu.pad, Kies_Deel(oors, maat), stop), maat);
+        return Schaal(Deco(sleu.pad, Kies_Deel(oors, maat), stop, eind), maat);
     const QSize afm = Duim_Afm(oors, n);
-    const QImage beel = Deco(sleu.pad, Kies_Deel(oors, afm), stop);
+    const QImage beel = Deco(sleu.pad, Kies_Deel(oors, afm), stop, eind);
     if (beel.isNull())
         return QImage();
     const QImage duim = Schaal(beel, afm);
@@ -201,11 +203,12 @@ bool Zoek(const Beel_Vraa &vraa, Beel_Sleu &sleu, QImage &beel)
 
 QImage Maak_Haal(const Beel_Sleu &sleu, const std::atomic_bool *stop)
 {
-    const QImage beel = Maak(sleu, stop);
-    if (beel.isNull() && stop && stop->load())
-        return beel; // abandoned, not known to be bad
+    Jpeg_Eind eind;
+    const QImage beel = Maak(sleu, stop, eind);
+    if (beel.isNull() && eind != Jpeg_Eind::Fout)
+        return beel; // abandoned or out of time: not known to be bad
     // Also a picture that cannot be shown is kept, so that a bad file costs
-    // its time once.
+    // its time once; a changed file has another key.
     Beel_Staat &staat = Staat();
     QMutexLocker slot(&staat.slot);
     staat.cach.insert(sleu, new QImage(beel), qMax<qsizetype>(1, beel.sizeInBytes()));

@@ -1,5 +1,6 @@
 #include "pictures/UnFo_Foto.h"
 
+#include "common/Unit_Glob.h"
 #include "common/Unit_Toeg.h"
 #include "family/Best_Naam.h"
 #include "family/Best_Pad.h"
@@ -11,8 +12,10 @@
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -55,6 +58,14 @@ TForm_Foto::TForm_Foto(QWidget *parent) : QDialog(parent)
     Imag_Albm = new TImag(Panl_Bovn);
     Imag_Albm->setObjectName(QStringLiteral("Imag_Albm"));
     Imag_Albm->setCursor(Qt::PointingHandCursor);
+    // Over the photograph's area; a click goes through to the photograph.
+    Labl_Fout = new QLabel(Panl_Bovn);
+    Labl_Fout->setObjectName(QStringLiteral("Labl_Fout"));
+    Labl_Fout->setAlignment(Qt::AlignCenter);
+    Labl_Fout->setWordWrap(true);
+    Labl_Fout->setMargin(20);
+    Labl_Fout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Labl_Fout->hide();
     Panl_Ondr = Panl(this, "Panl_Ondr");
     Butn_Link = Butn(Panl_Ondr, "Butn_Link", 88, "<");
     Butn_Rech = Butn(Panl_Ondr, "Butn_Rech", 216, ">");
@@ -121,6 +132,7 @@ void TForm_Foto::Schik()
     const int vrij = balk ? height() - ONDR_HOOG - ONDR_RUIM : height();
     Panl_Bovn->setGeometry(0, 0, width(), qBound(2, vrij, BOVN_HOOG));
     Imag_Albm->setGeometry(1, 1, Panl_Bovn->width() - 2, Panl_Bovn->height() - 2);
+    Labl_Fout->setGeometry(Imag_Albm->geometry());
     Panl_Ondr->setGeometry(0, height() - ONDR_HOOG, width(), ONDR_HOOG);
 }
 
@@ -180,7 +192,11 @@ void TForm_Foto::Disp_Jpeg()
     const QString pad = Foto_Best(st_foto_lett);
     const QSize doel = Imag_Albm->size();
     const int deel = qMax(2, Kies_Deel(Jpeg_Maat(pad), doel, Imag_Albm->devicePixelRatioF()));
-    Imag_Albm->Zet_Beel(Lees_Jpeg(pad, deel));
+    const QImage beel = Lees_Jpeg(pad, deel);
+    Imag_Albm->Zet_Beel(beel);
+    // An empty area alone would look like a fault of the window.
+    Labl_Fout->setText(Meld_Text(MELD_FOTO).arg(QDir::toNativeSeparators(pad)));
+    Labl_Fout->setVisible(beel.isNull());
 }
 
 void TForm_Foto::Imag_AlbmClick()

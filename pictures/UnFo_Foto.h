@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QFrame;
+class QLabel;
 class QPushButton;
 class TImag;
 
@@ -33,6 +34,8 @@ public:
 
     QFrame *Panl_Bovn, *Panl_Ondr;
     TImag *Imag_Albm;
+    // Says, in the photograph's place, that a photograph cannot be shown.
+    QLabel *Labl_Fout;
     QPushButton *Butn_Link, *Butn_Rech;
 
 protected:

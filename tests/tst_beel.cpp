@@ -117,6 +117,7 @@ private slots:
     void verklein();
     void vernieuwd_data();
     void vernieuwd();
+    void geweigerd_vernieuwd();
     void duim_geldig_data();
     void duim_geldig();
     void onbeschrijfbaar();
@@ -310,6 +311,30 @@ void Tst_Beel::vernieuwd()
     if (duim)
         QCOMPARE(QImage(duim_naam, "PNG").text("Thumb::MTime").toLongLong(), Mtim(naam));
     QCOMPARE(QDir("Foto").entryList(QDir::Files | QDir::Hidden), QStringList{"A0001.jpg"});
+}
+
+// A picture the decoder refuses is not decoded again while the file stays
+// as it is, and is shown once the file has changed.
+void Tst_Beel::geweigerd_vernieuwd()
+{
+    const QString naam = "Foto/A0001.jpg";
+    const QByteArray prog = Jpeg_Data(Vol(QSize(600, 400), Qt::blue), 85, Jpeg_Kleur::Rgb, true);
+    m_dir->Schr_Data(naam, Meer_Scans(prog, 200));
+    const int tel = Beel_Deco_Tel();
+    Toon(QSize(112, 168));
+    QVERIFY(m_imag->Beel().isNull());
+    Toon(QSize(112, 168));
+    QVERIFY(m_imag->Beel().isNull());
+    QCOMPARE(Beel_Deco_Tel() - tel, 1);
+
+    QVERIFY(Schr_Jpeg(naam, Vol(QSize(600, 400), Qt::red)));
+    QFile file(naam);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    Toon(QSize(112, 168));
+    QVERIFY(Kleur(Midd(*m_imag), Qt::red));
+    QCOMPARE(Beel_Deco_Tel() - tel, 2);
 }
 
 void Tst_Beel::duim_geldig_data()
