@@ -170,9 +170,9 @@ void TForm_Hoof::Disp_Trou()
 void TForm_Hoof::Disp_Data()
 {
     // Each picture is made on a worker thread from the moment it is asked
-    // for, and all are in place when the display is filled; the
-    // neighbours' pictures are fetched once it is shown.
-    Stop_Voor();
+    // for (or taken from the fetching ahead), and all are in place when the
+    // display is filled; the neighbours' pictures are fetched once it is
+    // shown.
     m_voor->start();
     Foto_Reek reek;
     st_pers_link = Pers_Rec(wd_pers_link).st_code;

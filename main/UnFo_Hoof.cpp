@@ -234,6 +234,10 @@ void TForm_Hoof::FormClose()
 
 void TForm_Hoof::Naar_Pers(uint16_t wd_pers)
 {
+    // The pictures fetched ahead for this move go on; the rest stop.
+    QList<Beel_Vraa> vraag;
+    Foto_Paar(wd_pers <= wd_aant_pers ? wd_pers : 0, vraag);
+    Houd_Voor(vraag);
     Kies_Pers(wd_pers);
     Disp_Data();
 }

@@ -1,3 +1,4 @@
+#include "family/Beel_Cach.h"
 #include "main/UnFo_Hoof.h"
 
 #include <QApplication>
@@ -9,5 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Telgboek"));
     TForm_Hoof Form_Hoof;
     Form_Hoof.show();
-    return app.exec();
+    const int uit = app.exec();
+    Sluit_Beel();
+    return uit;
 }

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 #include <algorithm>
 #include <sys/stat.h>
@@ -126,6 +127,8 @@ private slots:
     void imag_onder();
     void hoof_eenmaal();
     void reek_genest();
+    void voor_gedeeld_data();
+    void voor_gedeeld();
 
 private:
     // One person A0001 with a photograph, shown in an image of size maat.
@@ -545,6 +548,37 @@ void Tst_Beel::hoof_eenmaal()
     QCOMPARE(Beel_Deco_Tel(), voor);
     hoof.Naar_Pers(1);
     QCOMPARE(Beel_Deco_Tel(), voor);
+}
+
+void Tst_Beel::voor_gedeeld_data()
+{
+    QTest::addColumn<int>("wacht"); // ms between fetching ahead and the display
+    QTest::newRow("before the decodes begin") << 0;
+    QTest::newRow("while they are decoded") << 5;
+    QTest::newRow("once they are done") << 2000;
+}
+
+// A display that asks for pictures being fetched ahead takes them over or
+// waits for them, however far they are: each is decoded once.
+void Tst_Beel::voor_gedeeld()
+{
+    QFETCH(int, wacht);
+    QVERIFY(Schr_Jpeg("Foto/A.jpg", Foto(QSize(3000, 2000))));
+    QVERIFY(Schr_Jpeg("Foto/B.jpg", Foto(QSize(3000, 2000))));
+    const QList<Beel_Vraa> vraag{{"Foto/A.jpg", QSize(1000, 700)}, {"Foto/B.jpg", QSize(1000, 700)}};
+    const int tel = Beel_Deco_Tel();
+    Voor_Beel(vraag);
+    QThread::msleep(ulong(wacht));
+    Houd_Voor(vraag);
+    Beel_Reek reek;
+    for (const Beel_Vraa &vraa : vraag)
+        reek.Vraag(vraa);
+    const QList<QImage> beel = reek.Haal();
+    QCOMPARE(beel.size(), 2);
+    QVERIFY(!beel[0].isNull());
+    QVERIFY(!beel[1].isNull());
+    Wach_Voor();
+    QCOMPARE(Beel_Deco_Tel() - tel, 2);
 }
 
 void Tst_Beel::reek_genest()
