@@ -38,7 +38,7 @@ const unsigned long long MAX_WERK = 1600000000ULL;
 // far more and is refused before libjpeg allocates it.
 const long MAX_GEHE = 256L << 20;
 // Only a last guard: the bounds above keep every file well inside it; the
-// largest photograph takes about 1.3 s here, so a machine fifteen times
+// largest photograph takes about 1.2 s here, so a machine fifteen times
 // slower still shows it.
 const qint64 MAX_TIJD_NS = 20000000000LL;
 
