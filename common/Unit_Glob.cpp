@@ -45,6 +45,36 @@ QString Text_Paar(int n, uint8_t taal)
     return QString::fromLatin1(ar_text[2 * (n - 1) + taal - 1]);
 }
 
+// Entry n of a table of Dutch/English pairs with aant entries.
+static QString Paar_Uit(const char *const (*tabel)[2], int aant, int n, uint8_t taal)
+{
+    if (n < 0 || n >= aant || (taal != 1 && taal != 2))
+        return QString();
+    return QString::fromLatin1(tabel[n][taal - 1]);
+}
+
+static const char *const ar_levn_text[LEVN_AANT][2] = {
+    {"%1 wordt geboren", "%1 is born"},
+    {"%1 wordt %2 jaar", "%1 turns %2"},
+    {"%1 overlijdt op de leeftijd van %2 jaar", "%1 dies at the age of %2"},
+    {"%1 is nu %2 jaar", "%1 is now %2"},
+    {"%1 overlijdt op onbekende datum", "%1 dies on an unknown date"},
+};
+
+QString Levn_Text(Levn_Nr n, uint8_t taal)
+{
+    return Paar_Uit(ar_levn_text, LEVN_AANT, n, taal);
+}
+
+static const char *const ar_meld_text[MELD_AANT][2] = {
+    {"De foto \"%1\" kan niet getoond worden.", "The photograph \"%1\" cannot be shown."},
+};
+
+QString Meld_Text(Meld_Nr n, uint8_t taal)
+{
+    return Paar_Uit(ar_meld_text, MELD_AANT, n, taal);
+}
+
 QString Trim_Rech(const QString &st)
 {
     int n = st.size();

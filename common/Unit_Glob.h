@@ -16,6 +16,26 @@ extern const char *const ar_text[62];
 // Text of pair n (1..31) in language taal; empty for any other language.
 QString Text_Paar(int n, uint8_t taal = by_taal);
 
+// The phrases of the life course's rows: %1 the name, %2 a number of years.
+enum Levn_Nr {
+    LEVN_GEBO, // "%1 wordt geboren"
+    LEVN_WORD, // "%1 wordt %2 jaar"
+    LEVN_OVER, // "%1 overlijdt op de leeftijd van %2 jaar"
+    LEVN_NU,   // "%1 is nu %2 jaar"
+    LEVN_ONBK, // "%1 overlijdt op onbekende datum"
+    LEVN_AANT
+};
+// Phrase n in language taal; empty for any other language.
+QString Levn_Text(Levn_Nr n, uint8_t taal = by_taal);
+
+// Messages in a window: %1 a file's name.
+enum Meld_Nr {
+    MELD_FOTO, // "De foto "%1" kan niet getoond worden."
+    MELD_AANT
+};
+// Message n in language taal; empty for any other language.
+QString Meld_Text(Meld_Nr n, uint8_t taal = by_taal);
+
 QString Trim_Rech(const QString &st);
 QString Vast_Lang(const QString &st, uint8_t wd_lang);
 QString Str_Getl(int32_t getl, uint8_t wd_lang);

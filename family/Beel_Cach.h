@@ -49,10 +49,16 @@ private:
 // pictures do not wait for threads to start.
 void Beel_Begn();
 
-// Brings the requests into the memory cache in the background at the
-// lowest priority; what was still to do from an earlier call is dropped.
+// Brings the requests into the memory cache in the background, on a core
+// fewer than the machine has; what was still to do from an earlier call
+// and is not asked again is dropped, what is asked again goes on. A
+// display that asks for a picture being fetched takes it over, or waits
+// for it when its decode has begun, so that no picture is decoded twice.
 void Voor_Beel(const QList<Beel_Vraa> &vraag);
-// Drops the background work: a decode in progress is abandoned.
+// Drops the background work but for the pictures of vraag (those a
+// display is about to ask for): a decode in progress is abandoned.
+void Houd_Voor(const QList<Beel_Vraa> &vraag);
+// Drops all background work that no display waits for.
 void Stop_Voor();
 // Waits until the background work is done, the writing of thumbnails
 // included.
@@ -60,5 +66,13 @@ void Wach_Voor();
 
 // Empties the memory cache.
 void Wis_Beel_Cach();
+// The end of the pictures' work, whatever else still lives: background
+// work is stopped and waited for; nothing is begun after it. Also run
+// when the program's statics are destroyed.
+void Sluit_Beel();
 // The number of pictures decoded from their files so far.
 int Beel_Deco_Tel();
+// The number of decodes, since Wis_Deco_Tel, of a file at a scale that
+// had been decoded before (begun, whether finished or not).
+int Beel_Deco_Dubb();
+void Wis_Deco_Tel();

@@ -17,17 +17,30 @@
 
 namespace {
 
+// The bounds below limit the work a file asks for, not the time this
+// machine takes, so that a photograph is shown or refused alike on every
+// machine. libjpeg-turbo's own fuzzers skip pictures over 1 megapixel and
+// stop progressive files at 100 scans (TJPARAM_SCANLIMIT, counted in a
+// progress monitor as here); a viewer of scans and camera photographs
+// needs more pixels, so the scans are also bounded by their product with
+// the pixels.
 const qint64 MAX_BEST = qint64(256) << 20;
 const unsigned long long MAX_PIXL = 100000000ULL;
-const int MAX_SCAN = 500;
+// Encoders write at most a dozen or so scans (libjpeg's progression: 10;
+// Photoshop: 3 to 5); more is a file made to keep the decoder busy.
+const int MAX_SCAN = 100;
+// Each scan of a progressive file passes over every block of the picture,
+// whatever the DCT scale: a 100-megapixel photograph may have 16 scans, a
+// 40-megapixel one 40.
+const unsigned long long MAX_WERK = 1600000000ULL;
 // Enough for a progressive 40-megapixel photograph with full-colour
 // chroma; a small file claiming a giant progressive or CMYK picture needs
 // far more and is refused before libjpeg allocates it.
 const long MAX_GEHE = 256L << 20;
-// Twice what the largest picture we meet costs (a progressive 40-megapixel
-// or a 100-megapixel photograph at full size); what takes longer is a file
-// made to keep the decoder busy.
-const qint64 MAX_TIJD_NS = 1000000000LL;
+// Only a last guard: the bounds above keep every file well inside it; the
+// largest photograph takes about 1.2 s here, so a machine fifteen times
+// slower still shows it.
+const qint64 MAX_TIJD_NS = 20000000000LL;
 
 qint64 Cpu_Ns()
 {
@@ -42,7 +55,7 @@ struct Jpeg_Werk {
     jpeg_source_mgr bron;
     int fd;
     qint64 gelezen;
-    bool bl_weig; // refused: no picture at all, not even a part of one
+    Jpeg_Eind eind; // other than Goed: no picture at all, not even a part of one
     const std::atomic_bool *stop;
     qint64 begn_ns;
     JOCTET buf[1 << 16];
@@ -61,9 +74,9 @@ void Fout_Exit(j_common_ptr cinfo)
 
 void Fout_Stil(j_common_ptr) {}
 
-void Weig(j_common_ptr cinfo)
+void Weig(j_common_ptr cinfo, Jpeg_Eind eind = Jpeg_Eind::Fout)
 {
-    static_cast<Jpeg_Werk *>(cinfo->client_data)->bl_weig = true;
+    static_cast<Jpeg_Werk *>(cinfo->client_data)->eind = eind;
     Fout_Exit(cinfo);
 }
 
@@ -109,17 +122,21 @@ void Bron_Sla(j_decompress_ptr cinfo, long n)
     cinfo->src->bytes_in_buffer -= size_t(n);
 }
 
-// Called by libjpeg between rows and scans: stops a progressive file of
-// thousands of tiny scans (each a pass over the whole picture), a decode
-// that is no longer wanted, and one that costs more than its time.
+// Called by libjpeg between rows and scans: stops a file of too many scans
+// (each a pass over the whole picture), a decode that is no longer wanted,
+// and, as a last guard, one that costs more than its time.
 void Prog_Test(j_common_ptr cinfo)
 {
     auto *dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
     const auto *werk = static_cast<const Jpeg_Werk *>(cinfo->client_data);
-    if ((dinfo->progressive_mode && dinfo->input_scan_number > MAX_SCAN)
-        || (werk->stop && werk->stop->load(std::memory_order_relaxed))
-        || Cpu_Ns() - werk->begn_ns > MAX_TIJD_NS)
+    const auto scan = static_cast<unsigned long long>(qMax(0, dinfo->input_scan_number));
+    if (scan > MAX_SCAN
+        || scan * dinfo->image_width * dinfo->image_height > MAX_WERK)
         Weig(cinfo);
+    if (werk->stop && werk->stop->load(std::memory_order_relaxed))
+        Weig(cinfo, Jpeg_Eind::Stop);
+    if (Cpu_Ns() - werk->begn_ns > MAX_TIJD_NS)
+        Weig(cinfo, Jpeg_Eind::Tijd);
 }
 
 // The orientation (1 to 8) in an EXIF block; 1 when there is none.
@@ -298,21 +315,24 @@ private:
     int m_fd = -1;
 };
 
-// Opens the file and runs Deco; false when nothing usable came of it.
-bool Lees(const QString &pad, int deel, const std::atomic_bool *stop, bool bl_kop,
-          Jpeg_Doel &doel)
+// Opens the file and runs Deco; other than Goed when nothing usable came
+// of it.
+Jpeg_Eind Lees(const QString &pad, int deel, const std::atomic_bool *stop, bool bl_kop,
+               Jpeg_Doel &doel)
 {
     const Best_Fd best(pad);
     if (best.fd() < 0)
-        return false;
+        return Jpeg_Eind::Fout;
     auto werk = std::make_unique<Jpeg_Werk>();
     werk->fd = best.fd();
     werk->gelezen = 0;
-    werk->bl_weig = false;
+    werk->eind = Jpeg_Eind::Goed;
     werk->stop = stop;
     werk->begn_ns = Cpu_Ns();
     const int rij = Deco(werk.get(), deel, &doel, bl_kop);
-    return !werk->bl_weig && (bl_kop ? rij == 0 : rij > 0);
+    if (werk->eind != Jpeg_Eind::Goed)
+        return werk->eind;
+    return (bl_kop ? rij == 0 : rij > 0) ? Jpeg_Eind::Goed : Jpeg_Eind::Fout;
 }
 
 } // namespace
@@ -330,17 +350,20 @@ int Kies_Deel(QSize beel, QSize doel, qreal dpr)
 QSize Jpeg_Maat(const QString &pad)
 {
     Jpeg_Doel doel;
-    if (!Lees(pad, 1, nullptr, true, doel))
+    if (Lees(pad, 1, nullptr, true, doel) != Jpeg_Eind::Goed)
         return QSize();
     return QSize(doel.bree, doel.hoog);
 }
 
-QImage Lees_Jpeg(const QString &pad, int deel, const std::atomic_bool *stop)
+QImage Lees_Jpeg(const QString &pad, int deel, const std::atomic_bool *stop, Jpeg_Eind *eind)
 {
     if (deel != 1 && deel != 2 && deel != 4 && deel != 8)
         deel = 1;
     Jpeg_Doel doel;
-    if (!Lees(pad, deel, stop, false, doel))
+    const Jpeg_Eind uit = Lees(pad, deel, stop, false, doel);
+    if (eind)
+        *eind = uit;
+    if (uit != Jpeg_Eind::Goed)
         return QImage();
     return Zet_Orie(doel.beel, doel.orie);
 }

@@ -17,12 +17,20 @@ int Kies_Deel(QSize beel, QSize doel, qreal dpr = 1.0);
 // from the file's header; an invalid size when the file is no JPEG.
 QSize Jpeg_Maat(const QString &pad);
 
+// How a decode ended: a picture; none from this file as it is (missing,
+// no JPEG, broken header, over a bound); none because it ran out of time;
+// none because it was no longer wanted. Only Fout is worth remembering.
+enum class Jpeg_Eind { Goed, Fout, Tijd, Stop };
+
 // Decodes the file at its platform path at 1/deel of its width and height
 // (deel 1, 2, 4 or 8). A file that is no JPEG, or whose header is broken,
 // gives a null image; a truncated or damaged one gives what was decoded
-// before the damage. Only regular files are read. Pictures of more than
-// 100 megapixels, files over 256 MiB, progressive files of more than 500
-// scans, pictures that would need more than 256 MiB inside libjpeg and
-// decodes that take more than a second of processor time give a null
-// image. When *stop becomes true the decode is abandoned (null image).
-QImage Lees_Jpeg(const QString &pad, int deel = 1, const std::atomic_bool *stop = nullptr);
+// before the damage. Only regular files are read. The work a file may ask
+// for is bounded: pictures of more than 100 megapixels, files over
+// 256 MiB, more than 100 scans, more than 1600 million pixels counted
+// over all scans (16 scans of 100 megapixels), and pictures that would
+// need more than 256 MiB inside libjpeg give a null image (Fout); so does,
+// as a last guard, a decode of more than 20 s of processor time (Tijd).
+// When *stop becomes true the decode is abandoned (null image, Stop).
+QImage Lees_Jpeg(const QString &pad, int deel = 1, const std::atomic_bool *stop = nullptr,
+                 Jpeg_Eind *eind = nullptr);

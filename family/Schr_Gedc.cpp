@@ -1,6 +1,7 @@
 #include "family/Schr_Gedc.h"
 
 #include "common/Unit_Glob.h"
+#include "family/Best_Naam.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
@@ -120,13 +121,11 @@ bool Gebr(Gedc &g, const char *tag, const QString &st_datm, const QString &st_pl
     return bl_goed;
 }
 
-// The photographs "Foto\<stam>.jpg" and the lettered ones after it, as the
-// photo window browses them.
-void Foto(Gedc &g, const QString &st_stam, const QString &st_titl)
+// The photographs of the person st_cod1 or the couple st_cod1 and st_cod2
+// and the lettered ones after them, as the photo window browses them.
+void Foto(Gedc &g, const QString &st_cod1, const QString &st_cod2, const QString &st_titl)
 {
-    if (st_stam.contains(QLatin1Char('\\')) || st_stam.contains(QLatin1Char('/')))
-        return;
-    QString pad = Best_Pad(QStringLiteral("Foto\\") + st_stam + QStringLiteral(".jpg"));
+    QString pad = Best_Pad(Best_Naam(BEST_FOTO, st_cod1, st_cod2));
     for (char lett = 'A'; !pad.isEmpty(); ++lett) {
         g.Regl(1, "OBJE");
         g.Regl(2, "FILE", pad);
@@ -134,8 +133,7 @@ void Foto(Gedc &g, const QString &st_stam, const QString &st_titl)
         g.Regl(2, "TITL", st_titl);
         if (lett > 'Z')
             break;
-        pad = Best_Pad(QStringLiteral("Foto\\") + st_stam + QLatin1Char(lett)
-                       + QStringLiteral(".jpg"));
+        pad = Best_Pad(Best_Naam(BEST_FOTO, st_cod1, st_cod2, QString(QLatin1Char(lett))));
     }
 }
 
@@ -162,8 +160,8 @@ QString Lees_Tijd(const QString &st_naam)
 // The Dutch and the English section and the time line, a NOTE each.
 void Note_Text(Gedc &g, const QString &st_code, const Meld_Func &meld)
 {
-    const QString naam = QStringLiteral("Text\\") + st_code + QStringLiteral(".txt");
-    if (st_code.contains(QLatin1Char('\\')) || !Best_Bsta(naam))
+    const QString naam = Best_Naam(BEST_TEXT, st_code);
+    if (!Best_Bsta(naam))
         return;
     QString sect[3];
     if (!Lees_Sect(naam, 1, sect[0])) {
@@ -231,7 +229,7 @@ void Schr_Indi(Gedc &g, uint16_t i, const QList<QByteArray> &famc, const QList<Q
         if (!p.st_mail.isEmpty())
             g.Regl(2, "EMAIL", p.st_mail);
     }
-    Foto(g, p.st_code, Naam_Pers(i, 1).trimmed());
+    Foto(g, p.st_code, QString(), Naam_Pers(i, 1).trimmed());
     Note_Text(g, p.st_code, meld);
     for (const QByteArray &xref : famc)
         g.Wijs(1, "FAMC", xref);
@@ -286,9 +284,8 @@ void Schr_Fam(Gedc &g, unsigned nr, const Fami &fami, const Meld_Plek &meld_plek
     }
     if (Pers_Echt(p.wd_cod1) && Pers_Echt(p.wd_cod2)) {
         // A couple's photographs carry both codes, in either order.
-        const QString een = p.st_cod1 + p.st_cod2, twee = p.st_cod2 + p.st_cod1;
-        const bool bl_een = Best_Bsta(QStringLiteral("Foto\\") + een + QStringLiteral(".jpg"));
-        Foto(g, bl_een ? een : twee,
+        const bool bl_een = Best_Bsta(Best_Naam(BEST_FOTO, p.st_cod1, p.st_cod2));
+        Foto(g, bl_een ? p.st_cod1 : p.st_cod2, bl_een ? p.st_cod2 : p.st_cod1,
              Naam_Pers(p.wd_cod1, 1).trimmed() + QStringLiteral(" en ")
                  + Naam_Pers(p.wd_cod2, 1).trimmed());
     }

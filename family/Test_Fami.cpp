@@ -1,6 +1,7 @@
 #include "family/Test_Fami.h"
 
 #include "common/Unit_Glob.h"
+#include "family/Best_Naam.h"
 #include "family/Best_Pad.h"
 #include "family/Unit_Fami.h"
 
@@ -37,6 +38,7 @@ enum Text_Nr {
     T_GESL,
     T_FOTO,
     T_TEXT,
+    T_CODE_BEST,
 };
 
 // Dutch and English, in the order of Text_Nr.
@@ -70,8 +72,10 @@ const char *const ar_test_text[][2] = {
     {"de foto noemt %1, die niet in de familie is",
      "the photograph names %1, who is not in the family"},
     {"de tekst noemt %1, die niet in de familie is", "the text names %1, who is not in the family"},
+    {"de code kan geen foto of tekst noemen: er staat \\, / of een stuurteken in",
+     "the code cannot name a photograph or text: it holds \\, / or a control character"},
 };
-static_assert(std::size(ar_test_text) == T_TEXT + 1, "a text for every Text_Nr");
+static_assert(std::size(ar_test_text) == T_CODE_BEST + 1, "a text for every Text_Nr");
 
 // The days a date text may mean; both invalid for an empty, unknown or
 // invalid date. "??-??-1900" is the whole year, "??-05-1900" all of May.
@@ -147,6 +151,9 @@ void Test::Pers(unsigned i)
         Meld_Pers(i, T(T_GEEN_DATM).arg(T(T_OVER), p.st_over));
     if (Voor(Datm_Rand(p.st_over), Datm_Rand(p.st_gebo)))
         Meld_Pers(i, T(T_OVER_VOOR_GEBO).arg(p.st_over, p.st_gebo));
+    // The viewer shows no photograph or text of such a person.
+    if (Best_Naam(BEST_FOTO, p.st_code).isEmpty())
+        Meld_Pers(i, T(T_CODE_BEST));
 }
 
 void Test::Part(unsigned k)

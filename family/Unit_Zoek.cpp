@@ -1,6 +1,7 @@
 #include "family/Unit_Zoek.h"
 
 #include "common/Unit_Glob.h"
+#include "family/Best_Naam.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
@@ -59,14 +60,6 @@ void Zoek_Oudr(uint16_t wd_pers, uint16_t &wd_oud1, uint16_t &wd_oud2)
     wd_oud2 = p.wd_cod2;
 }
 
-// A code that holds a folder separator must not steer the name elsewhere.
-static QString Foto_Naam(const QString &st_code)
-{
-    if (st_code.contains(QLatin1Char('\\')) || st_code.contains(QLatin1Char('/')))
-        return QString();
-    return QStringLiteral("Foto\\") + st_code + QStringLiteral(".jpg");
-}
-
 QString Foto_Pad(uint16_t a, uint16_t b)
 {
     if (b == 0 && a == VLAG_NEDE)
@@ -74,10 +67,10 @@ QString Foto_Pad(uint16_t a, uint16_t b)
     if (b == 0 && a == VLAG_CANA)
         return Best_Pad(QStringLiteral("Foto\\Vlag Canada.jpg"));
     if (b == 0)
-        return Best_Pad(Foto_Naam(Pers_Rec(a).st_code));
+        return Best_Pad(Best_Naam(BEST_FOTO, Pers_Rec(a).st_code));
     const QString &code_a = Pers_Rec(a).st_code, &code_b = Pers_Rec(b).st_code;
-    const QString pad = Best_Pad(Foto_Naam(code_a + code_b));
-    return pad.isEmpty() ? Best_Pad(Foto_Naam(code_b + code_a)) : pad;
+    const QString pad = Best_Pad(Best_Naam(BEST_FOTO, code_a, code_b));
+    return pad.isEmpty() ? Best_Pad(Best_Naam(BEST_FOTO, code_b, code_a)) : pad;
 }
 
 bool Lees_Sect(const QString &st_naam, uint8_t taal, QString &st_text)

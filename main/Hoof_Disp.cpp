@@ -3,6 +3,7 @@
 #include "common/Unit_Toeg.h"
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
+#include "family/Best_Naam.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "widgets/TButn.h"
@@ -24,11 +25,6 @@ void TForm_Hoof::Capt(QWidget *w, const QString &st)
     } else if (auto *butn = qobject_cast<QPushButton *>(w)) {
         butn->setText(st);
     }
-}
-
-static QString Text_Naam(const QString &st_code)
-{
-    return QStringLiteral("Text\\") + st_code + QStringLiteral(".txt");
 }
 
 bool TForm_Hoof::Zoek_Paar(uint16_t wd_pers, uint16_t &link, uint16_t &rech, uint16_t &part)
@@ -167,15 +163,15 @@ void TForm_Hoof::Disp_Trou()
 void TForm_Hoof::Disp_Data()
 {
     // Each picture is made on a worker thread from the moment it is asked
-    // for, and all are in place when the display is filled; the
-    // neighbours' pictures are fetched once it is shown.
-    Stop_Voor();
+    // for (or taken from the fetching ahead), and all are in place when the
+    // display is filled; the neighbours' pictures are fetched once it is
+    // shown.
     m_voor->start();
     Foto_Reek reek;
     st_pers_link = Pers_Rec(wd_pers_link).st_code;
     Disp_Pers(wd_pers_link, m_link);
     Toon_Foto_Pers(wd_pers_link, 0, Imag_Link);
-    Lees_Text(Text_Naam(st_pers_link), Memo_Link);
+    Lees_Text(Best_Naam(BEST_TEXT, st_pers_link), Memo_Link);
     Memo_Link->setAccessibleName(Toeg_Text(TOEG_TEKS).arg(Toeg_Naam(wd_pers_link)));
 
     Disp_Oudr(wd_pers_link,
@@ -205,7 +201,7 @@ void TForm_Hoof::Disp_Data()
     Disp_Pers(wd_pers_rech, m_rech);
     Disp_Trou();
     Toon_Foto_Pers(wd_pers_rech, 0, Imag_Rech);
-    Lees_Text(Text_Naam(st_pers_rech), Memo_Rech);
+    Lees_Text(Best_Naam(BEST_TEXT, st_pers_rech), Memo_Rech);
     Memo_Rech->setAccessibleName(Toeg_Text(TOEG_TEKS).arg(Toeg_Naam(wd_pers_rech)));
 
     Disp_Oudr(wd_pers_rech,

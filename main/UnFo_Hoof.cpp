@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -117,13 +119,41 @@ void TForm_Hoof::showEvent(QShowEvent *event)
 void TForm_Hoof::Lees_Inst_Hoof()
 {
     const rd_inst inst = Lees_Inst();
-    m_inst = QRect(inst.wd_link, inst.wd_topp, inst.wd_bree, inst.wd_hoog);
+    QList<QRect> vlak;
+    for (const QScreen *scherm : QGuiApplication::screens())
+        vlak << scherm->availableGeometry();
+    const QScreen *hoofd = QGuiApplication::primaryScreen();
+    // The title bar's height before the window manager has framed the window.
+    const int titl = qMax(windowHandle() ? windowHandle()->frameMargins().top() : 0,
+                          style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    m_inst = Op_Scherm(QRect(inst.wd_link, inst.wd_topp, inst.wd_bree, inst.wd_hoog), titl, vlak,
+                       hoofd ? hoofd->availableGeometry() : QRect());
     bl_past = !inst.bl_gelz;
     Zet_Raam();
     wd_pers_link = inst.wd_pers_link;
     by_taal = inst.by_taal;
     st_levn_hist = inst.st_levn_hist;
     bl_inst = true;
+}
+
+QRect TForm_Hoof::Op_Scherm(const QRect &raam, int titl, const QList<QRect> &vlak,
+                            const QRect &hoofd)
+{
+    // The title bar is what the user takes hold of to move the window: a
+    // third of it on one screen is enough to fetch the rest.
+    const QRect balk(raam.topLeft(), QSize(raam.width(), qMax(1, titl)));
+    const qint64 nodig = (qint64(balk.width()) * balk.height() + 2) / 3;
+    for (const QRect &v : vlak) {
+        const QRect deel = balk.intersected(v);
+        if (!deel.isEmpty() && qint64(deel.width()) * deel.height() >= nodig)
+            return raam;
+    }
+    if (hoofd.isEmpty())
+        return raam;
+    const QSize maat = raam.size().boundedTo(hoofd.size());
+    return QRect(QPoint(qBound(hoofd.left(), raam.left(), hoofd.right() + 1 - maat.width()),
+                        qBound(hoofd.top(), raam.top(), hoofd.bottom() + 1 - maat.height())),
+                 maat);
 }
 
 void TForm_Hoof::Zet_Raam()
@@ -310,6 +340,10 @@ void TForm_Hoof::FormClose()
 
 void TForm_Hoof::Naar_Pers(uint16_t wd_pers)
 {
+    // The pictures fetched ahead for this move go on; the rest stop.
+    QList<Beel_Vraa> vraag;
+    Foto_Paar(wd_pers <= wd_aant_pers ? wd_pers : 0, vraag);
+    Houd_Voor(vraag);
     Kies_Pers(wd_pers);
     Disp_Data();
 }

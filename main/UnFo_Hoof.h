@@ -146,6 +146,12 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The stored frame raam as it is shown: unchanged when a third of its
+    // title bar (titl pixels high) lies on one of the screens' available
+    // areas vlak; else moved onto the primary screen's available area
+    // hoofd and shrunk to fit it.
+    static QRect Op_Scherm(const QRect &raam, int titl, const QList<QRect> &vlak, const QRect &hoofd);
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

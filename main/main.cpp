@@ -1,3 +1,4 @@
+#include "family/Beel_Cach.h"
 #include "family/Best_Pad.h"
 #include "main/Lees_Args.h"
 #include "main/UnFo_Begn.h"
@@ -23,5 +24,7 @@ int main(int argc, char *argv[])
     }
     TForm_Hoof Form_Hoof;
     Form_Hoof.show();
-    return app.exec();
+    const int uit = app.exec();
+    Sluit_Beel();
+    return uit;
 }

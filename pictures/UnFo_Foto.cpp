@@ -1,6 +1,8 @@
 #include "pictures/UnFo_Foto.h"
 
+#include "common/Unit_Glob.h"
 #include "common/Unit_Toeg.h"
+#include "family/Best_Naam.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Jpeg.h"
 #include "family/Unit_Fami.h"
@@ -9,8 +11,10 @@
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -54,6 +58,14 @@ TForm_Foto::TForm_Foto(QWidget *parent, uint16_t wd_link, uint16_t wd_rech)
     Imag_Albm = new TImag(Panl_Bovn);
     Imag_Albm->setObjectName(QStringLiteral("Imag_Albm"));
     Imag_Albm->setCursor(Qt::PointingHandCursor);
+    // Over the photograph's area; a click goes through to the photograph.
+    Labl_Fout = new QLabel(Panl_Bovn);
+    Labl_Fout->setObjectName(QStringLiteral("Labl_Fout"));
+    Labl_Fout->setAlignment(Qt::AlignCenter);
+    Labl_Fout->setWordWrap(true);
+    Labl_Fout->setMargin(20);
+    Labl_Fout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Labl_Fout->hide();
     Panl_Ondr = Panl(this, "Panl_Ondr");
     Butn_Link = Butn(Panl_Ondr, "Butn_Link", 88, "<");
     Butn_Rech = Butn(Panl_Ondr, "Butn_Rech", 216, ">");
@@ -120,34 +132,37 @@ void TForm_Foto::Schik()
     const int vrij = balk ? height() - ONDR_HOOG - ONDR_RUIM : height();
     Panl_Bovn->setGeometry(0, 0, width(), qBound(2, vrij, BOVN_HOOG));
     Imag_Albm->setGeometry(1, 1, Panl_Bovn->width() - 2, Panl_Bovn->height() - 2);
+    Labl_Fout->setGeometry(Imag_Albm->geometry());
     Panl_Ondr->setGeometry(0, height() - ONDR_HOOG, width(), ONDR_HOOG);
 }
 
 QString TForm_Foto::Foto_Best(const QString &st_lett) const
 {
-    const QString naam = st_foto_pad + st_lett;
-    // A code or letter holding a folder separator must not lead elsewhere.
-    if (naam.count(QLatin1Char('\\')) != 1)
-        return QString();
-    return Best_Pad(naam + QStringLiteral(".jpg"));
+    return Best_Pad(Best_Naam(BEST_FOTO, m_cod1, m_cod2, st_lett));
+}
+
+void TForm_Foto::Zet_Code(const QString &st_cod1, const QString &st_cod2)
+{
+    m_cod1 = st_cod1;
+    m_cod2 = st_cod2;
+    st_foto_pad = QStringLiteral("Foto\\") + st_cod1 + st_cod2;
 }
 
 void TForm_Foto::Toon_Foto()
 {
     const uint16_t wd_link = m_link, wd_rech = m_rech;
-    const QString st_map = QStringLiteral("Foto\\");
     bool bl_gevn;
     if (!st_foto_rech.isEmpty()) {
         setWindowTitle(Naam_Pers(wd_link, 1) + QStringLiteral(" en ") + Naam_Pers(wd_rech, 1));
-        st_foto_pad = st_map + st_foto_link + st_foto_rech;
+        Zet_Code(st_foto_link, st_foto_rech);
         bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
         if (!bl_gevn) {
-            st_foto_pad = st_map + st_foto_rech + st_foto_link;
+            Zet_Code(st_foto_rech, st_foto_link);
             bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
         }
     } else {
         setWindowTitle(Naam_Pers(wd_link, 1));
-        st_foto_pad = st_map + st_foto_link;
+        Zet_Code(st_foto_link, QString());
         bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
     }
     Imag_Albm->setAccessibleName(Toeg_Foto(wd_link, st_foto_rech.isEmpty() ? 0 : wd_rech));
@@ -175,7 +190,11 @@ void TForm_Foto::Disp_Jpeg()
     const QString pad = Foto_Best(st_foto_lett);
     const QSize doel = Imag_Albm->size();
     const int deel = qMax(2, Kies_Deel(Jpeg_Maat(pad), doel, Imag_Albm->devicePixelRatioF()));
-    Imag_Albm->Zet_Beel(Lees_Jpeg(pad, deel));
+    const QImage beel = Lees_Jpeg(pad, deel);
+    Imag_Albm->Zet_Beel(beel);
+    // An empty area alone would look like a fault of the window.
+    Labl_Fout->setText(Meld_Text(MELD_FOTO).arg(QDir::toNativeSeparators(pad)));
+    Labl_Fout->setVisible(beel.isNull());
 }
 
 void TForm_Foto::Imag_AlbmClick()

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QFrame;
+class QLabel;
 class QPushButton;
 class TImag;
 
@@ -34,6 +35,8 @@ public:
 
     QFrame *Panl_Bovn, *Panl_Ondr;
     TImag *Imag_Albm;
+    // Says, in the photograph's place, that a photograph cannot be shown.
+    QLabel *Labl_Fout;
     QPushButton *Butn_Link, *Butn_Rech;
 
 protected:
@@ -47,6 +50,8 @@ private:
     // The platform path of the photograph with letter st_lett; empty when
     // there is none.
     QString Foto_Best(const QString &st_lett) const;
+    // The codes of the photographs shown, in the order of their file name.
+    void Zet_Code(const QString &st_cod1, const QString &st_cod2);
     // Steps the letter by stap and shows that photograph when it exists;
     // otherwise nothing changes.
     void Stap(int stap);
@@ -54,4 +59,6 @@ private:
     void Zet_Hoog(int hoog);
     // Places the photograph and the browsing bar in the window.
     void Schik();
+
+    QString m_cod1, m_cod2;
 };

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 #include <algorithm>
 #include <sys/stat.h>
@@ -117,6 +118,7 @@ private slots:
     void verklein();
     void vernieuwd_data();
     void vernieuwd();
+    void geweigerd_vernieuwd();
     void duim_geldig_data();
     void duim_geldig();
     void onbeschrijfbaar();
@@ -125,6 +127,8 @@ private slots:
     void imag_onder();
     void hoof_eenmaal();
     void reek_genest();
+    void voor_gedeeld_data();
+    void voor_gedeeld();
 
 private:
     // One person A0001 with a photograph, shown in an image of size maat.
@@ -310,6 +314,30 @@ void Tst_Beel::vernieuwd()
     if (duim)
         QCOMPARE(QImage(duim_naam, "PNG").text("Thumb::MTime").toLongLong(), Mtim(naam));
     QCOMPARE(QDir("Foto").entryList(QDir::Files | QDir::Hidden), QStringList{"A0001.jpg"});
+}
+
+// A picture the decoder refuses is not decoded again while the file stays
+// as it is, and is shown once the file has changed.
+void Tst_Beel::geweigerd_vernieuwd()
+{
+    const QString naam = "Foto/A0001.jpg";
+    const QByteArray prog = Jpeg_Data(Vol(QSize(600, 400), Qt::blue), 85, Jpeg_Kleur::Rgb, true);
+    m_dir->Schr_Data(naam, Meer_Scans(prog, 200));
+    const int tel = Beel_Deco_Tel();
+    Toon(QSize(112, 168));
+    QVERIFY(m_imag->Beel().isNull());
+    Toon(QSize(112, 168));
+    QVERIFY(m_imag->Beel().isNull());
+    QCOMPARE(Beel_Deco_Tel() - tel, 1);
+
+    QVERIFY(Schr_Jpeg(naam, Vol(QSize(600, 400), Qt::red)));
+    QFile file(naam);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    Toon(QSize(112, 168));
+    QVERIFY(Kleur(Midd(*m_imag), Qt::red));
+    QCOMPARE(Beel_Deco_Tel() - tel, 2);
 }
 
 void Tst_Beel::duim_geldig_data()
@@ -520,6 +548,37 @@ void Tst_Beel::hoof_eenmaal()
     QCOMPARE(Beel_Deco_Tel(), voor);
     hoof.Naar_Pers(1);
     QCOMPARE(Beel_Deco_Tel(), voor);
+}
+
+void Tst_Beel::voor_gedeeld_data()
+{
+    QTest::addColumn<int>("wacht"); // ms between fetching ahead and the display
+    QTest::newRow("before the decodes begin") << 0;
+    QTest::newRow("while they are decoded") << 5;
+    QTest::newRow("once they are done") << 2000;
+}
+
+// A display that asks for pictures being fetched ahead takes them over or
+// waits for them, however far they are: each is decoded once.
+void Tst_Beel::voor_gedeeld()
+{
+    QFETCH(int, wacht);
+    QVERIFY(Schr_Jpeg("Foto/A.jpg", Foto(QSize(3000, 2000))));
+    QVERIFY(Schr_Jpeg("Foto/B.jpg", Foto(QSize(3000, 2000))));
+    const QList<Beel_Vraa> vraag{{"Foto/A.jpg", QSize(1000, 700)}, {"Foto/B.jpg", QSize(1000, 700)}};
+    const int tel = Beel_Deco_Tel();
+    Voor_Beel(vraag);
+    QThread::msleep(ulong(wacht));
+    Houd_Voor(vraag);
+    Beel_Reek reek;
+    for (const Beel_Vraa &vraa : vraag)
+        reek.Vraag(vraa);
+    const QList<QImage> beel = reek.Haal();
+    QCOMPARE(beel.size(), 2);
+    QVERIFY(!beel[0].isNull());
+    QVERIFY(!beel[1].isNull());
+    Wach_Voor();
+    QCOMPARE(Beel_Deco_Tel() - tel, 2);
 }
 
 void Tst_Beel::reek_genest()

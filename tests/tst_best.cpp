@@ -1,5 +1,6 @@
 // Windows-style file names and the line reader of the family's text files.
 #include "Fixt.h"
+#include "family/Best_Naam.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Regl.h"
 
@@ -18,6 +19,8 @@ class Tst_Best : public QObject
 private slots:
     void pad_data();
     void pad();
+    void naam_data();
+    void naam();
     void wijziging_data();
     void wijziging();
     void regels_data();
@@ -58,6 +61,38 @@ void Tst_Best::pad()
     dir.Schr_Data("Pers.txt", "x");
     QCOMPARE(Best_Pad(naam), verw);
     QCOMPARE(Best_Bsta(naam), !verw.isEmpty());
+}
+
+void Tst_Best::naam_data()
+{
+    QTest::addColumn<int>("soor");
+    QTest::addColumn<QString>("cod1");
+    QTest::addColumn<QString>("cod2");
+    QTest::addColumn<QString>("lett");
+    QTest::addColumn<QString>("verw"); // empty: refused
+
+    QTest::newRow("person") << int(BEST_FOTO) << "A0001" << "" << "" << "Foto\\A0001.jpg";
+    QTest::newRow("couple") << int(BEST_FOTO) << "A0001" << "A0002" << "" << "Foto\\A0001A0002.jpg";
+    QTest::newRow("further photo") << int(BEST_FOTO) << "A0001" << "A0002" << "B" << "Foto\\A0001A0002B.jpg";
+    QTest::newRow("text") << int(BEST_TEXT) << "A0001" << "" << "" << "Text\\A0001.txt";
+    QTest::newRow("no person") << int(BEST_FOTO) << "" << "" << "" << "Foto\\.jpg";
+    QTest::newRow("blank and dots stay") << int(BEST_TEXT) << "A 0.." << "" << "" << "Text\\A 0...txt";
+    QTest::newRow("backslash in a code") << int(BEST_TEXT) << "..\\Pe" << "" << "" << "";
+    QTest::newRow("slash in a code") << int(BEST_FOTO) << "A0001" << "../A1" << "" << "";
+    QTest::newRow("backslash as letter") << int(BEST_FOTO) << "A0001" << "" << "\\" << "";
+    QTest::newRow("slash as letter") << int(BEST_FOTO) << "A0001" << "" << "/" << "";
+    QTest::newRow("control character") << int(BEST_FOTO) << QString("A0") + QChar(0) + "01" << "" << "" << "";
+    QTest::newRow("tab") << int(BEST_TEXT) << "A0001" << "" << "\t" << "";
+}
+
+void Tst_Best::naam()
+{
+    QFETCH(int, soor);
+    QFETCH(QString, cod1);
+    QFETCH(QString, cod2);
+    QFETCH(QString, lett);
+    QFETCH(QString, verw);
+    QCOMPARE(Best_Naam(Best_Soor(soor), cod1, cod2, lett), verw);
 }
 
 // Sets the folder's modification time to secs seconds ago.

@@ -285,6 +285,14 @@ void Tst_Cont::fouten_data()
         << QStringList{K("A0001", "Z9999", {"A0002", "", "Z9999"})} << QStringList()
         << QStringList{"Part.txt:2: A0001 en Z9999: partnercode \"Z9999\" noemt niemand",
                        "Part.txt:2: A0001 en Z9999: kindcode \"Z9999\" noemt niemand"};
+    // The viewer would look for "Foto\..\x01.jpg" or "Foto\A/..1.jpg".
+    QTest::newRow("codes that can name no file")
+        << QStringList{P("..\\x1", "M"), P("A/..1", "V"), P("A0003", "M")}
+        << QStringList{K("..\\x1", "A/..1", {"A0003"})} << QStringList()
+        << QStringList{"Pers.txt:2: ..\\x1: de code kan geen foto of tekst noemen: er staat \\, / of "
+                       "een stuurteken in",
+                       "Pers.txt:3: A/..1: de code kan geen foto of tekst noemen: er staat \\, / of "
+                       "een stuurteken in"};
     // A0001 is no part of the ring that its line of fathers runs into.
     QTest::newRow("own father, a ring named once")
         << QStringList{P("A0003", "M"), P("A0001", "M"), P("A0002", "M"), P("A0009", "M")}

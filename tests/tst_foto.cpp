@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -66,8 +67,13 @@ static QString Getoond(const TForm_Foto &foto, const QStringList &bestanden)
         return "-";
     const QString naam = foto.st_foto_pad.mid(5) + foto.st_foto_lett;
     const QImage &beel = foto.Imag_Albm->Beel();
+    const bool meld = foto.Labl_Fout->isVisible();
     if (beel.isNull())
-        return "!" + naam;
+        return meld && foto.Labl_Fout->text() == Meld_Text(MELD_FOTO).arg("Foto/" + naam + ".jpg")
+                   ? "!" + naam
+                   : "!" + naam + " without its message";
+    if (meld)
+        return naam + " with a message";
     const int i = bestanden.indexOf(naam);
     const QColor klr = beel.pixelColor(beel.width() / 2, beel.height() / 2);
     const QColor moet = i >= 0 ? ar_klr[i % 6] : QColor();
@@ -162,6 +168,8 @@ void Tst_Foto::bladeren_data()
     QTest::newRow("unreadable photographs")
         << 1 << 0 << 1 << QStringList{"!A0001", "A0001A", "!A0001B", "A0001C"} << "Jan Berg"
         << 700 << ">>><" << QStringList{"!A0001", "A0001A", "!A0001B", "A0001C", "!A0001B"};
+    QTest::newRow("unreadable photograph, English")
+        << 1 << 0 << 2 << QStringList{"!A0001"} << "Jan Berg" << 600 << "" << QStringList{"!A0001"};
     QTest::newRow("no first photograph")
         << 1 << 0 << 1 << QStringList{"A0001A"} << "Jan Berg" << 0 << "" << QStringList{"-"};
     QTest::newRow("couple without a photograph of its own")

@@ -75,6 +75,8 @@ private slots:
     void start_zonder_inst();
     void start_engels();
     void start_zonder_part();
+    void op_scherm_data();
+    void op_scherm();
     void start_dubbel_eerst();
     void sluit_schrijft();
     void verz_data_data();
@@ -194,6 +196,38 @@ void Tst_Hoof::start_zonder_part()
     QVERIFY(data.contains("PersBegn=1")); // 7 is past the one person loaded
     QVERIFY(data.contains(QByteArray("HoofBree=") + QByteArray::number(m_hoof->frameGeometry().width())));
     QVERIFY(data.contains("x=1"));
+}
+
+void Tst_Hoof::op_scherm_data()
+{
+    QTest::addColumn<QRect>("raam");
+    QTest::addColumn<QRect>("verw");
+    QTest::addColumn<bool>("twee"); // a second screen right of the first
+
+    const QSize maat(792, 444);
+    QTest::newRow("on the screen") << QRect(QPoint(100, 100), maat) << QRect(QPoint(100, 100), maat) << false;
+    QTest::newRow("far right and below") << QRect(QPoint(3000, 2000), maat) << QRect(QPoint(232, 156), maat) << false;
+    QTest::newRow("on a screen gone to the left") << QRect(QPoint(-2000, 0), maat) << QRect(QPoint(0, 0), maat) << false;
+    QTest::newRow("larger than the screen") << QRect(3000, 2000, 1300, 800) << QRect(0, 0, 1024, 600) << false;
+    QTest::newRow("a third of the title bar") << QRect(QPoint(760, 300), maat) << QRect(QPoint(760, 300), maat) << false;
+    QTest::newRow("a pixel less") << QRect(QPoint(761, 300), maat) << QRect(QPoint(232, 156), maat) << false;
+    QTest::newRow("title bar above the screen") << QRect(QPoint(100, -30), maat) << QRect(QPoint(100, 0), maat) << false;
+    QTest::newRow("on the second screen") << QRect(QPoint(1500, 700), maat) << QRect(QPoint(1500, 700), maat) << true;
+    QTest::newRow("below the smaller screen") << QRect(QPoint(100, 700), maat) << QRect(QPoint(100, 156), maat) << true;
+}
+
+// A virtual screen of 1024 x 600, in some rows with a larger one right of
+// it; a title bar of 24 pixels.
+void Tst_Hoof::op_scherm()
+{
+    QFETCH(QRect, raam);
+    QFETCH(QRect, verw);
+    QFETCH(bool, twee);
+    const QRect hoofd(0, 0, 1024, 600);
+    QList<QRect> vlak{hoofd};
+    if (twee)
+        vlak << QRect(1024, 0, 1920, 1080);
+    QCOMPARE(TForm_Hoof::Op_Scherm(raam, 24, vlak, hoofd), verw);
 }
 
 void Tst_Hoof::start_dubbel_eerst()

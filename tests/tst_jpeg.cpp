@@ -4,6 +4,7 @@
 #include "tools/Schr_Jpeg.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -26,6 +27,7 @@ class Tst_Jpeg : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void kleur_data();
     void kleur();
     void grijs();
@@ -38,8 +40,35 @@ private slots:
     void orientatie();
     void bom_data();
     void bom();
+    void foto_40mp_data();
+    void foto_40mp();
     void geen_bestand();
+
+private:
+    QTemporaryDir m_groot; // the 40-megapixel photograph, made once
 };
+
+// A progressive photograph of 8192 x 4864 pixels at quality 92 (libjpeg's
+// ten scans), as scanners and cameras write them: smooth light with fine
+// grain, which makes it about as large as such a photograph; a red block
+// in its top-left corner.
+void Tst_Jpeg::initTestCase()
+{
+    QImage beel(8192, 4864, QImage::Format_RGB888);
+    quint32 ruis = 12345;
+    for (int y = 0; y < beel.height(); ++y) {
+        uchar *rij = beel.scanLine(y);
+        for (int x = 0; x < beel.width(); ++x, rij += 3) {
+            ruis = ruis * 1664525u + 1013904223u;
+            const int korrel = int(ruis >> 27) - 16;
+            const bool rood = x < 512 && y < 512;
+            rij[0] = uchar(qBound(0, (rood ? 230 : x / 40) + korrel, 255));
+            rij[1] = uchar(qBound(0, (rood ? 20 : y / 24) + korrel, 255));
+            rij[2] = uchar(qBound(0, (rood ? 20 : 128) + korrel, 255));
+        }
+    }
+    QVERIFY(Schr_Jpeg(m_groot.filePath("groot.jpg"), beel, 92, Jpeg_Kleur::Rgb, true));
+}
 
 void Tst_Jpeg::kleur_data()
 {
@@ -186,6 +215,11 @@ void Tst_Jpeg::bom_data()
     QByteArray prog = Jpeg_Data(Proef(), 85, Jpeg_Kleur::Rgb, true);
     QVERIFY(Zet_Maat(prog, 9000, 9000));
     QTest::newRow("490 scans of 9000 x 9000") << Meer_Scans(prog, 490);
+    // Under the bound on scans, but 90 scans over 64 megapixels cost as
+    // much.
+    QByteArray prog_64 = Jpeg_Data(Proef(), 85, Jpeg_Kleur::Rgb, true);
+    QVERIFY(Zet_Maat(prog_64, 8000, 8000));
+    QTest::newRow("90 scans of 8000 x 8000") << Meer_Scans(prog_64, 80);
 }
 
 void Tst_Jpeg::bom()
@@ -194,7 +228,30 @@ void Tst_Jpeg::bom()
     Fixt_Dir dir;
     dir.Schr_Data("bom.jpg", data);
     QVERIFY(Jpeg_Maat("bom.jpg").isValid()); // the header itself is sound
-    QVERIFY(Lees_Jpeg("bom.jpg", 8).isNull());
+    Jpeg_Eind eind = Jpeg_Eind::Goed;
+    QVERIFY(Lees_Jpeg("bom.jpg", 8, nullptr, &eind).isNull());
+    // By the bounds on the work it asks for, long before the time guard.
+    QCOMPARE(eind, Jpeg_Eind::Fout);
+}
+
+void Tst_Jpeg::foto_40mp_data()
+{
+    QTest::addColumn<int>("deel");
+    QTest::newRow("full size") << 1;
+    QTest::newRow("1/2") << 2;
+    QTest::newRow("1/4") << 4;
+    QTest::newRow("1/8") << 8;
+}
+
+void Tst_Jpeg::foto_40mp()
+{
+    QFETCH(int, deel);
+    Jpeg_Eind eind = Jpeg_Eind::Fout;
+    const QImage uit = Lees_Jpeg(m_groot.filePath("groot.jpg"), deel, nullptr, &eind);
+    QCOMPARE(eind, Jpeg_Eind::Goed);
+    QCOMPARE(uit.size(), QSize(8192, 4864) / deel);
+    QVERIFY(Rood(uit.pixel(256 / deel, 256 / deel)));
+    QVERIFY(!Rood(uit.pixel(uit.width() - 1, uit.height() - 1)));
 }
 
 void Tst_Jpeg::geen_bestand()

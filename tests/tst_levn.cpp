@@ -52,6 +52,8 @@ private slots:
     void rijen_data();
     void rijen();
     void tijdlijn();
+    void engels_data();
+    void engels();
     void hist_venster_data();
     void hist_venster();
     void lange_regels_dubbel();
@@ -251,6 +253,51 @@ void Tst_Levn::rijen()
     // The list is in date order: the keys ascend.
     for (int i = 1; i < m_levn->ar_levn.count(); ++i)
         QVERIFY(m_levn->ar_levn.at(i - 1).left(8) <= m_levn->ar_levn.at(i).left(8));
+}
+
+void Tst_Levn::engels_data()
+{
+    QTest::addColumn<QString>("nede"); // a grid row in Dutch
+    QTest::addColumn<QString>("engl"); // the same row in English
+
+    QTest::newRow("own birth") << "05-03-1900|" + Kade("Nico Berg wordt geboren")
+                               << "05-03-1900|" + Kade("Nico Berg is born");
+    QTest::newRow("own birthday") << "05-03-1930|" + Kade("Nico Berg wordt 30 jaar")
+                                  << "05-03-1930|" + Kade("Nico Berg turns 30");
+    QTest::newRow("death") << "10-10-1960|Nico Berg overlijdt op de leeftijd van 60 jaar"
+                           << "10-10-1960|Nico Berg dies at the age of 60";
+    QTest::newRow("living") << "15-12-2026|Kees Berg is nu 91 jaar" << "15-12-2026|Kees Berg is now 91";
+    QTest::newRow("unknown date") << "??-??-????|Frans Berg overlijdt op onbekende datum"
+                                  << "??-??-????|Frans Berg dies on an unknown date";
+    QTest::newRow("a relative's birth") << "01-01-1935|Kees Berg wordt geboren"
+                                        << "01-01-1935|Kees Berg is born";
+}
+
+// The rows of the family read in English; the rows keep their Dutch order,
+// also where two persons of one name have rows on one day.
+void Tst_Levn::engels()
+{
+    QFETCH(QString, nede);
+    QFETCH(QString, engl);
+    Laad({"N0001|05-03-1900|10-10-1960", "F0001|20-08-1870|", "K0001|01-01-1935|", "K0002|01-01-1930|"});
+    m_hoof->st_levn_rela = "K0002"; // another Kees, who turns 5 on the day the first is born
+    Open();
+    const QStringList rijen_nede = Rijen();
+    delete m_levn;
+    by_taal = 2;
+    Open();
+    const QStringList rijen_engl = Rijen();
+    by_taal = 1;
+    QCOMPARE(m_levn->windowTitle(), "Life cycle");
+    QCOMPARE(rijen_engl.size(), rijen_nede.size());
+    const qsizetype i = rijen_nede.indexOf(nede);
+    QVERIFY2(i >= 0, qPrintable(nede));
+    QCOMPARE(rijen_engl.at(i), engl);
+    for (qsizetype r = 0; r < rijen_nede.size(); ++r)
+        QCOMPARE(rijen_engl.at(r).left(10), rijen_nede.at(r).left(10));
+    const qsizetype vijf = rijen_engl.indexOf("01-01-1935|Kees Berg turns 5");
+    QVERIFY(vijf >= 0);
+    QCOMPARE(rijen_engl.at(vijf + 1), "01-01-1935|Kees Berg is born");
 }
 
 void Tst_Levn::tijdlijn()
@@ -474,10 +521,10 @@ void Tst_Levn::openen()
     QCOMPARE(m_hoof->st_levn_moed, "A0006");
     QCOMPARE(capt, "Life cycle");
     QCOMPARE(plek, QPoint(110, 60));
-    QVERIFY(rijen.contains("01-01-1990|Piet Berg overlijdt op de leeftijd van 70 jaar"));
-    QVERIFY(rijen.contains("01-01-2000|Mien Vos overlijdt op de leeftijd van 78 jaar"));
-    QVERIFY(rijen.contains("01-01-1980|Karel Berg wordt geboren"));
-    QVERIFY(rijen.contains("01-01-2026|Anna Dijk wordt 74 jaar"));
+    QVERIFY(rijen.contains("01-01-1990|Piet Berg dies at the age of 70"));
+    QVERIFY(rijen.contains("01-01-2000|Mien Vos dies at the age of 78"));
+    QVERIFY(rijen.contains("01-01-1980|Karel Berg is born"));
+    QVERIFY(rijen.contains("01-01-2026|Anna Dijk turns 74"));
 
     QTimer::singleShot(0, kijk);
     m_hoof->Butn_Levn_Rech->click();
@@ -485,9 +532,9 @@ void Tst_Levn::openen()
     QCOMPARE(m_hoof->st_levn_rela, "A0001");
     QCOMPARE(m_hoof->st_levn_vadr, "A0004");
     QCOMPARE(m_hoof->st_levn_moed, "A0007");
-    QVERIFY(rijen.contains("01-01-2026|" + Kade("Anna Dijk wordt 74 jaar")));
-    QVERIFY(rijen.contains("01-01-1980|Kees Dijk overlijdt op de leeftijd van 55 jaar"));
-    QVERIFY(rijen.contains("01-01-2026|Jan Berg wordt 76 jaar"));
+    QVERIFY(rijen.contains("01-01-2026|" + Kade("Anna Dijk turns 74")));
+    QVERIFY(rijen.contains("01-01-1980|Kees Dijk dies at the age of 55"));
+    QVERIFY(rijen.contains("01-01-2026|Jan Berg turns 76"));
 }
 
 // The sample family with its three themes, from the main window: a theme

@@ -22,6 +22,8 @@ private slots:
     void drie_keer_data();
     void drie_keer();
     void zonder_inst();
+    void buiten_data();
+    void buiten();
 
 private:
     // One run of the program: start, wait until the window manager has
@@ -116,6 +118,31 @@ void Tst_Plaa::zonder_inst()
     const QSize maat = TForm_Hoof::Vlak_Maat().grownBy(rand).boundedTo(vlak.size());
     QCOMPARE(Run(), QRect(vlak.topLeft(), maat));
     QCOMPARE(Inst(), (QVariantList{vlak.left(), vlak.top(), maat.width(), maat.height()}));
+}
+
+void Tst_Plaa::buiten_data()
+{
+    QTest::addColumn<QPoint>("plek");
+    QTest::addColumn<QRect>("verw");
+    QTest::newRow("far right and below") << QPoint(3000, 2000) << QRect(232, 156, 792, 444);
+    QTest::newRow("left of the screen") << QPoint(-2000, 0) << QRect(0, 0, 792, 444);
+}
+
+// Run on a screen of 1024 x 600 (tst_plaa_klein): a frame stored where no
+// screen is comes onto this one, whole.
+void Tst_Plaa::buiten()
+{
+    QFETCH(QPoint, plek);
+    QFETCH(QRect, verw);
+    if (QGuiApplication::primaryScreen()->availableGeometry() != QRect(0, 0, 1024, 600))
+        QSKIP("needs a screen of 1024 x 600 (tst_plaa_klein)");
+    m_dir = new Fixt_Dir;
+    Laad_Fami(*m_dir, {Pers_Regl(Jan)}, {});
+    m_dir->Schr("Telgboek.ini", {"[Form]", QStringLiteral("HoofTopp=%1").arg(plek.y()),
+                                 QStringLiteral("HoofLink=%1").arg(plek.x()), "HoofBree=792",
+                                 "HoofHoog=444"});
+    QCOMPARE(Run(), verw);
+    QCOMPARE(Inst(), (QVariantList{verw.left(), verw.top(), verw.width(), verw.height()}));
 }
 
 QTEST_MAIN(Tst_Plaa)

@@ -4,6 +4,7 @@
 #include "views/UnFo_Levn.h"
 
 #include "common/Unit_Glob.h"
+#include "family/Best_Naam.h"
 #include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
@@ -83,6 +84,7 @@ void TForm_Levn::Vuln_Levn()
 {
     wd_levn_pers = wd_levn_rela = wd_levn_vadr = wd_levn_moed = 0;
     ar_levn.clear();
+    m_toon.clear();
     // An empty code is a person missing from the data: it names nobody.
     const auto zoek = [](const QString &code, unsigned i, uint16_t &wd_rol) {
         if (!code.isEmpty() && Pers_Rec(i).st_code == code)
@@ -142,7 +144,7 @@ void TForm_Levn::Vuln_Levn()
 void TForm_Levn::Lees_Tijd()
 {
     Lees_Regl lezr;
-    if (!lezr.open(QStringLiteral("Text\\") + m_levn.st_pers + QStringLiteral(".txt")))
+    if (!lezr.open(Best_Naam(BEST_TEXT, m_levn.st_pers)))
         return;
     bool bl_open = false;
     while (!lezr.atEnd()) {
@@ -179,25 +181,34 @@ void TForm_Levn::Toev_Verj(uint16_t wd_rela, bool bl_zelf)
         const QString sleu = gebo.Sleu(jaar);
         if (sleu < st_levn_begn || sleu > st_levn_eind || sleu > sleu_eind)
             continue;
-        QString text = naam + QStringLiteral(" wordt ")
-                       + (jaar == jaar_gebo ? QStringLiteral("geboren")
-                                            : QString::number(jaar - jaar_gebo) + QStringLiteral(" jaar"));
-        if (bl_zelf)
-            text = QStringLiteral("========== ") + text + QLatin1Char(' ') + QString(80, QLatin1Char('='));
-        ar_levn.Voeg_Toe(sleu + QLatin1Char(',') + gebo.Toon(jaar) + QLatin1Char(',') + text);
+        Voeg_Rij(sleu + QLatin1Char(',') + gebo.Toon(jaar) + QLatin1Char(','),
+                 jaar == jaar_gebo ? LEVN_GEBO : LEVN_WORD, naam, jaar - jaar_gebo, bl_zelf);
     }
 
     // The end row, wherever it falls. An unknown date sorts after every
     // known one.
     if (onbk) {
-        ar_levn.Voeg_Toe(QStringLiteral("99999999,") + st_open + QLatin1Char(',') + naam
-                         + QStringLiteral(" overlijdt op onbekende datum"));
+        Voeg_Rij(QStringLiteral("99999999,") + st_open + QLatin1Char(','), LEVN_ONBK, naam, 0, false);
         return;
     }
     uint16_t wd_jaar = 0;
     Bere_Lftd(eind.st_datm, p.st_gebo, 1, &wd_jaar);
-    const QString fras = eind.soort == Levn_Eind::Leeft ? QStringLiteral(" is nu ")
-                                                        : QStringLiteral(" overlijdt op de leeftijd van ");
-    ar_levn.Voeg_Toe(eind.datm.Sleu() + QLatin1Char(',') + eind.datm.Toon(eind.datm.datm.year())
-                     + QLatin1Char(',') + naam + fras + QString::number(wd_jaar) + QStringLiteral(" jaar"));
+    Voeg_Rij(eind.datm.Sleu() + QLatin1Char(',') + eind.datm.Toon(eind.datm.datm.year()) + QLatin1Char(','),
+             eind.soort == Levn_Eind::Leeft ? LEVN_NU : LEVN_OVER, naam, wd_jaar, false);
+}
+
+void TForm_Levn::Voeg_Rij(const QString &st_kop, Levn_Nr nr, const QString &naam, int jaar,
+                          bool bl_kade)
+{
+    const auto text = [&](uint8_t taal) {
+        // The years go in first, so that a name holding "%2" stays as it is.
+        const QString st = Levn_Text(nr, taal).replace(QLatin1String("%2"), QString::number(jaar)).arg(naam);
+        return bl_kade ? QStringLiteral("========== ") + st + QLatin1Char(' ') + QString(80, QLatin1Char('='))
+                       : st;
+    };
+    // The row is kept under its Dutch text, so that the rows stand in the
+    // same order in either language.
+    const QString regl = st_kop + text(1);
+    if (ar_levn.Voeg_Toe(regl) && by_taal == 2)
+        m_toon.insert(regl, text(by_taal).left(255));
 }

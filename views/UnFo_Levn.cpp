@@ -182,7 +182,7 @@ void TForm_Levn::Toon_Levn()
     for (int r = 0; r < ar_levn.count(); ++r) {
         const QString &regl = ar_levn.at(r);
         StGr_Levn->setItem(r, 0, new QTableWidgetItem(regl.mid(9, 10)));
-        StGr_Levn->setItem(r, 1, new QTableWidgetItem(regl.mid(20, 255)));
+        StGr_Levn->setItem(r, 1, new QTableWidgetItem(m_toon.value(regl, regl.mid(20, 255))));
     }
 }
 

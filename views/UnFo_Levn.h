@@ -5,8 +5,10 @@
 #pragma once
 
 #include "common/Sort_Lijs.h"
+#include "common/Unit_Glob.h"
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 #include <cstdint>
 
@@ -69,7 +71,11 @@ private:
     void Bouw();
     void Inst_Hist();
     void Lees_Tijd();
+    // Adds the row st_kop (key, date, separator) + phrase nr of naam and
+    // jaar, framed for the main person's birthdays when bl_kade.
+    void Voeg_Rij(const QString &st_kop, Levn_Nr nr, const QString &naam, int jaar, bool bl_kade);
 
     const rd_levn m_levn;
     bool bl_toon = false;
+    QHash<QString, QString> m_toon; // the shown text of a family row not in Dutch
 };
