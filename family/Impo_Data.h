@@ -18,6 +18,7 @@ struct Impo_Foto {
 struct Impo_Pers {
     int nr = 0; // the INDI line
     QString refn, code;
+    int nr_refn = 0;
     QString naam, doop, roep, gesl, gebo, gbpl, wnpl, over, ovpl, telf, mail;
     QStringList nede, engl, tijd; // the sections of "Text\<code>.txt"
     QList<Impo_Foto> foto;

@@ -207,7 +207,14 @@ struct Stat {
     QHash<QByteArray, int> ar_indi;         // xref -> person
     QHash<QByteArray, QString> ar_note;     // NOTE records
     QHash<QByteArray, QList<Impo_Foto>> ar_obje; // OBJE records
-    std::vector<QList<QPair<QByteArray, int>>> note_wijs, obje_wijs; // per person
+    // Per person: the pointers to NOTE records, each with the line and
+    // where in the two sections its text goes; to OBJE records.
+    struct Note_Wijs {
+        QByteArray xref;
+        int nr, nede, engl;
+    };
+    std::vector<QList<Note_Wijs>> note_wijs;
+    std::vector<QList<QPair<QByteArray, int>>> obje_wijs;
     struct Fam_Wijs {
         QPair<QByteArray, int> husb, wife;
         QList<QPair<QByteArray, int>> chil, obje;
@@ -416,7 +423,7 @@ void Lees_Indi(Lezr &l, Stat &s, const QByteArray &xref)
         Gedc_Regl &rg = l.r[size_t(k)];
         if (Wijzer(rg.waar)) {
             rg.bl_gebr = true;
-            s.note_wijs.back().push_back({rg.waar, rg.nr});
+            s.note_wijs.back().push_back({rg.waar, rg.nr, int(p.nede.size()), int(p.engl.size())});
             continue;
         }
         const QString text = l.g.Text(rg.waar);
@@ -450,6 +457,7 @@ void Lees_Indi(Lezr &l, Stat &s, const QByteArray &xref)
         const QString refn = l.g.Text(l.r[size_t(k)].waar).trimmed();
         if (p.refn.isEmpty() && re_code.match(refn).hasMatch()) {
             p.refn = refn;
+            p.nr_refn = l.r[size_t(k)].nr;
             l.r[size_t(k)].bl_gebr = true;
         }
     }
@@ -582,16 +590,20 @@ void Koppel(Impo_Fami &f, Stat &s)
 {
     for (size_t i = 0; i < f.pers.size(); ++i) {
         Impo_Pers &p = f.pers[i];
-        for (const auto &w : s.note_wijs[i]) {
-            const auto it = s.ar_note.constFind(w.first);
+        // From the last, so that the places of the earlier ones stay.
+        const QList<Stat::Note_Wijs> &note = s.note_wijs[i];
+        for (auto w = note.crbegin(); w != note.crend(); ++w) {
+            const auto it = s.ar_note.constFind(w->xref);
             if (it == s.ar_note.constEnd()) {
-                f.Meld(w.second, f.T("notitie %1 bestaat niet", "note %1 does not exist")
-                                     .arg(QString::fromLatin1(w.first)), int(i));
+                f.Meld(w->nr, f.T("notitie %1 bestaat niet", "note %1 does not exist")
+                                  .arg(QString::fromLatin1(w->xref)), int(i));
                 continue;
             }
             const QStringList regl = it->split(QLatin1Char('\n'));
-            p.nede << regl;
-            p.engl << regl;
+            for (int k = int(regl.size()) - 1; k >= 0; --k) {
+                p.nede.insert(w->nede, regl.at(k));
+                p.engl.insert(w->engl, regl.at(k));
+            }
         }
         for (const auto &w : s.obje_wijs[i]) {
             const auto it = s.ar_obje.constFind(w.first);
@@ -667,6 +679,10 @@ void Geef_Code(Impo_Fami &f)
             }
         }
         bezet.insert(p.code);
+        if (!p.refn.isEmpty())
+            f.Meld(p.nr_refn, f.T("REFN \"%1\" is niet uniek; code %2 gegeven",
+                                  "REFN \"%1\" is not unique; code %2 given").arg(p.refn, p.code),
+                   int(&p - f.pers.data()));
     }
 }
 
