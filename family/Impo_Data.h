@@ -3,6 +3,8 @@
 // the messages in line order. Shared by its reading and its writing half.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -56,7 +58,6 @@ public:
 enum : uint8_t {
     LANG_CODE = 5, LANG_NAAM = 20, LANG_DOOP = 30, LANG_ROEP = 20, LANG_DATM = 10,
     LANG_PLTS = 20, LANG_TELF = 16, LANG_MAIL = 40, LANG_PNAM = 10, LANG_KIND = 59,
-    MAX_KIND = 10,
 };
 
 // Windows-1252 when every character fits, else UTF-8 with a byte order mark.

@@ -47,6 +47,17 @@ const Tijd_Tag ar_tijd[] = {
     {"DSCR", "Beschrijving", "Description"},
 };
 
+const Tijd_Tag *Zoek_Tijd(const QByteArray &tag)
+{
+    static const QHash<QByteArray, const Tijd_Tag *> ar_zoek = [] {
+        QHash<QByteArray, const Tijd_Tag *> h;
+        for (const Tijd_Tag &t : ar_tijd)
+            h.insert(t.tag, &t);
+        return h;
+    }();
+    return ar_zoek.value(tag);
+}
+
 struct Gebr {
     int i = -1; // the event's line in the record; -1 when there is none
     QString datm, plts, waar, type;
@@ -409,14 +420,12 @@ void Lees_Indi(Lezr &l, Stat &s, const QByteArray &xref)
             if (int(j) == wnpl || l.Eers(int(j), "PLAC") < 0)
                 continue;
         }
-        for (const Tijd_Tag &t : ar_tijd)
-            if (rg.tag == t.tag) {
-                const Gebr e = l.Lees_Gebr(int(j));
-                if (rg.tag == "RESI" && int(j) == wnpl)
-                    p.wnpl = plts(e, "woonplaats", "residence");
-                tijd(e, t);
-                break;
-            }
+        if (const Tijd_Tag *t = Zoek_Tijd(rg.tag)) {
+            const Gebr e = l.Lees_Gebr(int(j));
+            if (rg.tag == "RESI" && int(j) == wnpl)
+                p.wnpl = plts(e, "woonplaats", "residence");
+            tijd(e, *t);
+        }
     }
 
     for (int k : l.Kind(0, "NOTE")) {
@@ -623,7 +632,7 @@ void Koppel(Impo_Fami &f, Stat &s)
             const int i = Pers_Wijs(f, s, c);
             if (i < 0)
                 continue;
-            if (p.kind.size() < MAX_KIND)
+            if (p.kind.size() < size_t(MAX_KIND))
                 p.kind.push_back(i);
             else
                 f.Meld(c.second, f.T("meer dan tien kinderen; dit kind niet in het partnerschap "
