@@ -289,16 +289,18 @@ void Lees_Naam(Lezr &l, Impo_Pers &p, int wd_pers, int i)
     p.naam = l.Knip(spfx.isEmpty() ? surn : surn + QStringLiteral(", ") + spfx, LANG_NAAM, nr_surn,
                     wd_pers, "achternaam", "surname");
 
+    // The title goes in front of the baptismal names, never into the call name.
+    const QString npfx = l.Kind_Waar(i, "NPFX");
     QString givn = l.Kind_Waar(i, "GIVN");
     if (givn.isEmpty())
         givn = voor;
-    const QString npfx = l.Kind_Waar(i, "NPFX");
-    const QString doop = npfx.isEmpty() || givn.startsWith(npfx) ? givn : npfx + QLatin1Char(' ') + givn;
-    p.doop = l.Knip(doop, LANG_DOOP, nr, wd_pers, "doopnamen", "given names");
+    if (!npfx.isEmpty() && givn.startsWith(npfx + QLatin1Char(' ')))
+        givn = givn.mid(npfx.size() + 1);
+    p.doop = l.Knip(npfx.isEmpty() ? givn : npfx + QLatin1Char(' ') + givn, LANG_DOOP, nr, wd_pers,
+                    "doopnamen", "given names");
     QString roep = l.Kind_Waar(i, "NICK");
     if (roep.isEmpty())
-        roep = givn.section(QLatin1Char(' '), npfx.isEmpty() || !givn.startsWith(npfx) ? 0 : 1,
-                            npfx.isEmpty() || !givn.startsWith(npfx) ? 0 : 1, QString::SectionSkipEmpty);
+        roep = givn.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     p.roep = l.Knip(roep, LANG_ROEP, nr, wd_pers, "roepnaam", "call name");
     if (!na.isEmpty() && l.Eers(i, "NSFX") < 0)
         l.f.Meld(nr, l.f.T("achtervoegsel \"%1\" niet overgenomen", "suffix \"%1\" not carried over").arg(na),
@@ -385,25 +387,22 @@ void Lees_Indi(Lezr &l, Stat &s, const QByteArray &xref)
             wnpl = k;
         bl_zond = bl_zond || zond;
     }
-    for (int k : l.Kind(0, "RESI"))
-        for (const char *tag : {"PHON", "EMAIL"})
-            for (int m : l.Kind(k, tag)) {
-                const QString waar = l.Waar(m);
-                QString &veld = *tag == 'P' ? p.telf : p.mail;
-                if (veld.isEmpty())
-                    veld = l.Knip(waar, *tag == 'P' ? LANG_TELF : LANG_MAIL, l.r[size_t(m)].nr,
-                                  wd_pers, *tag == 'P' ? "telefoon" : "e-mail",
-                                  *tag == 'P' ? "telephone" : "e-mail");
-            }
-    for (const char *tag : {"PHON", "EMAIL"})
-        for (int m : l.Kind(0, tag)) {
+    // Telephone and e-mail, below a residence or the person: the first of each.
+    const auto tele = [&](int ouder) {
+        for (int m : l.Kind(ouder, "PHON")) {
             const QString waar = l.Waar(m);
-            QString &veld = *tag == 'P' ? p.telf : p.mail;
-            if (veld.isEmpty())
-                veld = l.Knip(waar, *tag == 'P' ? LANG_TELF : LANG_MAIL, l.r[size_t(m)].nr,
-                              wd_pers, *tag == 'P' ? "telefoon" : "e-mail",
-                              *tag == 'P' ? "telephone" : "e-mail");
+            if (p.telf.isEmpty())
+                p.telf = l.Knip(waar, LANG_TELF, l.r[size_t(m)].nr, wd_pers, "telefoon", "telephone");
         }
+        for (int m : l.Kind(ouder, "EMAIL")) {
+            const QString waar = l.Waar(m);
+            if (p.mail.isEmpty())
+                p.mail = l.Knip(waar, LANG_MAIL, l.r[size_t(m)].nr, wd_pers, "e-mail", "e-mail");
+        }
+    };
+    for (int k : l.Kind(0, "RESI"))
+        tele(k);
+    tele(0);
 
     // Everything else that is dated or named goes into the time line.
     for (size_t j = 1; j < l.r.size(); ++j) {
