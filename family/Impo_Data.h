@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QIODevice>
+#include <QMap>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,6 +61,11 @@ enum : uint8_t {
     LANG_CODE = 5, LANG_NAAM = 20, LANG_DOOP = 30, LANG_ROEP = 20, LANG_DATM = 10,
     LANG_PLTS = 20, LANG_TELF = 16, LANG_MAIL = 40, LANG_PNAM = 10, LANG_KIND = 59,
 };
+
+// Reads every record of the GEDCOM file into fami: persons, partnerships,
+// texts and pictures, pointers resolved, codes given, messages gathered. The
+// tags not carried over, each with its count and first line.
+QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami);
 
 // Windows-1252 when every character fits, else UTF-8 with a byte order mark.
 QByteArray Impo_Codr(const QString &text);
