@@ -318,7 +318,8 @@ QString Lees_Gedc::Text(const QByteArray &waar) const
         } else {
             if (m_tekn == Gedc_Tekn::Utf8 && !m_fout_utf8) {
                 m_fout_utf8 = true;
-                m_meld(m_nr, Tekst(m_taal, "geen geldige UTF-8; zulke waarden als Windows-1252 gelezen",
+                // Said of the file: the value's own line has passed already.
+                m_meld(0, Tekst(m_taal, "geen geldige UTF-8; zulke waarden als Windows-1252 gelezen",
                                    "not valid UTF-8; such values read as Windows-1252"));
             }
             text = Cp1252(waar);

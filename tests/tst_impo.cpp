@@ -225,7 +225,7 @@ void Tst_Impo::geval_data()
     QTest::newRow("CHAR UTF-8 that is not: read as Windows-1252, reported")
         << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Zo\xEB /M\xFCller/", "1 SEX F", "1 BIRT",
                           "2 DATE 1 JAN 1900", "2 PLAC Lodz", "1 RESI", "2 PLAC \xC6r\xF8"})
-        << QStringList{zoe_1252} << QStringList{"in.ged:*geen geldige UTF-8*"};
+        << QStringList{zoe_1252} << QStringList{"in.ged: geen geldige UTF-8; zulke waarden als Windows-1252 gelezen"};
     QTest::newRow("CONC in the middle of a UTF-8 letter, CR line ends, leading blanks")
         << QByteArray(st_kop + "1 CHAR UTF-8\r0 @I1@ INDI\r  1 NAME Zo\xC3\r    2 CONC \xAB /Berg/\r"
                                "1 SEX M\r0 TRLR\r")
