@@ -57,7 +57,8 @@ int main(int argc, char *argv[])
     pars.setApplicationDescription(QStringLiteral(
         "Schrijft de familie in FOLDER (Pers.txt, Part.txt, Foto, Text) als GEDCOM 5.5.1 in "
         "UTF-8,\nnaar OUT.ged of naar de standaarduitvoer. Wat niet over te nemen is, staat op "
-        "de\nstandaardfoutuitvoer als 'bestand:regel: melding'."));
+        "de\nstandaardfoutuitvoer als 'bestand:regel: melding'.\n"
+        "Met --import IN.ged maakt het van een GEDCOM-bestand een nieuwe familiemap FOLDER."));
     pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
     pars.addPositionalArgument(QStringLiteral("OUT.ged"),
                                QStringLiteral("het GEDCOM-bestand; zonder: standaarduitvoer"),
