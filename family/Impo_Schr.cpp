@@ -42,7 +42,8 @@ QByteArray Codr(const QString &text, bool bl_1252)
 {
     if (!bl_1252)
         return text.toUtf8();
-    QStringEncoder enc("windows-1252");
+    // Made once: finding the converter by its name costs more than a line.
+    thread_local QStringEncoder enc("windows-1252", QStringEncoder::Flag::Stateless);
     return enc(text);
 }
 

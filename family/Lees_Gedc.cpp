@@ -24,7 +24,8 @@ bool Is_Utf8(const QByteArray &data)
 
 QString Cp1252(const QByteArray &data)
 {
-    QStringDecoder deco("windows-1252", QStringDecoder::Flag::Stateless);
+    // Made once: finding the converter by its name costs more than a value.
+    thread_local QStringDecoder deco("windows-1252", QStringDecoder::Flag::Stateless);
     return deco(data);
 }
 

@@ -1,8 +1,8 @@
 // The GEDCOM reader and the whole import on any bytes: every record keeps
 // its shape (level 0 first, each line below one of the level above), every
 // value decodes, every date comes back as a date of the family files or
-// empty, and an import either writes nothing or a family whose lines all
-// have their fixed length, one per person.
+// empty, and an import (of a small input) either writes nothing or a family
+// whose lines all have their fixed length, one per person.
 #include "Fuzz_Map.h"
 
 #include "common/Unit_Glob.h"
@@ -55,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz_Map();
     const QByteArray inho(reinterpret_cast<const char *>(data), qsizetype(size));
     Test_Lees(inho);
+    // The import writes a folder of files each time: only on small inputs,
+    // so that the reader gets most of the runs.
+    if (inho.size() > 8192)
+        return 0;
 
     Fuzz_Schr("in.ged", inho);
     const Impo_Uitk u = Impo_Gedc(QStringLiteral("in.ged"), QStringLiteral("uit"), 2, [](const Meld_Regl &) {});
