@@ -233,7 +233,6 @@ void Schr_Foto(Impo_Fami &f, Foto_Zoek &zoek, const QString &map, const QString 
             continue;
         }
         const QString naam = stam + (n == 0 ? QString() : QString(QChar(u'A' + n - 1))) + QStringLiteral(".jpg");
-        QDir(map).mkpath(QStringLiteral("Foto"));
         QString fout;
         const QString soort = Kopi(bron, map + QStringLiteral("/Foto/") + naam, fout);
         if (soort.isEmpty() && fout.isEmpty())
@@ -292,11 +291,13 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &ged_map, Impo_Te
         return false;
     }
 
+    // The folders once: a family may have tens of thousands of texts.
+    QDir(map).mkdir(QStringLiteral("Text"));
+    QDir(map).mkdir(QStringLiteral("Foto"));
     for (size_t i = 0; i < f.pers.size(); ++i) {
         const Impo_Pers &p = f.pers[i];
         if (p.nede.isEmpty() && p.engl.isEmpty() && p.tijd.isEmpty())
             continue;
-        QDir(map).mkpath(QStringLiteral("Text"));
         QFile file(map + QStringLiteral("/Text/") + p.code + QStringLiteral(".txt"));
         const QByteArray data = Impo_Codr(Text_Best(p));
         if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
@@ -320,6 +321,9 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &ged_map, Impo_Te
         Schr_Foto(f, zoek, map, f.pers[size_t(p.husb)].code + f.pers[size_t(p.wife)].code, p.foto,
                   -1, tel);
     }
+    // An empty folder tells nothing.
+    QDir(map).rmdir(QStringLiteral("Text"));
+    QDir(map).rmdir(QStringLiteral("Foto"));
     return true;
 }
 
