@@ -2,8 +2,9 @@
 // partnerships (names with prefixes, dates of every form, places, notes, a
 // time line of occupations, sources that are not carried over), against
 // its floors measured in the same run: time against reading the same file
-// line by line, each line made text; peak memory against the tables the
-// family files fill, each measured in a process of its own.
+// line by line, each line made text (and, for comparison, that with writing
+// the same files once more); peak memory against the tables the family
+// files fill, each measured in a process of its own.
 //
 //   build/bench/bench_gedc
 //   build/bench/bench_gedc maak OUT.ged      (only writes the file)
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -101,6 +103,32 @@ qint64 Lees_Vloer(const QString &pad, qsizetype &aant)
     return klok.nsecsElapsed();
 }
 
+// Writes the files of the imported folder once more under new names, their
+// bytes read beforehand: what the import cannot do without.
+qint64 Schr_Vloer(const QString &map)
+{
+    QList<QPair<QString, QByteArray>> best;
+    QDirIterator it(map, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        best.push_back({file.fileName().mid(map.size()), file.readAll()});
+    }
+    const QString kopie = map + QStringLiteral("_kopie");
+    QElapsedTimer klok;
+    klok.start();
+    for (const QString &sub : {QString(), QStringLiteral("/Text"), QStringLiteral("/Foto")})
+        QDir().mkdir(kopie + sub);
+    for (const auto &[naam, data] : best) {
+        QFile file(kopie + naam);
+        file.open(QIODevice::WriteOnly);
+        file.write(data);
+    }
+    const qint64 ns = klok.nsecsElapsed();
+    QDir(kopie).removeRecursively();
+    return ns;
+}
+
 // In a process of its own: the peak memory of the import ("impo"), or what
 // the tables take when filled from the imported files ("tabl").
 int Kind(const QString &wat, const QString &in, const QString &map)
@@ -175,7 +203,7 @@ int main(int argc, char *argv[])
         std::printf("file: %.1f MB, %d persons\n", double(data.size()) / 1e6, AANT_PERS);
     }
     // Best of several runs of each, in turn, so that a busy machine slows both alike.
-    qint64 vloer = -1, impo = -1;
+    qint64 vloer = -1, impo = -1, schr = -1;
     qsizetype aant = 0;
     Impo_Uitk u;
     for (int r = 0; r < RONDEN; ++r) {
@@ -187,6 +215,8 @@ int main(int argc, char *argv[])
         u = Impo_Gedc(in, map, 1, [](const Meld_Regl &) {});
         const qint64 t = klok.nsecsElapsed();
         impo = impo < 0 ? t : std::min(impo, t);
+        const qint64 w = Schr_Vloer(map);
+        schr = schr < 0 ? w : std::min(schr, w);
         QDir(map).removeRecursively();
     }
     std::printf("imported: %d persons, %d partnerships, %d dates changed, %d cut\n", u.aant_pers,
@@ -199,6 +229,9 @@ int main(int argc, char *argv[])
     std::printf("| what | figure | floor | goal | met |\n|---|---|---|---|---|\n");
     std::printf("| import time | %.0f ms | %.0f ms reading line by line | <= 3 x floor | %s |\n", ms_impo,
                 ms_vloer, ms_impo <= 3 * ms_vloer ? "yes" : "no");
+    std::printf("| import time | %.0f ms | %.0f ms reading line by line and writing the same %d "
+                "files (%.0f ms) | (for comparison) | |\n",
+                ms_impo, ms_vloer + double(schr) / 1e6, 2 + u.aant_text + u.aant_foto, double(schr) / 1e6);
     std::printf("| import peak memory | %ld kB | %ld kB the tables (%s) | <= 3 x floor | %s |\n", kb_impo,
                 kb_tabl, tabl.trimmed().constData(), kb_impo <= 3 * kb_tabl ? "yes" : "no");
     return 0;
