@@ -172,7 +172,7 @@ public:
         if (st.size() <= lang)
             return st;
         ++f.aant_knip;
-        const QString kort = Trim_Kort(st.left(lang));
+        const QString kort = Trim_Rech(st.left(lang));
         f.Meld(nr,
                f.T("%1 \"%2\" past niet in %3 tekens; afgekapt tot \"%4\"",
                    "%1 \"%2\" does not fit in %3 characters; cut to \"%4\"")
@@ -186,14 +186,6 @@ public:
     Lees_Gedc &g;
     Gedc_Reco &r;
     Impo_Fami &f;
-
-private:
-    static QString Trim_Kort(QString st)
-    {
-        while (st.endsWith(QLatin1Char(' ')))
-            st.chop(1);
-        return st;
-    }
 };
 
 // The town: the first part of a place.
