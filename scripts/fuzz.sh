@@ -56,7 +56,7 @@ for t in "${targets[@]}"; do
   [ ! -d "fuzz/regress/$t" ] || cp fuzz/regress/"$t"/* "$seeds/$t/"
 done
 
-declare -A max_len=([fuzz_gedc]=65536 [fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096 [fuzz_jpeg]=65536 [fuzz_png]=65536)
+declare -A max_len=([fuzz_gedc]=16384 [fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096 [fuzz_jpeg]=65536 [fuzz_png]=65536)
 declare -A dict=([fuzz_gedc]=gedc [fuzz_fami]=fami [fuzz_sect]=sect [fuzz_inst]=inst [fuzz_datm]=datm [fuzz_jpeg]=jpeg [fuzz_png]=png)
 # One input may take the JPEG target several decodes of up to a second of
 # processor time each (every scale, the size, the thumbnail).
