@@ -2,15 +2,50 @@
 // to standard output or written atomically to OUT.ged. It opens no window.
 // Exit status: 0 written, 1 written with messages on standard error, 2 not
 // written (no family, no output file, wrong arguments).
+// telgboek-gedcom --import IN.ged FOLDER: the other way, into a new family
+// folder, with the same exit status for imported.
 #include "cli/Cli_Map.h"
+#include "family/Impo_Gedc.h"
 #include "family/Lees_Fami.h"
 #include "family/Schr_Gedc.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
+
+namespace {
+
+int Impo(const QCommandLineParser &pars, const QStringList &args)
+{
+    const QString taal = pars.value(QStringLiteral("lang"));
+    if (args.size() != 1 || (taal != QLatin1String("nl") && taal != QLatin1String("en"))) {
+        Fout(QStringLiteral("gebruik: telgboek-gedcom --import IN.ged [--lang nl|en] "
+                            "[--report FILE] FOLDER"));
+        return 2;
+    }
+    const QString st_rapp = pars.value(QStringLiteral("report"));
+    QStringList rapp;
+    const Meld_Plek meld = [&](const Meld_Regl &m) {
+        Fout(Plek_Text(m));
+        rapp << Plek_Text(m);
+    };
+    const Impo_Uitk uitk = Impo_Gedc(pars.value(QStringLiteral("import")), args.at(0),
+                                     taal == QLatin1String("en") ? 2 : 1, meld,
+                                     !st_rapp.isEmpty());
+    if (!st_rapp.isEmpty()) {
+        QSaveFile file(st_rapp);
+        const QByteArray data = (rapp.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+            Fout(QStringLiteral("telgboek-gedcom: kan \"%1\" niet schrijven: %2")
+                     .arg(st_rapp, file.errorString()));
+    }
+    return !uitk.bl_gedn ? 2 : uitk.aant_meld > 0 ? 1 : 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -22,14 +57,27 @@ int main(int argc, char *argv[])
     pars.setApplicationDescription(QStringLiteral(
         "Schrijft de familie in FOLDER (Pers.txt, Part.txt, Foto, Text) als GEDCOM 5.5.1 in "
         "UTF-8,\nnaar OUT.ged of naar de standaarduitvoer. Wat niet over te nemen is, staat op "
-        "de\nstandaardfoutuitvoer als 'bestand:regel: melding'."));
+        "de\nstandaardfoutuitvoer als 'bestand:regel: melding'.\n"
+        "Met --import IN.ged maakt het van een GEDCOM-bestand een nieuwe familiemap FOLDER."));
     pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
     pars.addPositionalArgument(QStringLiteral("OUT.ged"),
                                QStringLiteral("het GEDCOM-bestand; zonder: standaarduitvoer"),
                                QStringLiteral("[OUT.ged]"));
+    pars.addOption({QStringLiteral("import"),
+                    QStringLiteral("leest IN.ged in een nieuwe familiemap FOLDER; wat niet over "
+                                   "te nemen is, staat in het verslag"),
+                    QStringLiteral("IN.ged")});
+    pars.addOption({QStringLiteral("lang"), QStringLiteral("taal van het verslag: nl of en"),
+                    QStringLiteral("nl|en"), QStringLiteral("nl")});
+    pars.addOption({QStringLiteral("report"),
+                    QStringLiteral("schrijft het verslag ook naar FILE en als Import.txt in de "
+                                   "nieuwe map"),
+                    QStringLiteral("FILE")});
     if (!Lees_Opti(pars))
         return 2;
     const QStringList args = pars.positionalArguments();
+    if (pars.isSet(QStringLiteral("import")))
+        return Impo(pars, args);
     if (args.size() < 1 || args.size() > 2) {
         Fout(QStringLiteral("gebruik: telgboek-gedcom FOLDER [OUT.ged]"));
         return 2;
@@ -38,6 +86,8 @@ int main(int argc, char *argv[])
     // The output is named from where the program was started; the family's
     // files are read from inside its folder.
     const QString uit = args.size() == 2 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
+    // Standard output most often goes to a file where the program started.
+    const QString basis = uit.isEmpty() ? QDir::currentPath() : QFileInfo(uit).absolutePath();
     QString voor;
     if (!Naar_Map(args.at(0), voor))
         return 2;
@@ -49,7 +99,7 @@ int main(int argc, char *argv[])
     if (!Lees_Pers(meld) || !Lees_Part(meld))
         return 2;
     Vuln_Oudr();
-    const QByteArray data = Schr_Gedc(QCoreApplication::applicationVersion(), meld);
+    const QByteArray data = Schr_Gedc(QCoreApplication::applicationVersion(), meld, basis);
 
     if (uit.isEmpty()) {
         if (std::fwrite(data.constData(), 1, size_t(data.size()), stdout) != size_t(data.size())

@@ -7,6 +7,8 @@
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <vector>
@@ -52,6 +54,7 @@ class Gedc
 {
 public:
     QByteArray data;
+    QString basis; // the folder picture names are relative to; empty: the family's
 
     // A record: "0 @I1@ INDI".
     void Kop(const QByteArray &xref, const char *tag)
@@ -128,7 +131,9 @@ void Foto(Gedc &g, const QString &st_cod1, const QString &st_cod2, const QString
     QString pad = Best_Pad(Best_Naam(BEST_FOTO, st_cod1, st_cod2));
     for (char lett = 'A'; !pad.isEmpty(); ++lett) {
         g.Regl(1, "OBJE");
-        g.Regl(2, "FILE", pad);
+        g.Regl(2, "FILE",
+               g.basis.isEmpty() ? pad
+                                 : QDir(g.basis).relativeFilePath(QFileInfo(pad).absoluteFilePath()));
         g.Regl(3, "FORM", QStringLiteral("jpg"));
         g.Regl(2, "TITL", st_titl);
         if (lett > 'Z')
@@ -170,9 +175,13 @@ void Note_Text(Gedc &g, const QString &st_code, const Meld_Func &meld)
     }
     Lees_Sect(naam, 2, sect[1]);
     sect[2] = Lees_Tijd(naam);
-    for (const QString &text : sect)
-        if (!text.trimmed().isEmpty())
-            g.Regl(1, "NOTE", text);
+    // Which section a note is, for an import of this file.
+    const char *const ar_sect[3] = {"nederlands", "english", "historie"};
+    for (int s = 0; s < 3; ++s)
+        if (!sect[s].trimmed().isEmpty()) {
+            g.Regl(1, "NOTE", sect[s]);
+            g.Regl(2, "_SECT", QLatin1String(ar_sect[s]));
+        }
 }
 
 struct Fami {
@@ -322,7 +331,7 @@ QString Gedc_Datm(const QString &st_datm, bool *bl_goed)
     return QLatin1Char('(') + st_datm + QLatin1Char(')');
 }
 
-QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld)
+QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld, const QString &st_basis)
 {
     // The partners as husband and wife by their sex; in table order when
     // the sex does not tell.
@@ -350,6 +359,7 @@ QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld)
     }
 
     Gedc g;
+    g.basis = st_basis;
     g.Regl(0, "HEAD");
     g.Regl(1, "SOUR", QStringLiteral("Telgboek"));
     g.Regl(2, "VERS", st_vers);

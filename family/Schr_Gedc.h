@@ -16,5 +16,9 @@ QString Gedc_Datm(const QString &st_datm, bool *bl_goed = nullptr);
 
 // The whole family, from HEAD (source Telgboek, version st_vers) to TRLR.
 // What cannot be carried over as it is goes to meld, one message each, with
-// the file and line of the person or partnership.
-QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld);
+// the file and line of the person or partnership. The pictures are named
+// relative to the folder st_basis, where the GEDCOM file goes, so that an
+// import finds them; without it relative to the family folder. Each
+// personal text's sections are NOTEs with a _SECT line naming the section.
+QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld,
+                     const QString &st_basis = QString());

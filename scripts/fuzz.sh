@@ -13,15 +13,15 @@ bash scripts/install-deps.sh fuzz
 dir=$PWD/build-fuzz
 cmake -S . -B "$dir" -DTELGBOEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(fuzz_fami fuzz_sect fuzz_inst fuzz_datm fuzz_jpeg fuzz_png)
-cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" fuzz_png_seeds
+targets=(fuzz_fami fuzz_sect fuzz_inst fuzz_datm fuzz_jpeg fuzz_png fuzz_gedc)
+cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" fuzz_png_seeds telgboek-gedcom
 [ $# -eq 0 ] || targets=("$@")
 
 # Seeds: the sample family's own files, and inputs made here.
 fam=$PWD/examples/family
 seeds=$dir/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{fuzz_fami,fuzz_sect,fuzz_inst,fuzz_datm,fuzz_jpeg,fuzz_png} "$dir/findings"
+mkdir -p "$seeds"/{fuzz_fami,fuzz_sect,fuzz_inst,fuzz_datm,fuzz_jpeg,fuzz_png,fuzz_gedc} "$dir/findings"
 { cat "$fam/Pers.txt"; printf '\f'; cat "$fam/Part.txt"; } >"$seeds/fuzz_fami/family"
 { head -n 6 "$fam/Pers.txt"; printf '\f'; head -n 4 "$fam/Part.txt"; } >"$seeds/fuzz_fami/small"
 head -n 6 "$fam/Pers.txt" >"$seeds/fuzz_fami/persons only"
@@ -44,16 +44,23 @@ ls -S "$fam"/Foto/*.jpg | tail -n 6 | while IFS= read -r f; do cp "$f" "$seeds/f
 # Thumbnails of those as this program writes them and as Qt (like other
 # programs) does: compressed, with a colour table, with transparency.
 "$dir/fuzz/fuzz_png_seeds" "$seeds/fuzz_png" "$seeds"/fuzz_jpeg/*.jpg
+# GEDCOM made by our own export of the sample family: whole, its first
+# persons, in UTF-16 and in Windows-1252 labelled ANSI.
+"$dir/telgboek-gedcom" "$fam" "$seeds/fuzz_gedc/sample.ged"
+head -n 200 "$seeds/fuzz_gedc/sample.ged" >"$seeds/fuzz_gedc/first persons.ged"
+iconv -f UTF-8 -t UTF-16 "$seeds/fuzz_gedc/first persons.ged" >"$seeds/fuzz_gedc/utf16.ged"
+iconv -f UTF-8 -t WINDOWS-1252 "$seeds/fuzz_gedc/first persons.ged" | sed 's/^1 CHAR UTF-8/1 CHAR ANSI/' \
+  >"$seeds/fuzz_gedc/ansi.ged"
 # Earlier findings, mended, stay seeds so that they are tried on every run.
 for t in "${targets[@]}"; do
   [ ! -d "fuzz/regress/$t" ] || cp fuzz/regress/"$t"/* "$seeds/$t/"
 done
 
-declare -A max_len=([fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096 [fuzz_jpeg]=65536 [fuzz_png]=65536)
-declare -A dict=([fuzz_fami]=fami [fuzz_sect]=sect [fuzz_inst]=inst [fuzz_datm]=datm [fuzz_jpeg]=jpeg [fuzz_png]=png)
+declare -A max_len=([fuzz_gedc]=16384 [fuzz_fami]=32768 [fuzz_sect]=32768 [fuzz_inst]=8192 [fuzz_datm]=4096 [fuzz_jpeg]=65536 [fuzz_png]=65536)
+declare -A dict=([fuzz_gedc]=gedc [fuzz_fami]=fami [fuzz_sect]=sect [fuzz_inst]=inst [fuzz_datm]=datm [fuzz_jpeg]=jpeg [fuzz_png]=png)
 # One input may take the JPEG target several decodes of up to a second of
 # processor time each (every scale, the size, the thumbnail).
-declare -A timeout=([fuzz_fami]=10 [fuzz_sect]=10 [fuzz_inst]=10 [fuzz_datm]=10 [fuzz_jpeg]=30 [fuzz_png]=10)
+declare -A timeout=([fuzz_gedc]=10 [fuzz_fami]=10 [fuzz_sect]=10 [fuzz_inst]=10 [fuzz_datm]=10 [fuzz_jpeg]=30 [fuzz_png]=10)
 status=0
 summary=()
 for t in "${targets[@]}"; do

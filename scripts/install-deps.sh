@@ -3,7 +3,7 @@
 # package, when missing; with the argument "fuzz" also clang and libFuzzer
 # for scripts/fuzz.sh.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev libpng-dev libexif-dev libsimpleini-dev libicu-dev
+pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpng-dev libexif-dev libsimpleini-dev libicu-dev
       libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth openbox x11-utils
       desktop-file-utils appstream dpkg-dev file)
 if [ "${1:-}" = fuzz ]; then

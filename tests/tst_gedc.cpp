@@ -241,13 +241,15 @@ void Tst_Gedc::terug_lezen_data()
                        "DEAT/PLAC=Deventer", "RESI/PLAC=Zwolle", "RESI/PHON=038-1234",
                        "RESI/EMAIL=jan@example.nl", "OBJE/FILE=Foto/A0001.jpg", foto, titl,
                        "OBJE/FILE=Foto/A0001A.jpg", foto, titl, "OBJE/FILE=Foto/A0001B.jpg",
-                       foto, titl, "NOTE=" + st_nede, "NOTE=Line one.", "NOTE=" + st_tijd,
+                       foto, titl, "NOTE=" + st_nede, "NOTE/_SECT=nederlands", "NOTE=Line one.",
+                       "NOTE/_SECT=english", "NOTE=" + st_tijd, "NOTE/_SECT=historie",
                        "FAMS=A0001+A0002", "REFN=A0001"};
     QTest::newRow("woman, month and year, only Dutch text")
         << "A0002"
         << QStringList{"NAME=Johanna /de Vries/", "NAME/GIVN=Johanna", "NAME/NICK=Jo",
                        "NAME/SPFX=de", "NAME/SURN=Vries", "SEX=F", "BIRT/DATE=MAY 1845",
                        "BIRT/PLAC=Zwolle", "DEAT/DATE=1920", "NOTE=Alleen Nederlands.",
+                       "NOTE/_SECT=nederlands",
                        "FAMS=A0001+A0002", "REFN=A0002"};
     QTest::newRow("year only, long dead without a recorded death")
         << "A0003"

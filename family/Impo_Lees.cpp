@@ -1,0 +1,710 @@
+// The reading half of the GEDCOM import: each record into the persons and
+// partnerships, their texts and pictures; then the pointers resolved and the
+// codes given.
+#include "common/Unit_Glob.h"
+#include "family/Impo_Data.h"
+#include "family/Impo_Datm.h"
+#include "family/Lees_Gedc.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+// Reader messages after this many are only counted: a file of garbage
+// makes one report line per hundred thousand, not a hundred thousand.
+const int MAX_LEES_MELD = 100;
+
+bool Wijzer(const QByteArray &waar)
+{
+    return waar.size() >= 3 && waar.startsWith('@') && waar.endsWith('@') && !waar.contains(' ');
+}
+
+// Events and facts that go into the time line, with their words.
+struct Tijd_Tag {
+    const char *tag, *nl, *en;
+};
+const Tijd_Tag ar_tijd[] = {
+    {"OCCU", "Beroep", "Occupation"},       {"EDUC", "Opleiding", "Education"},
+    {"RELI", "Geloof", "Religion"},         {"TITL", "Titel", "Title"},
+    {"NATI", "Nationaliteit", "Nationality"}, {"EMIG", "Emigratie", "Emigration"},
+    {"IMMI", "Immigratie", "Immigration"},  {"NATU", "Naturalisatie", "Naturalisation"},
+    {"GRAD", "Diploma", "Graduation"},      {"RETI", "Pensioen", "Retirement"},
+    {"CENS", "Volkstelling", "Census"},     {"RESI", "Woonplaats", "Residence"},
+    {"EVEN", "Gebeurtenis", "Event"},       {"FACT", "Feit", "Fact"},
+    {"CHR", "Doop", "Christening"},         {"BAPM", "Doop", "Baptism"},
+    {"CHRA", "Doop als volwassene", "Adult christening"},
+    {"CONF", "Belijdenis", "Confirmation"}, {"FCOM", "Eerste communie", "First communion"},
+    {"BARM", "Bar mitswa", "Bar mitzvah"},  {"BASM", "Bat mitswa", "Bat mitzvah"},
+    {"BLES", "Zegening", "Blessing"},       {"ORDN", "Wijding", "Ordination"},
+    {"ADOP", "Adoptie", "Adoption"},        {"BURI", "Begraven", "Burial"},
+    {"CREM", "Gecremeerd", "Cremation"},    {"PROB", "Testament geopend", "Probate"},
+    {"WILL", "Testament", "Will"},          {"PROP", "Bezit", "Property"},
+    {"DSCR", "Beschrijving", "Description"},
+};
+
+const Tijd_Tag *Zoek_Tijd(const QByteArray &tag)
+{
+    static const QHash<QByteArray, const Tijd_Tag *> ar_zoek = [] {
+        QHash<QByteArray, const Tijd_Tag *> h;
+        for (const Tijd_Tag &t : ar_tijd)
+            h.insert(t.tag, &t);
+        return h;
+    }();
+    return ar_zoek.value(tag);
+}
+
+struct Gebr {
+    int i = -1; // the event's line in the record; -1 when there is none
+    QString datm, plts, waar, type;
+    QString st_gedc; // the date as written
+    Datm_Wijz wijz = Datm_Wijz::Geen;
+    int nr_datm = 0;
+};
+
+// One record at a time: what it carries over is marked used; the rest is
+// counted by tag afterwards.
+class Lezr
+{
+public:
+    Lezr(Lees_Gedc &lees, Gedc_Reco &reco, Impo_Fami &fami) : g(lees), r(reco), f(fami) {}
+
+    QString Waar(int i)
+    {
+        r[size_t(i)].bl_gebr = true;
+        return g.Text(r[size_t(i)].waar).trimmed();
+    }
+    // The lines directly below line i with the tag, in order.
+    std::vector<int> Kind(int i, const char *tag) const
+    {
+        std::vector<int> uit;
+        const int niv = r[size_t(i)].niv;
+        for (size_t j = size_t(i) + 1; j < r.size() && r[j].niv > niv; ++j)
+            if (r[j].ouder == i && r[j].tag == tag)
+                uit.push_back(int(j));
+        return uit;
+    }
+    int Eers(int i, const char *tag) const
+    {
+        const std::vector<int> k = Kind(i, tag);
+        return k.empty() ? -1 : k.front();
+    }
+    QString Kind_Waar(int i, const char *tag)
+    {
+        const int k = Eers(i, tag);
+        return k < 0 ? QString() : Waar(k);
+    }
+
+    Gebr Lees_Gebr(int i)
+    {
+        Gebr e;
+        e.i = i;
+        e.waar = Waar(i);
+        const int d = Eers(i, "DATE");
+        if (d >= 0) {
+            e.st_gedc = Waar(d);
+            e.nr_datm = r[size_t(d)].nr;
+            const Impo_Datm dt = Lees_Datm(e.st_gedc);
+            e.datm = dt.st_datm;
+            e.wijz = dt.wijz;
+        }
+        e.plts = Kind_Waar(i, "PLAC");
+        e.type = Kind_Waar(i, "TYPE");
+        return e;
+    }
+
+    // The date as the family files hold it, its change reported.
+    QString Datm(const Gebr &e, int wd_pers, const char *nl, const char *en)
+    {
+        if (e.wijz == Datm_Wijz::Geen)
+            return e.datm;
+        ++f.aant_datm;
+        QString st;
+        switch (e.wijz) {
+        case Datm_Wijz::Ongeveer:
+            st = f.T("is bij benadering; bewaard als %3", "is approximate; kept as %3");
+            break;
+        case Datm_Wijz::Grens:
+            st = f.T("is een grens (voor of na); bewaard als %3",
+                     "is a bound (before or after); kept as %3");
+            break;
+        case Datm_Wijz::Tussen:
+            st = f.T("is een periode; de eerste datum bewaard: %3",
+                     "is a range; the first date kept: %3");
+            break;
+        case Datm_Wijz::Dubbel:
+            st = f.T("heeft een dubbel jaartal; het latere bewaard: %3",
+                     "has a dual year; the later one kept: %3");
+            break;
+        case Datm_Wijz::Kalender:
+            st = f.T("omgerekend naar de gregoriaanse kalender: %3",
+                     "converted to the Gregorian calendar: %3");
+            break;
+        case Datm_Wijz::Uitleg:
+            st = f.T("is een uitleg; de datum bewaard (%3), de tekst niet",
+                     "is an interpretation; the date kept (%3), the text not");
+            break;
+        case Datm_Wijz::Kale_Niet:
+            st = f.T("is van een kalender die niet precies naar de gregoriaanse om te rekenen is; "
+                     "leeg gelaten",
+                     "is of a calendar not exactly convertible to the Gregorian; left empty");
+            break;
+        case Datm_Wijz::Frase:
+            st = f.T("is een datumfrase; leeg gelaten", "is a date phrase; left empty");
+            break;
+        default:
+            st = f.T("is geen GEDCOM-datum; leeg gelaten", "is no GEDCOM date; left empty");
+            break;
+        }
+        f.Meld(e.nr_datm,
+               QStringLiteral("%1 \"%2\" ").arg(f.T(nl, en), e.st_gedc)
+                   + QString(st).replace(QLatin1String("%3"), e.datm),
+               wd_pers);
+        return e.datm;
+    }
+
+    // The text in its column width; a cut is reported with the whole text.
+    QString Knip(const QString &text, uint8_t lang, int nr, int wd_pers, const char *nl,
+                 const char *en)
+    {
+        QString st = text.simplified();
+        if (st.size() <= lang)
+            return st;
+        ++f.aant_knip;
+        const QString kort = Trim_Rech(st.left(lang));
+        f.Meld(nr,
+               f.T("%1 \"%2\" past niet in %3 tekens; afgekapt tot \"%4\"",
+                   "%1 \"%2\" does not fit in %3 characters; cut to \"%4\"")
+                   .arg(f.T(nl, en), st)
+                   .arg(lang)
+                   .arg(kort),
+               wd_pers);
+        return kort;
+    }
+
+    Lees_Gedc &g;
+    Gedc_Reco &r;
+    Impo_Fami &f;
+};
+
+// The town: the first part of a place.
+QString Stad(const QString &plts)
+{
+    return plts.section(QLatin1Char(','), 0, 0).trimmed();
+}
+
+// The family files' date of an event without one: a death, or any event
+// that says only "Y", happened on an unknown date.
+QString Zond_Datm(const Gebr &e, bool bl_over)
+{
+    return e.st_gedc.isEmpty() && (bl_over || e.waar == QLatin1String("Y"))
+               ? QStringLiteral("??-??-????")
+               : QString();
+}
+
+struct Stat {
+    QHash<QByteArray, int> ar_indi;         // xref -> person
+    QHash<QByteArray, QString> ar_note;     // NOTE records
+    QHash<QByteArray, QList<Impo_Foto>> ar_obje; // OBJE records
+    // Per person: the pointers to NOTE records, each with the line and
+    // where in the two sections its text goes; to OBJE records.
+    struct Note_Wijs {
+        QByteArray xref;
+        int nr, nede, engl;
+    };
+    std::vector<QList<Note_Wijs>> note_wijs;
+    std::vector<QList<QPair<QByteArray, int>>> obje_wijs;
+    struct Fam_Wijs {
+        QPair<QByteArray, int> husb, wife;
+        QList<QPair<QByteArray, int>> chil, obje;
+    };
+    std::vector<Fam_Wijs> fam_wijs; // per partnership
+    QMap<QString, QPair<int, int>> ar_tag; // tag -> count, first line
+};
+
+QList<Impo_Foto> Lees_Obje(Lezr &l, int i)
+{
+    QList<Impo_Foto> uit;
+    for (const char *tag : {"FORM", "TITL", "_PRIM", "_TYPE"})
+        for (int k : l.Kind(i, tag))
+            l.Waar(k);
+    for (int k : l.Kind(i, "FILE")) {
+        uit.push_back({l.Waar(k), l.r[size_t(k)].nr});
+        for (const char *tag : {"FORM", "TITL"})
+            for (int m : l.Kind(k, tag)) {
+                l.Waar(m);
+                for (int n : l.Kind(m, "TYPE"))
+                    l.Waar(n);
+                for (int n : l.Kind(m, "MEDI"))
+                    l.Waar(n);
+            }
+    }
+    return uit;
+}
+
+void Lees_Naam(Lezr &l, Impo_Pers &p, int wd_pers, int i)
+{
+    const QString naam = l.Waar(i);
+    const int s1 = int(naam.indexOf(QLatin1Char('/')));
+    const int s2 = s1 < 0 ? -1 : int(naam.indexOf(QLatin1Char('/'), s1 + 1));
+    const QString voor = (s1 < 0 ? naam : naam.left(s1)).simplified();
+    const QString stre = s1 < 0 ? QString() : naam.mid(s1 + 1, s2 < 0 ? -1 : s2 - s1 - 1).simplified();
+    const QString na = s2 < 0 ? QString() : naam.mid(s2 + 1).simplified();
+    const int nr = l.r[size_t(i)].nr;
+    for (int k : l.Kind(i, "TYPE"))
+        l.Waar(k);
+
+    QString surn = l.Kind_Waar(i, "SURN"), spfx = l.Kind_Waar(i, "SPFX");
+    if (surn.isEmpty()) {
+        surn = stre;
+        if (!spfx.isEmpty() && surn.startsWith(spfx + QLatin1Char(' ')))
+            surn = surn.mid(spfx.size() + 1);
+    } else if (spfx.isEmpty() && stre.endsWith(QLatin1Char(' ') + surn)) {
+        spfx = stre.left(stre.size() - surn.size() - 1);
+    }
+    // "van den Berg": the words in small letters in front are the prefix.
+    if (spfx.isEmpty()) {
+        QStringList woord = surn.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        int n = 0;
+        while (n + 1 < woord.size() && woord.at(n).at(0).isLower())
+            ++n;
+        if (n > 0) {
+            spfx = woord.mid(0, n).join(QLatin1Char(' '));
+            surn = woord.mid(n).join(QLatin1Char(' '));
+        }
+    }
+    const int nr_surn = l.Eers(i, "SURN") >= 0 ? l.r[size_t(l.Eers(i, "SURN"))].nr : nr;
+    p.naam = l.Knip(spfx.isEmpty() ? surn : surn + QStringLiteral(", ") + spfx, LANG_NAAM, nr_surn,
+                    wd_pers, "achternaam", "surname");
+
+    // The title goes in front of the baptismal names, never into the call name.
+    const QString npfx = l.Kind_Waar(i, "NPFX");
+    QString givn = l.Kind_Waar(i, "GIVN");
+    if (givn.isEmpty())
+        givn = voor;
+    if (!npfx.isEmpty() && givn.startsWith(npfx + QLatin1Char(' ')))
+        givn = givn.mid(npfx.size() + 1);
+    p.doop = l.Knip(npfx.isEmpty() ? givn : npfx + QLatin1Char(' ') + givn, LANG_DOOP, nr, wd_pers,
+                    "doopnamen", "given names");
+    QString roep = l.Kind_Waar(i, "NICK");
+    if (roep.isEmpty())
+        roep = givn.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    p.roep = l.Knip(roep, LANG_ROEP, nr, wd_pers, "roepnaam", "call name");
+    if (!na.isEmpty() && l.Eers(i, "NSFX") < 0)
+        l.f.Meld(nr, l.f.T("achtervoegsel \"%1\" niet overgenomen", "suffix \"%1\" not carried over").arg(na),
+                 wd_pers);
+}
+
+void Lees_Indi(Lezr &l, Stat &s, const QByteArray &xref)
+{
+    Impo_Fami &f = l.f;
+    const int wd_pers = int(f.pers.size());
+    f.pers.emplace_back();
+    s.note_wijs.emplace_back();
+    s.obje_wijs.emplace_back();
+    Impo_Pers &p = f.pers.back();
+    p.nr = l.r[0].nr;
+    l.r[0].bl_gebr = true;
+    if (!xref.isEmpty()) {
+        if (s.ar_indi.contains(xref))
+            f.Meld(p.nr, f.T("%1 staat er twee keer; de verwijzingen gaan naar de eerste",
+                             "%1 is there twice; the pointers go to the first")
+                             .arg(QString::fromLatin1(xref)));
+        else
+            s.ar_indi.insert(xref, wd_pers);
+    }
+    static const QRegularExpression re_code(QStringLiteral("^[A-Z][0-9]{4}$"));
+
+    const int naam = l.Eers(0, "NAME");
+    if (naam >= 0)
+        Lees_Naam(l, p, wd_pers, naam);
+    const QString gesl = l.Kind_Waar(0, "SEX").toUpper();
+    p.gesl = gesl == QLatin1String("M") ? QStringLiteral("M")
+             : gesl == QLatin1String("F") ? QStringLiteral("V") : QString();
+
+    const auto tijd = [&](const Gebr &e, const Tijd_Tag &t) {
+        QString regl = l.Datm(e, wd_pers, "datum", "date");
+        if (regl.isEmpty())
+            regl = QStringLiteral("??-??-????");
+        regl += QLatin1Char(' ') + f.T(t.nl, t.en);
+        if (!e.type.isEmpty())
+            regl += QStringLiteral(" (") + e.type + QLatin1Char(')');
+        if (!e.waar.isEmpty() && e.waar != QLatin1String("Y"))
+            regl += QStringLiteral(": ") + e.waar;
+        if (!e.plts.isEmpty())
+            regl += QStringLiteral(", ") + e.plts;
+        p.tijd << regl.simplified();
+    };
+    const auto plts = [&](const Gebr &e, const char *nl, const char *en) {
+        const int k = l.Eers(e.i, "PLAC");
+        return l.Knip(Stad(e.plts), LANG_PLTS, k < 0 ? 0 : l.r[size_t(k)].nr, wd_pers, nl, en);
+    };
+    // Birth, or else baptism; death, or else burial or cremation.
+    const auto leven = [&](const char *const *tags, bool bl_over, QString &datm, QString &plek) {
+        int eers = -1;
+        for (const char *const *t = tags; *t && eers < 0; ++t)
+            eers = l.Eers(0, *t);
+        if (eers < 0)
+            return -1;
+        const Gebr e = l.Lees_Gebr(eers);
+        datm = bl_over ? l.Datm(e, wd_pers, "overlijdensdatum", "date of death")
+                       : l.Datm(e, wd_pers, "geboortedatum", "date of birth");
+        if (datm.isEmpty() && e.wijz == Datm_Wijz::Geen)
+            datm = Zond_Datm(e, bl_over);
+        plek = bl_over ? plts(e, "overlijdensplaats", "place of death")
+                       : plts(e, "geboorteplaats", "place of birth");
+        return eers;
+    };
+    static const char *const ar_gebo[] = {"BIRT", "CHR", "BAPM", nullptr};
+    static const char *const ar_over[] = {"DEAT", "BURI", "CREM", nullptr};
+    const int gebo = leven(ar_gebo, false, p.gebo, p.gbpl);
+    if (gebo >= 0 && l.r[size_t(gebo)].tag != "BIRT")
+        f.Meld(l.r[size_t(gebo)].nr, f.T("geen geboorte; de doop als geboorte genomen",
+                                         "no birth; the baptism taken as birth"), wd_pers);
+    const int over = leven(ar_over, true, p.over, p.ovpl);
+    if (over >= 0 && l.r[size_t(over)].tag != "DEAT")
+        f.Meld(l.r[size_t(over)].nr, f.T("geen overlijden; de begrafenis als overlijden genomen",
+                                         "no death; the burial taken as death"), wd_pers);
+
+    // The residence: the last without a date, else the last of all.
+    int wnpl = -1;
+    bool bl_zond = false;
+    for (int k : l.Kind(0, "RESI")) {
+        const bool zond = l.Eers(k, "DATE") < 0;
+        if (zond || !bl_zond)
+            wnpl = k;
+        bl_zond = bl_zond || zond;
+    }
+    // Telephone and e-mail, below a residence or the person: the first of each.
+    const auto tele = [&](int ouder) {
+        for (int m : l.Kind(ouder, "PHON")) {
+            const QString waar = l.Waar(m);
+            if (p.telf.isEmpty())
+                p.telf = l.Knip(waar, LANG_TELF, l.r[size_t(m)].nr, wd_pers, "telefoon", "telephone");
+        }
+        for (int m : l.Kind(ouder, "EMAIL")) {
+            const QString waar = l.Waar(m);
+            if (p.mail.isEmpty())
+                p.mail = l.Knip(waar, LANG_MAIL, l.r[size_t(m)].nr, wd_pers, "e-mail", "e-mail");
+        }
+    };
+    for (int k : l.Kind(0, "RESI"))
+        tele(k);
+    tele(0);
+
+    // Everything else that is dated or named goes into the time line.
+    for (size_t j = 1; j < l.r.size(); ++j) {
+        const Gedc_Regl &rg = l.r[j];
+        if (rg.ouder != 0 || int(j) == gebo || int(j) == over)
+            continue;
+        if (rg.tag == "RESI" && l.Eers(int(j), "DATE") < 0) {
+            if (int(j) == wnpl) {
+                const Gebr e = l.Lees_Gebr(int(j));
+                p.wnpl = plts(e, "woonplaats", "residence");
+            } else if (l.Eers(int(j), "PLAC") < 0) {
+                l.r[j].bl_gebr = true; // only the telephone or e-mail
+            }
+            if (int(j) == wnpl || l.Eers(int(j), "PLAC") < 0)
+                continue;
+        }
+        if (const Tijd_Tag *t = Zoek_Tijd(rg.tag)) {
+            const Gebr e = l.Lees_Gebr(int(j));
+            if (rg.tag == "RESI" && int(j) == wnpl)
+                p.wnpl = plts(e, "woonplaats", "residence");
+            tijd(e, *t);
+        }
+    }
+
+    for (int k : l.Kind(0, "NOTE")) {
+        Gedc_Regl &rg = l.r[size_t(k)];
+        if (Wijzer(rg.waar)) {
+            rg.bl_gebr = true;
+            s.note_wijs.back().push_back({rg.waar, rg.nr, int(p.nede.size()), int(p.engl.size())});
+            continue;
+        }
+        const QString text = l.g.Text(rg.waar);
+        rg.bl_gebr = true;
+        const QString sect = l.Kind_Waar(k, "_SECT").toLower();
+        const QString taal = l.Kind_Waar(k, "LANG").toLower();
+        const QStringList regl = text.split(QLatin1Char('\n'));
+        if (sect == QLatin1String("historie"))
+            p.tijd << regl;
+        else if (sect == QLatin1String("nederlands") || taal.startsWith(QLatin1String("nl"))
+                 || taal == QLatin1String("dutch"))
+            p.nede << regl;
+        else if (sect == QLatin1String("english") || taal.startsWith(QLatin1String("en")))
+            p.engl << regl;
+        else {
+            p.nede << regl;
+            p.engl << regl;
+        }
+    }
+    for (int k : l.Kind(0, "OBJE")) {
+        Gedc_Regl &rg = l.r[size_t(k)];
+        if (Wijzer(rg.waar)) {
+            rg.bl_gebr = true;
+            s.obje_wijs.back().push_back({rg.waar, rg.nr});
+        } else {
+            rg.bl_gebr = true;
+            p.foto << Lees_Obje(l, k);
+        }
+    }
+    for (int k : l.Kind(0, "REFN")) {
+        const QString refn = l.g.Text(l.r[size_t(k)].waar).trimmed();
+        if (p.refn.isEmpty() && re_code.match(refn).hasMatch()) {
+            p.refn = refn;
+            p.nr_refn = l.r[size_t(k)].nr;
+            l.r[size_t(k)].bl_gebr = true;
+        }
+    }
+    // The family links come from the FAM records.
+    for (const char *tag : {"FAMC", "FAMS"})
+        for (int k : l.Kind(0, tag)) {
+            l.r[size_t(k)].bl_gebr = true;
+            for (int m : l.Kind(k, "PEDI"))
+                l.Waar(m);
+        }
+}
+
+void Lees_Fam(Lezr &l, Stat &s)
+{
+    Impo_Fami &f = l.f;
+    f.part.emplace_back();
+    s.fam_wijs.emplace_back();
+    Impo_Part &p = f.part.back();
+    Stat::Fam_Wijs &w = s.fam_wijs.back();
+    p.nr = l.r[0].nr;
+    l.r[0].bl_gebr = true;
+    const auto wijs = [&](const char *tag, QPair<QByteArray, int> &uit) {
+        const int k = l.Eers(0, tag);
+        if (k >= 0) {
+            l.r[size_t(k)].bl_gebr = true;
+            uit = {l.r[size_t(k)].waar.trimmed(), l.r[size_t(k)].nr};
+        }
+    };
+    wijs("HUSB", w.husb);
+    wijs("WIFE", w.wife);
+    for (int k : l.Kind(0, "CHIL")) {
+        l.r[size_t(k)].bl_gebr = true;
+        for (const char *tag : {"_FREL", "_MREL", "PEDI"})
+            for (int m : l.Kind(k, tag))
+                l.Waar(m);
+        w.chil.push_back({l.r[size_t(k)].waar.trimmed(), l.r[size_t(k)].nr});
+    }
+    const auto plts = [&](const Gebr &e, const char *nl, const char *en) {
+        const int k = l.Eers(e.i, "PLAC");
+        return l.Knip(Stad(e.plts), LANG_PLTS, k < 0 ? 0 : l.r[size_t(k)].nr, -1, nl, en);
+    };
+    const int marr = l.Eers(0, "MARR");
+    if (marr >= 0) {
+        const Gebr e = l.Lees_Gebr(marr);
+        p.trbg = l.Datm(e, -1, "trouwdatum", "date of marriage");
+        if (p.trbg.isEmpty() && e.wijz == Datm_Wijz::Geen)
+            p.trbg = Zond_Datm(e, false);
+        p.trpl = plts(e, "trouwplaats", "place of marriage");
+    }
+    for (const char *tag : {"DIV", "ANUL"}) {
+        const int k = l.Eers(0, tag);
+        if (k >= 0 && p.tren.isEmpty()) {
+            const Gebr e = l.Lees_Gebr(k);
+            p.tren = l.Datm(e, -1, "einddatum", "date of the end");
+            if (p.tren.isEmpty() && e.wijz == Datm_Wijz::Geen)
+                p.tren = QStringLiteral("??-??-????");
+            if (!e.plts.isEmpty())
+                l.r[size_t(l.Eers(k, "PLAC"))].bl_gebr = false;
+        }
+    }
+    const int resi = l.Eers(0, "RESI");
+    if (resi >= 0)
+        p.wnpl = plts(l.Lees_Gebr(resi), "woonplaats", "residence");
+    // Our own export writes the end of a partnership this way.
+    static const QString st_eind = QStringLiteral("Einde van het partnerschap: ");
+    for (int k : l.Kind(0, "NOTE")) {
+        const QString text = l.g.Text(l.r[size_t(k)].waar);
+        if (p.tren.isEmpty() && text.startsWith(st_eind) && text.size() - st_eind.size() <= LANG_DATM) {
+            p.tren = text.mid(st_eind.size());
+            l.r[size_t(k)].bl_gebr = true;
+        }
+    }
+    for (int k : l.Kind(0, "OBJE")) {
+        Gedc_Regl &rg = l.r[size_t(k)];
+        rg.bl_gebr = true;
+        if (Wijzer(rg.waar))
+            w.obje.push_back({rg.waar, rg.nr});
+        else
+            p.foto << Lees_Obje(l, k);
+    }
+}
+
+// What the record left unused, counted by the tag of its highest line.
+void Tel_Rest(const Gedc_Reco &r, Stat &s)
+{
+    for (size_t j = 0; j < r.size(); ++j) {
+        if (r[j].bl_gebr || (j > 0 && !r[size_t(r[j].ouder)].bl_gebr))
+            continue;
+        auto &t = s.ar_tag[QString::fromLatin1(r[j].tag)];
+        if (t.first++ == 0)
+            t.second = r[j].nr;
+    }
+}
+
+void Lees_Reco(Lezr &l, Stat &s)
+{
+    Gedc_Reco &r = l.r;
+    const QByteArray &tag = r[0].tag;
+    if (tag == "HEAD" || tag == "TRLR" || tag == "SUBM" || tag == "SUBN") {
+        // The header and the submitter say nothing about the family.
+        for (Gedc_Regl &rg : r)
+            rg.bl_gebr = true;
+    } else if (tag == "INDI") {
+        Lees_Indi(l, s, r[0].xref);
+    } else if (tag == "FAM") {
+        Lees_Fam(l, s);
+    } else if (tag == "NOTE" && !r[0].xref.isEmpty()) {
+        r[0].bl_gebr = true;
+        s.ar_note.insert(r[0].xref, l.g.Text(r[0].waar));
+    } else if (tag == "OBJE" && !r[0].xref.isEmpty()) {
+        r[0].bl_gebr = true;
+        s.ar_obje.insert(r[0].xref, Lees_Obje(l, 0));
+    }
+    Tel_Rest(r, s);
+}
+
+// A person by pointer; -1 (and a message) when it names nobody.
+int Pers_Wijs(Impo_Fami &f, const Stat &s, const QPair<QByteArray, int> &w)
+{
+    if (w.first.isEmpty())
+        return -1;
+    const int i = s.ar_indi.value(w.first, -1);
+    if (i < 0)
+        f.Meld(w.second, f.T("%1 noemt niemand", "%1 names nobody").arg(QString::fromLatin1(w.first)));
+    return i;
+}
+
+void Koppel(Impo_Fami &f, Stat &s)
+{
+    for (size_t i = 0; i < f.pers.size(); ++i) {
+        Impo_Pers &p = f.pers[i];
+        // From the last, so that the places of the earlier ones stay.
+        const QList<Stat::Note_Wijs> &note = s.note_wijs[i];
+        for (auto w = note.crbegin(); w != note.crend(); ++w) {
+            const auto it = s.ar_note.constFind(w->xref);
+            if (it == s.ar_note.constEnd()) {
+                f.Meld(w->nr, f.T("notitie %1 bestaat niet", "note %1 does not exist")
+                                  .arg(QString::fromLatin1(w->xref)), int(i));
+                continue;
+            }
+            const QStringList regl = it->split(QLatin1Char('\n'));
+            for (int k = int(regl.size()) - 1; k >= 0; --k) {
+                p.nede.insert(w->nede, regl.at(k));
+                p.engl.insert(w->engl, regl.at(k));
+            }
+        }
+        for (const auto &w : s.obje_wijs[i]) {
+            const auto it = s.ar_obje.constFind(w.first);
+            if (it == s.ar_obje.constEnd())
+                f.Meld(w.second, f.T("object %1 bestaat niet", "object %1 does not exist")
+                                     .arg(QString::fromLatin1(w.first)), int(i));
+            else
+                p.foto << *it;
+        }
+    }
+    for (size_t k = 0; k < f.part.size(); ++k) {
+        Impo_Part &p = f.part[k];
+        const Stat::Fam_Wijs &w = s.fam_wijs[k];
+        p.husb = Pers_Wijs(f, s, w.husb);
+        p.wife = Pers_Wijs(f, s, w.wife);
+        for (const auto &c : w.chil) {
+            const int i = Pers_Wijs(f, s, c);
+            if (i < 0)
+                continue;
+            if (p.kind.size() < size_t(MAX_KIND))
+                p.kind.push_back(i);
+            else
+                f.Meld(c.second, f.T("meer dan tien kinderen; dit kind niet in het partnerschap "
+                                     "opgenomen",
+                                     "more than ten children; this child not taken into the "
+                                     "partnership"),
+                       i);
+        }
+        for (const auto &o : w.obje) {
+            const auto it = s.ar_obje.constFind(o.first);
+            if (it == s.ar_obje.constEnd())
+                f.Meld(o.second, f.T("object %1 bestaat niet", "object %1 does not exist")
+                                     .arg(QString::fromLatin1(o.first)));
+            else
+                p.foto << *it;
+        }
+    }
+}
+
+// A REFN in the form of a code that no one else has keeps it; the others
+// get a letter (the surname's first, without its accent) and a number.
+void Geef_Code(Impo_Fami &f)
+{
+    QHash<QString, int> aant;
+    for (const Impo_Pers &p : f.pers)
+        if (!p.refn.isEmpty())
+            ++aant[p.refn];
+    QSet<QString> bezet{QStringLiteral("A0000"), QStringLiteral("Z9999")};
+    for (Impo_Pers &p : f.pers)
+        if (!p.refn.isEmpty() && aant.value(p.refn) == 1 && !bezet.contains(p.refn)) {
+            p.code = p.refn;
+            bezet.insert(p.code);
+        }
+    int ar_volg[26];
+    std::fill(std::begin(ar_volg), std::end(ar_volg), 1);
+    for (Impo_Pers &p : f.pers) {
+        if (!p.code.isEmpty())
+            continue;
+        const QString naam = p.naam.normalized(QString::NormalizationForm_D).toUpper();
+        int lett = 'X' - 'A';
+        for (const QChar c : naam)
+            if (c.isLetter()) {
+                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                    lett = c.unicode() - 'A';
+                break;
+            }
+        // A letter whose numbers are all taken passes on to the next.
+        for (int n = 0; n < 26 && p.code.isEmpty(); ++n, lett = (lett + 1) % 26) {
+            while (ar_volg[lett] <= 9999 && p.code.isEmpty()) {
+                const QString code = QChar(u'A' + lett) + Nul_Getl(ar_volg[lett]++, 4);
+                if (!bezet.contains(code))
+                    p.code = code;
+            }
+        }
+        bezet.insert(p.code);
+        if (!p.refn.isEmpty())
+            f.Meld(p.nr_refn, f.T("REFN \"%1\" is niet uniek; code %2 gegeven",
+                                  "REFN \"%1\" is not unique; code %2 given").arg(p.refn, p.code),
+                   int(&p - f.pers.data()));
+    }
+}
+
+} // namespace
+
+QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
+{
+    int aant_lees = 0;
+    Lees_Gedc lees(dev, fami.taal, [&](int nr, const QString &text) {
+        if (++aant_lees <= MAX_LEES_MELD)
+            fami.Meld(nr, text);
+    });
+    Stat s;
+    Gedc_Reco reco;
+    bool bl_eers = true;
+    while (lees.Volg(reco)) {
+        if (bl_eers && reco[0].tag != "HEAD")
+            fami.Meld(reco[0].nr, fami.T("het bestand begint niet met HEAD", "the file does not begin with HEAD"));
+        bl_eers = false;
+        Lezr l(lees, reco, fami);
+        Lees_Reco(l, s);
+    }
+    if (aant_lees > MAX_LEES_MELD)
+        fami.Meld(lees.Aant_Regl(), fami.T("en nog %1 zulke meldingen over regels", "and %1 more such messages about lines")
+                                        .arg(aant_lees - MAX_LEES_MELD));
+    Koppel(fami, s);
+    Geef_Code(fami);
+    return s.ar_tag;
+}

@@ -1,0 +1,644 @@
+// The GEDCOM import: every character set, the forms of lines and dates,
+// names, children, pictures and what is not carried over, each named in the
+// report; the sample family through the export and back; a folder that
+// holds a family is never touched. Also the program's --import.
+#include "Fixt.h"
+#include "common/Unit_Glob.h"
+#include "family/Impo_Datm.h"
+#include "family/Impo_Gedc.h"
+#include "family/Lees_Fami.h"
+#include "family/Schr_Gedc.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QDirIterator>
+#include <QImage>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTest>
+
+namespace {
+
+const QByteArray st_kop = "0 HEAD\r\n1 GEDC\r\n2 VERS 5.5.1\r\n";
+
+// A file of lines in UTF-8 behind a HEAD with the given CHAR (none when empty).
+QByteArray Gedc(const QByteArray &teken, const QList<QByteArray> &regels)
+{
+    QByteArray uit = st_kop;
+    if (!teken.isEmpty())
+        uit += "1 CHAR " + teken + "\r\n";
+    for (const QByteArray &r : regels)
+        uit += r + "\r\n";
+    return uit + "0 TRLR\r\n";
+}
+
+// A family file as text: UTF-8 behind its byte order mark, else Windows-1252.
+QString Lees_Best(const QString &pad)
+{
+    QFile file(pad);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray data = file.readAll();
+    if (data.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(data.mid(3));
+    QStringDecoder deco("windows-1252");
+    return deco(data);
+}
+
+QStringList Regels(const QString &pad)
+{
+    QStringList r = Lees_Best(pad).split(QStringLiteral("\r\n"));
+    if (!r.isEmpty() && r.last().isEmpty())
+        r.removeLast();
+    return r;
+}
+
+// The persons of "Pers.txt" as "code|surname|given|call|sex|born|place|residence|died|place".
+QStringList Pers(const QString &map)
+{
+    QStringList uit;
+    const QStringList regels = Regels(map + "/Pers.txt");
+    for (int i = 1; i < regels.size(); ++i) {
+        const QString &r = regels[i];
+        if (r.size() != 225 || !r.endsWith(QLatin1String(",E"))) {
+            uit << "bad line: " + r;
+            continue;
+        }
+        QStringList veld;
+        for (const auto &[van, tot] : {std::pair{1, 5}, {7, 26}, {28, 57}, {59, 78}, {80, 80}, {82, 91},
+                                      {93, 112}, {114, 133}, {135, 144}, {146, 165}})
+            veld << Kolm(r, van, tot);
+        uit << veld.join('|');
+    }
+    return uit;
+}
+
+// The partnerships of "Part.txt" as "code1|code2|married|place|end|residence|children".
+QStringList Part(const QString &map)
+{
+    QStringList uit;
+    const QStringList regels = Regels(map + "/Part.txt");
+    for (int i = 1; i < regels.size(); ++i) {
+        const QString &r = regels[i];
+        if (r.size() != 159 || !r.endsWith(QLatin1String(",E"))) {
+            uit << "bad line: " + r;
+            continue;
+        }
+        uit << QStringList{Kolm(r, 1, 5),   Kolm(r, 18, 22), Kolm(r, 35, 44), Kolm(r, 46, 65),
+                           Kolm(r, 67, 76), Kolm(r, 78, 97), Kolm(r, 99, 157)}
+                   .join('|');
+    }
+    return uit;
+}
+
+struct Uitk {
+    Impo_Uitk uitk;
+    QStringList meld, info;
+};
+
+Uitk Impo(const QString &in, const QString &map, uint8_t taal = 1, bool rapp = false)
+{
+    Uitk u;
+    u.uitk = Impo_Gedc(in, map, taal,
+                       [&](const Meld_Regl &m) { (m.bl_info ? u.info : u.meld) << Plek_Text(m); },
+                       rapp);
+    return u;
+}
+
+// A "*" in an expected line stands for any text.
+bool Pas(const QStringList &uit, const QStringList &verw)
+{
+    if (uit.size() != verw.size())
+        return false;
+    for (int i = 0; i < verw.size(); ++i) {
+        const QStringList deel = verw[i].split('*');
+        qsizetype pos = 0;
+        for (int d = 0; d < deel.size(); ++d) {
+            const qsizetype k = uit[i].indexOf(deel[d], pos);
+            if (k < 0 || (d == 0 && k != 0))
+                return false;
+            pos = k + deel[d].size();
+        }
+        if (deel.size() == 1 ? uit[i] != verw[i] : (!deel.last().isEmpty() && !uit[i].endsWith(deel.last())))
+            return false;
+    }
+    return true;
+}
+
+QByteArray Utf16(const QByteArray &utf8, bool le, bool bom)
+{
+    QStringEncoder enc(le ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                       bom ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return enc(QString::fromUtf8(utf8));
+}
+
+QByteArray Jpeg(const QColor &kleur)
+{
+    QImage beld(8, 8, QImage::Format_RGB32);
+    beld.fill(kleur);
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    beld.save(&buf, "JPEG");
+    return data;
+}
+
+QByteArray Hash(const QString &pad)
+{
+    QFile file(pad);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
+// Every file below the folder with its contents' hash.
+QStringList Inho(const QString &map)
+{
+    QStringList uit;
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        uit << pad.mid(map.size()) + ' ' + Hash(pad).toHex();
+    }
+    uit.sort();
+    return uit;
+}
+
+} // namespace
+
+class Tst_Impo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Wis_Stat(); }
+    void geval_data();
+    void geval();
+    void datum_data();
+    void datum();
+    void partners();
+    void teksten();
+    void fotos();
+    void niet_overgenomen();
+    void weigert_map_data();
+    void weigert_map();
+    void voorbeeld_heen_en_terug();
+    void programma_data();
+    void programma();
+};
+
+void Tst_Impo::geval_data()
+{
+    QTest::addColumn<QByteArray>("ged");
+    QTest::addColumn<QStringList>("pers");
+    QTest::addColumn<QStringList>("meld");
+    const QByteArray indi = "0 @I1@ INDI\r\n1 NAME Zo\xC3\xAB /M\xC3\xBCller/\r\n1 SEX F\r\n"
+                            "1 BIRT\r\n2 DATE 1 JAN 1900\r\n2 PLAC \xC5\x81\xC3\xB3\x64\xC5\xBA, Polen\r\n"
+                            "1 RESI\r\n2 PLAC \xC3\x86r\xC3\xB8";
+    const QString zoe = QString::fromUtf8("M0001|Müller|Zoë|Zoë|V|01-01-1900|Łódź|Ærø||");
+    const QString zoe_1252 = QString::fromUtf8("M0001|Müller|Zoë|Zoë|V|01-01-1900|Lodz|Ærø||");
+    const QByteArray utf8 = Gedc("UTF-8", {indi});
+    QTest::newRow("UTF-8 with CHAR") << utf8 << QStringList{zoe} << QStringList();
+    QTest::newRow("UTF-8 with its mark, no CHAR") << "\xEF\xBB\xBF" + Gedc("", {indi})
+                                                  << QStringList{zoe} << QStringList();
+    QTest::newRow("UTF-8 without mark or CHAR") << Gedc("", {indi}) << QStringList{zoe}
+                                                << QStringList();
+    QTest::newRow("UTF-16 LE with its mark") << Utf16(Gedc("UNICODE", {indi}), true, true)
+                                             << QStringList{zoe} << QStringList();
+    QTest::newRow("UTF-16 BE with its mark") << Utf16(Gedc("UNICODE", {indi}), false, true)
+                                             << QStringList{zoe} << QStringList();
+    QTest::newRow("UTF-16 LE without its mark") << Utf16(Gedc("UNICODE", {indi}), true, false)
+                                                << QStringList{zoe} << QStringList();
+    QTest::newRow("ANSEL, accents before their letter")
+        << Gedc("ANSEL", {"0 @I1@ INDI", "1 NAME Zo\xE8" "e /M\xE8uller/", "1 SEX F", "1 BIRT",
+                          "2 DATE 1 JAN 1900", "2 PLAC \xA1\xE2od\xE2z", "1 RESI", "2 PLAC \xA5r\xB2"})
+        << QStringList{zoe} << QStringList();
+    QTest::newRow("ANSI is Windows-1252")
+        << Gedc("ANSI", {"0 @I1@ INDI", "1 NAME Zo\xEB /M\xFCller/", "1 SEX F", "1 BIRT",
+                         "2 DATE 1 JAN 1900", "2 PLAC Lodz", "1 RESI", "2 PLAC \xC6r\xF8"})
+        << QStringList{zoe_1252} << QStringList();
+    QTest::newRow("no mark, no CHAR, not UTF-8: Windows-1252")
+        << Gedc("", {"0 @I1@ INDI", "1 NAME Zo\xEB /M\xFCller/", "1 SEX F", "1 BIRT",
+                     "2 DATE 1 JAN 1900", "2 PLAC Lodz", "1 RESI", "2 PLAC \xC6r\xF8"})
+        << QStringList{zoe_1252} << QStringList();
+    QTest::newRow("CHAR UTF-8 that is not: read as Windows-1252, reported")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Zo\xEB /M\xFCller/", "1 SEX F", "1 BIRT",
+                          "2 DATE 1 JAN 1900", "2 PLAC Lodz", "1 RESI", "2 PLAC \xC6r\xF8"})
+        << QStringList{zoe_1252} << QStringList{"in.ged: geen geldige UTF-8; zulke waarden als Windows-1252 gelezen"};
+    QTest::newRow("CONC in the middle of a UTF-8 letter, CR line ends, leading blanks")
+        << QByteArray(st_kop + "1 CHAR UTF-8\r0 @I1@ INDI\r  1 NAME Zo\xC3\r    2 CONC \xAB /Berg/\r"
+                               "1 SEX M\r0 TRLR\r")
+        << QStringList{QString::fromUtf8("B0001|Berg|Zoë|Zoë|M|||||")} << QStringList();
+    QTest::newRow("a prefix in the slash form, NICK, NPFX, a dual year")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Johannes Petrus /van den Berg/", "2 NPFX Dr.",
+                          "2 NICK Hans", "1 SEX M", "1 BIRT", "2 DATE 11 FEB 1750/51"})
+        << QStringList{"B0001|Berg, van den|Dr. Johannes Petrus|Hans|M|11-02-1751||||"}
+        << QStringList{"in.ged:11: B0001: geboortedatum \"11 FEB 1750/51\" heeft een dubbel "
+                       "jaartal; het latere bewaard: 11-02-1751"};
+    QTest::newRow("GIVN, SURN and SPFX; baptism and burial; DEAT Y")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Vries/", "2 GIVN Jan Hendrik", "2 SURN Vries",
+                          "2 SPFX de", "1 CHR", "2 DATE ABT 1800", "2 PLAC Kampen", "1 BURI",
+                          "2 PLAC Zwolle", "0 @I2@ INDI", "1 NAME Anna /Bakker/", "1 DEAT Y"})
+        << QStringList{"B0001|Bakker|Anna|Anna|||||??-??-????|",
+                       "V0001|Vries, de|Jan Hendrik|Jan||??-??-1800|Kampen||??-??-????|Zwolle"}
+        << QStringList{"in.ged:10: V0001: geen geboorte; de doop als geboorte genomen",
+                       "in.ged:11: V0001: geboortedatum \"ABT 1800\" is bij benadering; bewaard als "
+                       "??-??-1800",
+                       "in.ged:13: V0001: geen overlijden; de begrafenis als overlijden genomen"};
+    QTest::newRow("too long for the columns: cut and reported whole")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Achternaamdieveeltelangis/", "1 BIRT",
+                          "2 PLAC Sint-Michielsgestel-Oost-Zuid"})
+        << QStringList{"A0001|Achternaamdieveeltel|Jan|Jan|||Sint-Michielsgestel-|||"}
+        << QStringList{"in.ged:6: A0001: achternaam \"Achternaamdieveeltelangis\" past niet in 20 "
+                       "tekens; afgekapt tot \"Achternaamdieveeltel\"",
+                       "in.ged:8: A0001: geboorteplaats \"Sint-Michielsgestel-Oost-Zuid\" past niet "
+                       "in 20 tekens; afgekapt tot \"Sint-Michielsgestel-\""};
+    QTest::newRow("REFN codes kept when unique, others numbered by surname")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 REFN C0007", "0 @I2@ INDI",
+                          "1 NAME Piet /Bos/", "1 REFN X12", "0 @I3@ INDI", "1 NAME Kees /Bos/",
+                          "1 REFN B0002", "0 @I4@ INDI", "1 NAME Els /Bos/", "1 REFN B0002"})
+        << QStringList{"B0001|Bos|Piet|Piet||||||", "B0002|Bos|Kees|Kees||||||",
+                       "B0003|Bos|Els|Els||||||", "C0007|Berg|Jan|Jan||||||"}
+        << QStringList{"in.ged:13: B0002: REFN \"B0002\" is niet uniek; code B0002 gegeven",
+                       "in.ged:16: B0003: REFN \"B0002\" is niet uniek; code B0003 gegeven",
+                       "in.ged:10: REFN niet overgenomen: 1 keer"};
+    QTest::newRow("bad lines and a level that skips, reported; the import goes on")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "this is no line", "1 NAME Jan /Berg/", "3 SEX M",
+                          "1 BIRT", "2 DATE 5 MAY 1900"})
+        << QStringList{"B0001|Berg|Jan|Jan||05-05-1900||||"}
+        << QStringList{"in.ged:6: geen GEDCOM-regel, overgeslagen: this is no line",
+                       "in.ged:8: niveau 3 volgt op niveau 1; gelezen als 2",
+                       "in.ged:8: SEX niet overgenomen: 1 keer"};
+    QTest::newRow("truncated in the middle of a record")
+        << QByteArray(st_kop + "0 @I1@ INDI\r\n1 NAME Jan /Berg/\r\n1 BIRT\r\n2 DA")
+        << QStringList{"B0001|Berg|Jan|Jan||||||"}
+        << QStringList{"in.ged:7: DA niet overgenomen: 1 keer"};
+}
+
+void Tst_Impo::geval()
+{
+    QFETCH(QByteArray, ged);
+    QFETCH(QStringList, pers);
+    QFETCH(QStringList, meld);
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", ged);
+    const Uitk u = Impo("in.ged", "fam");
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(Pers("fam"), pers);
+    QVERIFY2(Pas(u.meld, meld), qPrintable(u.meld.join('\n')));
+    QCOMPARE(u.uitk.aant_meld, u.meld.size());
+}
+
+void Tst_Impo::datum_data()
+{
+    QTest::addColumn<QString>("gedc");
+    QTest::addColumn<QString>("datm");
+    QTest::addColumn<int>("wijz");
+    const auto rij = [](const char *gedc, const char *datm, Datm_Wijz wijz) {
+        QTest::newRow(gedc) << QString::fromLatin1(gedc) << QString::fromLatin1(datm) << int(wijz);
+    };
+    rij("14 MAR 1842", "14-03-1842", Datm_Wijz::Geen);
+    rij("4 jul 1872", "04-07-1872", Datm_Wijz::Geen);
+    rij("MAR 1842", "??-03-1842", Datm_Wijz::Geen);
+    rij("1842", "??-??-1842", Datm_Wijz::Geen);
+    rij("850", "??-??-0850", Datm_Wijz::Geen);
+    rij("@#DGREGORIAN@ 1 JAN 1900", "01-01-1900", Datm_Wijz::Geen);
+    rij("ABT 1750", "??-??-1750", Datm_Wijz::Ongeveer);
+    rij("CAL MAR 1750", "??-03-1750", Datm_Wijz::Ongeveer);
+    rij("EST 1750", "??-??-1750", Datm_Wijz::Ongeveer);
+    rij("BEF 2 JAN 1750", "02-01-1750", Datm_Wijz::Grens);
+    rij("AFT 1750", "??-??-1750", Datm_Wijz::Grens);
+    rij("BET 1700 AND 1710", "??-??-1700", Datm_Wijz::Tussen);
+    rij("FROM 3 MAY 1700 TO 1710", "03-05-1700", Datm_Wijz::Tussen);
+    rij("TO 1710", "??-??-1710", Datm_Wijz::Tussen);
+    rij("1 JAN 1750/51", "01-01-1751", Datm_Wijz::Dubbel);
+    rij("1699/00", "??-??-1700", Datm_Wijz::Dubbel);
+    rij("INT 1750 (about then)", "??-??-1750", Datm_Wijz::Uitleg);
+    rij("@#DJULIAN@ 1 JAN 1700", "11-01-1700", Datm_Wijz::Kalender);
+    rij("JULIAN 15 MAY 1600", "25-05-1600", Datm_Wijz::Kalender);
+    rij("@#DJULIAN@ 1700", "", Datm_Wijz::Kale_Niet);
+    rij("@#DHEBREW@ 1 TSH 5500", "", Datm_Wijz::Kale_Niet);
+    rij("@#DFRENCH R@ 1 VEND 2", "", Datm_Wijz::Kale_Niet);
+    rij("(the winter of the flood)", "", Datm_Wijz::Frase);
+    rij("31 FEB 1900", "", Datm_Wijz::Ongeldig);
+    rij("14-03-1842", "", Datm_Wijz::Ongeldig);
+    rij("03/04/1842", "", Datm_Wijz::Ongeldig);
+    rij("1842 B.C.", "", Datm_Wijz::Ongeldig);
+    rij("", "", Datm_Wijz::Geen);
+}
+
+void Tst_Impo::datum()
+{
+    QFETCH(QString, gedc);
+    QFETCH(QString, datm);
+    QFETCH(int, wijz);
+    const Impo_Datm d = Lees_Datm(gedc);
+    QCOMPARE(d.st_datm, datm);
+    QCOMPARE(int(d.wijz), wijz);
+}
+
+void Tst_Impo::partners()
+{
+    Fixt_Dir dir;
+    QList<QByteArray> r{"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 SEX M", "0 @I2@ INDI",
+                        "1 NAME Els /Bos/", "1 SEX F"};
+    QByteArray kind = "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 MARR\r\n2 DATE BET 1900 AND "
+                      "1901\r\n2 PLAC Zwolle, Overijssel\r\n1 DIV\r\n2 DATE 1920";
+    // Eleven children, given in the reverse of the order of their records.
+    for (int c = 11; c >= 1; --c) {
+        r << "0 @C" + QByteArray::number(c) + "@ INDI" << "1 NAME Kind" + QByteArray::number(c) + " /Berg/";
+        kind = kind + "\r\n1 CHIL @C" + QByteArray::number(12 - c) + "@";
+    }
+    r << kind << "0 @F2@ FAM\r\n1 WIFE @I2@\r\n1 HUSB @X9@\r\n1 MARR Y";
+    dir.Schr_Data("in.ged", Gedc("UTF-8", r));
+    const Uitk u = Impo("in.ged", "fam");
+    QVERIFY(u.uitk.bl_gedn);
+    QStringList kinderen;
+    for (int c = 1; c <= 10; ++c)
+        kinderen << QStringLiteral("B%1").arg(14 - c, 4, 10, QChar('0'));
+    QCOMPARE(Part("fam"), (QStringList{"B0001|B0002|??-??-1900|Zwolle|??-??-1920||" + kinderen.join(','),
+                                       "|B0002|??-??-????||||"}));
+    QVERIFY2(Pas(u.meld, {"*trouwdatum \"BET 1900 AND 1901\" is een periode; de "
+                          "eerste datum bewaard: ??-??-1900",
+                          "*B0003: meer dan tien kinderen; dit kind niet in het partnerschap opgenomen",
+                          "*@X9@ noemt niemand"}),
+             qPrintable(u.meld.join('\n')));
+    QCOMPARE(u.uitk.aant_part, 2);
+    QCOMPARE(u.uitk.aant_datm, 1);
+}
+
+void Tst_Impo::teksten()
+{
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged",
+                  Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 NOTE Geboren in \xC5\x81\xC3\xB3",
+                                 "2 CONC d\xC5\xBA; mail jan@@example.nl", "2 CONT tweede regel",
+                                 "1 NOTE @N1@", "1 OCCU Timmerman", "2 DATE 1 MAY 1920", "2 PLAC Zwolle",
+                                 "1 EMIG", "2 DATE ABT 1950", "2 PLAC Edmonton, Canada", "1 OCCU Bakker",
+                                 "1 RESI", "2 DATE 1930", "2 PLAC Kampen", "1 RESI", "2 PLAC Deventer",
+                                 "1 NOTE 01-01-1960 Eigen regel", "2 _SECT historie", "1 NOTE Alleen Engels",
+                                 "2 LANG en", "0 @N1@ NOTE Uit een record", "1 CONT met twee regels"}));
+    const Uitk u = Impo("in.ged", "fam", 2);
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(u.uitk.aant_text, 1);
+    QFile file("fam/Text/B0001.txt");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(3) == "\xEF\xBB\xBF"); // "Ł" is no Windows-1252
+    const QStringList deel{QString::fromUtf8("Geboren in Łódź; mail jan@example.nl"), "tweede regel",
+                           "Uit een record", "met twee regels"};
+    const QStringList verw = QStringList{"<nederlands>"} + deel
+                 + QStringList{"</nederlands>", "<english>"} + deel
+                 + QStringList{"Alleen Engels", "</english>", "<historie>",
+                               "01-05-1920 Occupation: Timmerman, Zwolle",
+                               "??-??-1950 Emigration, Edmonton, Canada", "??-??-???? Occupation: Bakker",
+                               "??-??-1930 Residence, Kampen", "01-01-1960 Eigen regel", "</historie>"};
+    QCOMPARE(Regels("fam/Text/B0001.txt"), verw);
+    QCOMPARE(Pers("fam"), QStringList{"B0001|Berg|Jan|Jan||||Deventer||"});
+    QCOMPARE(u.meld, QStringList{"in.ged:15: B0001: date \"ABT 1950\" is approximate; kept as ??-??-1950"});
+}
+
+void Tst_Impo::fotos()
+{
+    Fixt_Dir dir;
+    const QByteArray rood = Jpeg(Qt::red), blauw = Jpeg(Qt::blue), groen = Jpeg(Qt::green);
+    dir.Schr_Data("ged/in.ged",
+                  Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 OBJE", "2 FILE media/rood.jpg",
+                                 "3 FORM jpg", "1 OBJE", "2 FILE MEDIA/BLAUW.JPG", "1 OBJE",
+                                 "2 FILE C:\\Users\\Piet\\Fotos\\Groen.jpg", "1 OBJE @O1@", "1 OBJE",
+                                 "2 FILE media/weg.jpg", "1 OBJE", "2 FILE media/tekst.gif",
+                                 "0 @I2@ INDI", "1 NAME Els /Bos/", "0 @F1@ FAM", "1 HUSB @I1@",
+                                 "1 WIFE @I2@", "1 OBJE", "2 FILE ../ged/media/rood.jpg",
+                                 "0 @O1@ OBJE", "1 FILE diep/in/de/map/vlak.png", "2 FORM image/png"}));
+    dir.Schr_Data("ged/media/rood.jpg", rood);
+    dir.Schr_Data("ged/media/blauw.jpg", blauw);
+    dir.Schr_Data("ged/andere/groen.JPG", groen);
+    dir.Schr_Data("ged/media/tekst.gif", "GIF89a");
+    QImage vlak(4, 4, QImage::Format_ARGB32);
+    vlak.fill(Qt::transparent);
+    QVERIFY(vlak.save(dir.pad() + "/ged/diep/in/de/map/vlak.png") || (QDir().mkpath(dir.pad() + "/ged/diep/in/de/map") && vlak.save(dir.pad() + "/ged/diep/in/de/map/vlak.png")));
+    const Uitk u = Impo("ged/in.ged", "fam");
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(u.uitk.aant_foto, 5);
+    QCOMPARE(QDir("fam/Foto").entryList(QDir::Files),
+             (QStringList{"B0001.jpg", "B0001A.jpg", "B0001B.jpg", "B0001B0002.jpg", "B0001C.jpg"}));
+    QCOMPARE(Hash("fam/Foto/B0001.jpg"), Hash("ged/media/rood.jpg"));
+    QCOMPARE(Hash("fam/Foto/B0001A.jpg"), Hash("ged/media/blauw.jpg"));
+    QCOMPARE(Hash("fam/Foto/B0001B.jpg"), Hash("ged/andere/groen.JPG"));
+    QCOMPARE(Hash("fam/Foto/B0001B0002.jpg"), Hash("ged/media/rood.jpg"));
+    // The PNG made JPEG, its transparency white.
+    QImage omgz("fam/Foto/B0001C.jpg", "JPEG");
+    QVERIFY(!omgz.isNull());
+    QVERIFY(qRed(omgz.pixel(1, 1)) > 240 && qBlue(omgz.pixel(1, 1)) > 240);
+    // Copied, never moved.
+    QVERIFY(QFile::exists("ged/media/rood.jpg"));
+    QVERIFY2(Pas(u.meld, {"ged/in.ged:16: B0001: foto \"media/weg.jpg\" niet gevonden",
+                          "ged/in.ged:18: B0001: foto \"media/tekst.gif\" niet overgenomen: geen JPEG, PNG of TIFF",
+                          "ged/in.ged:27: B0001: foto \"diep/in/de/map/vlak.png\" is PNG; omgezet naar JPEG als "
+                          "\"Foto\\B0001C.jpg\""}),
+             qPrintable(u.meld.join('\n')));
+}
+
+void Tst_Impo::niet_overgenomen()
+{
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "2 SOUR @S1@",
+                                           "1 _UID 123", "1 SLGC", "2 FAMC @F1@", "1 ASSO @I2@",
+                                           "2 RELA Getuige", "1 BIRT", "2 DATE 1900", "2 SOUR @S1@",
+                                           "0 @S1@ SOUR", "1 TITL Kerkboek", "0 @R1@ REPO",
+                                           "1 NAME Archief", "0 @X1@ _PLAC", "1 NAME Zwolle"}));
+    const Uitk u = Impo("in.ged", "fam", 2);
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(u.uitk.ar_tag, (QMap<QString, int>{{"SOUR", 3}, {"_UID", 1}, {"SLGC", 1}, {"ASSO", 1},
+                                                {"REPO", 1}, {"_PLAC", 1}}));
+    QCOMPARE(u.meld, (QStringList{"in.ged:11: ASSO not carried over: 1 times",
+                                  "in.ged:18: REPO not carried over: 1 times",
+                                  "in.ged:9: SLGC not carried over: 1 times",
+                                  "in.ged:7: SOUR not carried over: 3 times",
+                                  "in.ged:20: _PLAC not carried over: 1 times",
+                                  "in.ged:8: _UID not carried over: 1 times"}));
+    QCOMPARE(u.info, (QStringList{"in.ged: info: carried over: 1 persons, 0 partnerships, 0 photographs, 0 texts",
+                                  "in.ged: info: dates changed: 0, names and places cut: 0, tags not carried "
+                                  "over: ASSO 1, REPO 1, SLGC 1, SOUR 3, _PLAC 1, _UID 1"}));
+}
+
+void Tst_Impo::weigert_map_data()
+{
+    QTest::addColumn<QStringList>("bestaat"); // files already in the folder "fam"
+    QTest::addColumn<QByteArray>("ged");
+    QTest::addColumn<bool>("gedn");
+    QTest::addColumn<QString>("meld");
+    const QByteArray goed = Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/"});
+    QTest::newRow("holds Pers.txt") << QStringList{"fam/Pers.txt", "fam/Foto/A0001.jpg"} << goed << false
+                                    << "fam\" heeft al een familie (Pers.txt); niets geïmporteerd";
+    QTest::newRow("holds part.TXT") << QStringList{"fam/part.TXT"} << goed << false
+                                    << "fam\" heeft al een familie (part.TXT); niets geïmporteerd";
+    QTest::newRow("holds a file of the import") << QStringList{"fam/Import.txt"} << goed << false
+                                                << "kan de familie niet in \"fam\" zetten: \"Import.txt\"*";
+    QTest::newRow("holds other files: imported beside them") << QStringList{"fam/Foto/Vlag Canada.jpg"}
+                                                             << goed << true << "";
+    QTest::newRow("empty file") << QStringList() << QByteArray() << false
+                                << "geen personen gevonden; niets geïmporteerd";
+    QByteArray rommel;
+    for (int i = 0; i < 200000; ++i)
+        rommel += char((i * 7919 + i / 13) % 256);
+    QTest::newRow("binary garbage") << QStringList() << rommel << false
+                                    << "geen personen gevonden; niets geïmporteerd";
+}
+
+void Tst_Impo::weigert_map()
+{
+    QFETCH(QStringList, bestaat);
+    QFETCH(QByteArray, ged);
+    QFETCH(bool, gedn);
+    QFETCH(QString, meld);
+    Fixt_Dir dir;
+    for (const QString &b : bestaat)
+        dir.Schr_Data(b, b.toUtf8());
+    dir.Schr_Data("in.ged", ged);
+    const QStringList voor = Inho(dir.pad() + "/fam");
+    const Uitk u = Impo("in.ged", "fam", 1, true);
+    QCOMPARE(u.uitk.bl_gedn, gedn);
+    if (gedn) {
+        QCOMPARE(Pers("fam"), QStringList{"B0001|Berg|Jan|Jan||||||"});
+        QVERIFY(Inho(dir.pad() + "/fam").contains(voor.first()));
+    } else {
+        QCOMPARE(Inho(dir.pad() + "/fam"), voor);
+        QVERIFY(Pas({u.meld.last()}, {"*" + meld}));
+        QVERIFY(u.meld.size() <= 102); // a file of garbage: a hundred lines, then a count
+    }
+    // No temporary folder is left behind.
+    QCOMPARE(QDir(dir.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".telgboek"),
+             QStringList());
+}
+
+// The sample family exported and imported again holds the same persons,
+// partnerships, dates, children in order, pictures and texts, and the import
+// reports no loss.
+void Tst_Impo::voorbeeld_heen_en_terug()
+{
+    Fixt_Dir dir;
+    const QString oud = dir.pad() + "/oud", nieuw = dir.pad() + "/nieuw";
+    QDirIterator it(TELGBOEK_VOORBEELD, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        const QString doel = oud + pad.mid(QStringLiteral(TELGBOEK_VOORBEELD).size());
+        QDir().mkpath(QFileInfo(doel).path());
+        QVERIFY(QFile::copy(pad, doel));
+    }
+    // Both families read the same way, with today fixed for the long dead.
+    Zet_Vand(QDate(2026, 12, 15));
+    const auto laad = [&](const QString &map, QStringList &pers, QStringList &part) {
+        Wis_Stat();
+        Zet_Vand(QDate(2026, 12, 15));
+        QDir::setCurrent(map);
+        QStringList meld;
+        const Meld_Plek plek = [&](const Meld_Regl &m) { meld << Plek_Text(m); };
+        QVERIFY(Lees_Pers(plek) && Lees_Part(plek));
+        QCOMPARE(meld, QStringList());
+        Vuln_Oudr();
+        for (uint16_t i = 1; Pers_Echt(i); ++i)
+            pers << Regl_Pers(i) + ",vader " + ar_pers[ar_pers[i].wd_vadr].st_code + ",moeder "
+                        + ar_pers[ar_pers[i].wd_moed].st_code;
+        for (unsigned k = 1; k < wd_aant_part; ++k) {
+            const rd_part &p = ar_part[k];
+            QStringList kind;
+            for (int c = 1; c <= p.by_telk; ++c)
+                kind << ar_pers[p.ar_kind[size_t(c)]].st_code;
+            QStringList paar{p.st_cod1, p.st_cod2};
+            paar.sort();
+            part << paar.join('+') + '|' + p.st_trbg + '|' + p.st_trpl + '|' + p.st_tren + '|' + p.st_wnpl
+                        + '|' + kind.join(',');
+        }
+        part.sort();
+        QDir::setCurrent(dir.pad());
+    };
+    QStringList pers_oud, part_oud, pers_nieuw, part_nieuw;
+    laad(oud, pers_oud, part_oud);
+    QDir::setCurrent(oud);
+    const QByteArray gedc = Schr_Gedc("1.0", [](const Meld_Regl &m) { QFAIL(qPrintable(Plek_Text(m))); },
+                                      dir.pad());
+    QDir::setCurrent(dir.pad());
+    dir.Schr_Data("uit.ged", gedc);
+    const Uitk u = Impo("uit.ged", nieuw);
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(u.meld, QStringList());
+    QCOMPARE(u.uitk.aant_pers, pers_oud.size());
+    laad(nieuw, pers_nieuw, part_nieuw);
+    QCOMPARE(pers_nieuw, pers_oud);
+    QCOMPARE(part_nieuw, part_oud);
+
+    // Every picture and text, a couple's picture under either order of the codes.
+    const auto inho = [](const QString &map, const QString &sub) {
+        QStringList uit;
+        for (const QString &b : QDir(map + '/' + sub).entryList(QDir::Files)) {
+            QString naam = b;
+            if (sub == "Foto" && b.size() >= 14) {
+                QStringList paar{b.left(5), b.mid(5, 5)};
+                paar.sort();
+                naam = paar.join(QString()) + b.mid(10);
+            }
+            uit << naam + ' '
+                       + (sub == "Foto" ? Hash(map + '/' + sub + '/' + b).toHex()
+                                        : Lees_Best(map + '/' + sub + '/' + b).remove('\r').toUtf8());
+        }
+        uit.sort();
+        return uit;
+    };
+    QStringList foto_oud = inho(oud, "Foto");
+    foto_oud = foto_oud.filter(QRegularExpression("^[A-Z][0-9]{4}"));
+    QCOMPARE(inho(nieuw, "Foto"), foto_oud);
+    QCOMPARE(u.uitk.aant_foto, foto_oud.size());
+    QCOMPARE(inho(nieuw, "Text"), inho(oud, "Text"));
+}
+
+void Tst_Impo::programma_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("fout");
+    QTest::addColumn<bool>("rapp");
+    QTest::newRow("clean") << QStringList{"--import", "in.ged", "fam"} << 0
+                           << QStringList{"in.ged: info: overgenomen: 1 personen*", "in.ged: info: datums*"}
+                           << false;
+    QTest::newRow("messages in English, the report written twice")
+        << QStringList{"--import", "los.ged", "--lang", "en", "--report", "r.txt", "fam"} << 1
+        << QStringList{"los.ged:8: B0001: date of birth \"ABT 1900\" is approximate; kept as ??-??-1900",
+                       "los.ged: info: carried over: 1 persons*", "los.ged: info: dates changed: 1*"}
+        << true;
+    QTest::newRow("refused folder") << QStringList{"--import", "in.ged", "vol"} << 2
+                                    << QStringList{"in.ged: \"vol\" heeft al een familie (Pers.txt)*"}
+                                    << false;
+    QTest::newRow("no such file") << QStringList{"--import", "geen.ged", "fam"} << 2
+                                  << QStringList{"geen.ged: kan het bestand niet lezen*"} << false;
+    QTest::newRow("unknown language") << QStringList{"--import", "in.ged", "--lang", "fr", "fam"} << 2
+                                      << QStringList{"gebruik: telgboek-gedcom --import*"} << false;
+}
+
+void Tst_Impo::programma()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QStringList, fout);
+    QFETCH(bool, rapp);
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 REFN A0001"}));
+    dir.Schr_Data("los.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 BIRT", "2 DATE ABT 1900"}));
+    dir.Schr_Data("vol/Pers.txt", "Personen\r\n");
+    QProcess proc;
+    proc.setWorkingDirectory(dir.pad());
+    proc.start(QStringLiteral(TELGBOEK_GEDCOM), args);
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitCode(), status);
+    const QStringList regels = QString::fromUtf8(proc.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(Pas(regels, fout), qPrintable(regels.join('\n')));
+    QCOMPARE(QFile::exists("fam/Pers.txt"), status < 2);
+    QCOMPARE(QFile::exists("fam/Import.txt"), rapp);
+    if (rapp) {
+        QCOMPARE(Regels("fam/Import.txt"), regels);
+        QCOMPARE(Lees_Best("r.txt").split('\n', Qt::SkipEmptyParts), regels);
+    }
+}
+
+QTEST_GUILESS_MAIN(Tst_Impo)
+#include "tst_impo.moc"
