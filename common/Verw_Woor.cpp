@@ -45,7 +45,7 @@ QString Nako_Nl(int b, uint8_t g)
         return Kies(basi, g);
     if (b == 2)
         return QStringLiteral("klein") + Kies(basi, g);
-    return Herh("achter-", b - 4) + QStringLiteral("achterklein") + Kies(basi, g);
+    return Herh("achter-", b - 3) + QStringLiteral("achterklein") + Kies(basi, g);
 }
 
 // "oom of tante" where Dutch has no word for either.
