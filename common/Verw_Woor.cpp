@@ -258,11 +258,14 @@ QString Verw_Text(Verw_Nr n, uint8_t taal)
     static const char *const ar[VERW_AANT][2] = {
         {"Verwantschap", "Relationship"},
         {"Tweede persoon", "Second person"},
+        {"Typ de naam van de tweede persoon, of zoek die op",
+         "Type the name of the second person, or find them"},
         {"Wissel", "Swap"},
         {"graad %1", "degree %1"},
         {"via %1", "through %1"},
         {" en ", " and "},
         {"Verwantschappen", "Relationships"},
+        {"en nog %1 verwantschappen, in de lijst", "and %1 more relationships, in the list"},
     };
     if (n < 0 || n >= VERW_AANT || (taal != 1 && taal != 2))
         return QString();

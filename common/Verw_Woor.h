@@ -33,11 +33,13 @@ QString Geen_Verw(const QString &naam_a, const QString &naam_b, uint8_t taal);
 enum Verw_Nr {
     VERW_TITE, // "Verwantschap"
     VERW_PERS, // the label before the edit field of person B
+    VERW_KIES, // what the window says before B is chosen
     VERW_WISS, // "Wissel"
     VERW_GRAA, // "graad %1"
     VERW_VIA,  // "via %1"
     VERW_EN,   // " en "
     VERW_LIJS, // the spoken name of the list of relationships
+    VERW_MEER, // "en nog %1 verwantschappen" below the first sentences
     VERW_AANT
 };
 QString Verw_Text(Verw_Nr n, uint8_t taal);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 Verw_Fami::Verw_Fami() : m_begn(size_t(wd_aant_pers) + 2, 0)
 {
@@ -43,46 +42,55 @@ bool Verw_Fami::Paar(uint16_t x, uint16_t y) const
 
 namespace {
 
-// How an ancestor was reached from the person a search started at: the
-// generations up, and the child one step nearer that person.
-struct rd_stap {
-    int afst;
-    uint16_t kind;
-};
-using Voor_Kaar = std::unordered_map<uint16_t, rd_stap>;
+// One side's ancestors in the order a breadth-first walk up meets them: the
+// person, the generations up, and the place of the child one step nearer
+// the start (-1 for the start itself). Linear in the persons visited.
+struct rd_kant {
+    std::vector<uint16_t> pers;
+    std::vector<int> afst, kind;
+    std::unordered_map<uint16_t, int> plek;
 
-// Breadth first up from p: every ancestor once, at its least number of
-// generations. Of two children equally near, the one that is no ancestor of
-// the other side (mijd) is kept, so that the way down from a common
-// ancestor keeps apart from the other side's line where it can.
-Voor_Kaar Zoek_Voor(uint16_t p, const Voor_Kaar *mijd)
+    bool Heeft(uint16_t p) const { return plek.count(p) != 0; }
+};
+
+// Every ancestor of p once, at its least number of generations. Of two
+// children equally near, the one that is no ancestor of the other side
+// (mijd) is kept, so that the way down from a common ancestor keeps apart
+// from the other side's line where it can.
+rd_kant Zoek_Voor(uint16_t p, const rd_kant *mijd)
 {
-    Voor_Kaar kaar;
-    kaar.emplace(p, rd_stap{0, 0});
-    std::vector<uint16_t> rij{p};
-    for (size_t i = 0; i < rij.size(); ++i) {
-        const uint16_t c = rij[i];
-        const int afst = kaar.at(c).afst + 1;
-        const bool c_mijd = mijd && mijd->count(c);
+    rd_kant k;
+    k.pers = {p};
+    k.afst = {0};
+    k.kind = {-1};
+    k.plek.emplace(p, 0);
+    for (size_t i = 0; i < k.pers.size(); ++i) {
+        const uint16_t c = k.pers[i];
+        const int afst = k.afst[i] + 1;
+        const bool c_mijd = mijd && mijd->Heeft(c);
         for (uint16_t o : {Pers_Rec(c).wd_vadr, Pers_Rec(c).wd_moed}) {
             if (!Pers_Echt(o))
                 continue;
-            const auto [it, nieuw] = kaar.emplace(o, rd_stap{afst, c});
-            if (nieuw)
-                rij.push_back(o);
-            else if (!c_mijd && it->second.afst == afst && mijd && mijd->count(it->second.kind))
-                it->second.kind = c;
+            const auto [it, nieuw] = k.plek.emplace(o, int(k.pers.size()));
+            if (nieuw) {
+                k.pers.push_back(o);
+                k.afst.push_back(afst);
+                k.kind.push_back(int(i));
+            } else if (mijd && !c_mijd && k.afst[size_t(it->second)] == afst &&
+                       mijd->Heeft(k.pers[size_t(k.kind[size_t(it->second)])])) {
+                k.kind[size_t(it->second)] = int(i);
+            }
         }
     }
-    return kaar;
+    return k;
 }
 
-// From ancestor x down the children of the map to where it started.
-std::vector<uint16_t> Lijn(const Voor_Kaar &kaar, uint16_t x)
+// The persons from place i down the children to where the walk started.
+std::vector<uint16_t> Lijn(const rd_kant &k, int i)
 {
-    std::vector<uint16_t> lijn{x};
-    for (uint16_t k = kaar.at(x).kind; k != 0; k = kaar.at(k).kind)
-        lijn.push_back(k);
+    std::vector<uint16_t> lijn;
+    for (; i >= 0; i = k.kind[size_t(i)])
+        lijn.push_back(k.pers[size_t(i)]);
     return lijn;
 }
 
@@ -95,27 +103,46 @@ uint16_t Ande_Oudr(uint16_t p, uint16_t x)
 
 std::vector<rd_verw> Zoek_Bloe(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd_b)
 {
-    const Voor_Kaar eerst = Zoek_Voor(wd_b, nullptr);
-    const Voor_Kaar voor_a = Zoek_Voor(wd_a, &eerst);
-    const Voor_Kaar voor_b = Zoek_Voor(wd_b, &voor_a);
+    const rd_kant eerst = Zoek_Voor(wd_b, nullptr);
+    const rd_kant ka = Zoek_Voor(wd_a, &eerst);
+    const rd_kant kb = Zoek_Voor(wd_b, &ka);
+
+    // Each side's places of the other's persons, -1 where it has none.
+    std::vector<int> a_in_b(ka.pers.size(), -1), b_in_a(kb.pers.size(), -1);
+    for (size_t i = 0; i < ka.pers.size(); ++i) {
+        const auto it = kb.plek.find(ka.pers[i]);
+        if (it != kb.plek.end()) {
+            a_in_b[i] = it->second;
+            b_in_a[size_t(it->second)] = int(i);
+        }
+    }
 
     // A common ancestor is a relationship of its own when its ways down to
-    // A and to B meet nowhere else; above the nearest ones they pass
-    // through them.
+    // A and to B meet nowhere else; a person on both would be a common
+    // ancestor nearer to both. The way down A's side is stamped, then B's
+    // side looked along.
     std::vector<rd_verw> ar;
-    for (const auto &[x, sa] : voor_a) {
-        const auto sb = voor_b.find(x);
-        if (sb == voor_b.end())
+    std::vector<int> stem(ka.pers.size(), -1);
+    for (size_t i = 0; i < ka.pers.size(); ++i) {
+        const int j = a_in_b[i];
+        if (j < 0)
             continue;
-        const std::vector<uint16_t> la = Lijn(voor_a, x), lb = Lijn(voor_b, x);
-        const std::unordered_set<uint16_t> op_a(la.begin() + 1, la.end());
-        if (std::any_of(lb.begin() + 1, lb.end(), [&](uint16_t p) { return op_a.count(p); }))
+        const int kind_a = ka.kind[i], kind_b = kb.kind[size_t(j)];
+        if (kind_a >= 0 && kind_b >= 0 && ka.pers[size_t(kind_a)] == kb.pers[size_t(kind_b)])
+            continue;
+        for (int k = kind_a; k >= 0; k = ka.kind[size_t(k)])
+            stem[size_t(k)] = int(i);
+        bool raak = false;
+        for (int k = kind_b; k >= 0 && !raak; k = kb.kind[size_t(k)])
+            raak = b_in_a[size_t(k)] >= 0 && stem[size_t(b_in_a[size_t(k)])] == int(i);
+        if (raak)
             continue;
         rd_verw v;
-        v.a = sa.afst;
-        v.b = sb->second.afst;
+        v.a = ka.afst[i];
+        v.b = kb.afst[size_t(j)];
         v.graad = v.a + v.b;
-        v.ar_voor = {x};
+        v.ar_voor = {ka.pers[i]};
+        const std::vector<uint16_t> la = Lijn(ka, int(i)), lb = Lijn(kb, j);
         v.ar_pad.assign(la.rbegin(), la.rend());
         v.ar_stap.assign(size_t(v.a), '>');
         v.ar_pad.insert(v.ar_pad.end(), lb.begin() + 1, lb.end());
@@ -131,17 +158,20 @@ std::vector<rd_verw> Zoek_Bloe(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
     // A couple of ancestors, reached through the same children, is one
     // relationship.
     std::vector<rd_verw> uit;
+    std::unordered_map<uint64_t, size_t> paar;
     for (rd_verw &v : ar) {
-        auto paar = std::find_if(uit.begin(), uit.end(), [&](const rd_verw &u) {
-            return u.ar_voor.size() == 1 && u.a == v.a && u.b == v.b && v.a > 0 && v.b > 0 &&
-                   u.ar_pad[size_t(u.a) - 1] == v.ar_pad[size_t(v.a) - 1] &&
-                   u.ar_pad[size_t(u.a) + 1] == v.ar_pad[size_t(v.a) + 1] &&
-                   fami.Paar(u.ar_voor[0], v.ar_voor[0]);
-        });
-        if (paar != uit.end())
-            paar->ar_voor.push_back(v.ar_voor[0]);
-        else
-            uit.push_back(std::move(v));
+        if (v.a > 0 && v.b > 0) {
+            const uint64_t sleu = uint64_t(v.a) << 48 | uint64_t(v.b) << 32 |
+                                  uint64_t(v.ar_pad[size_t(v.a) - 1]) << 16 |
+                                  v.ar_pad[size_t(v.a) + 1];
+            const auto [it, nieuw] = paar.emplace(sleu, uit.size());
+            rd_verw *u = nieuw ? nullptr : &uit[it->second];
+            if (u && u->ar_voor.size() == 1 && fami.Paar(u->ar_voor[0], v.ar_voor[0])) {
+                u->ar_voor.push_back(v.ar_voor[0]);
+                continue;
+            }
+        }
+        uit.push_back(std::move(v));
     }
     // Siblings through one parent, when both other parents are known and
     // differ; an unknown parent may well be the same one.

@@ -22,7 +22,8 @@ static QString Hoof_Lett(QString st)
     return st;
 }
 
-TForm_Zoek::TForm_Zoek(QWidget *ouder) : QDialog(ouder), m_hoof(qobject_cast<TForm_Hoof *>(ouder))
+TForm_Zoek::TForm_Zoek(QWidget *ouder, Pers_Keus *keus)
+    : QDialog(ouder), m_keus(keus ? keus : qobject_cast<TForm_Hoof *>(ouder))
 {
     setObjectName(QStringLiteral("Form_Zoek"));
     if (ouder)
@@ -75,6 +76,6 @@ void TForm_Zoek::Butn_ZoekClick()
 
 void TForm_Zoek::StGr_PersDblClick()
 {
-    if (Geef_Pers(m_hoof, StGr_Pers->Code()))
+    if (Geef_Pers(m_keus, StGr_Pers->Code()))
         accept();
 }

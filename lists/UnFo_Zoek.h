@@ -1,6 +1,6 @@
 // The search window: the persons whose surname holds a given text, in code
 // order. A double-click or Enter on a row shows that person in the main
-// window.
+// window, or hands it to the window that opened the search (keus).
 #pragma once
 
 #include <QDialog>
@@ -8,14 +8,14 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm_Hoof;
+class Pers_Keus;
 class TStGr;
 
 class TForm_Zoek : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Zoek(QWidget *ouder);
+    explicit TForm_Zoek(QWidget *ouder, Pers_Keus *keus = nullptr);
 
     void Butn_ZoekClick();
     void StGr_PersDblClick();
@@ -26,5 +26,5 @@ public:
     TStGr *StGr_Pers;
 
 private:
-    TForm_Hoof *m_hoof;
+    Pers_Keus *m_keus;
 };

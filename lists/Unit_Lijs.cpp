@@ -4,7 +4,7 @@
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
-#include "main/UnFo_Hoof.h"
+#include "widgets/Pers_Keus.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -69,12 +69,12 @@ void TStGr::keyPressEvent(QKeyEvent *event)
     QTableWidget::keyPressEvent(event);
 }
 
-bool Geef_Pers(TForm_Hoof *hoof, const QString &st_code)
+bool Geef_Pers(Pers_Keus *keus, const QString &st_code)
 {
     bool bl_vind = false;
-    for (unsigned i = 1; hoof && i <= wd_aant_pers; ++i)
+    for (unsigned i = 1; keus && i <= wd_aant_pers; ++i)
         if (ar_pers[i].st_code == st_code) {
-            hoof->Naar_Pers(uint16_t(i));
+            keus->Naar_Pers(uint16_t(i));
             bl_vind = true;
         }
     return bl_vind;

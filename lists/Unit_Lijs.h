@@ -7,7 +7,7 @@
 #include <vector>
 
 class Sort_Lijs;
-class TForm_Hoof;
+class Pers_Keus;
 
 // One grid column: its header (pair of ar_text, 0 for the literal "Code"),
 // the characters of a row text it shows (1-based first position, length, -1
@@ -40,6 +40,7 @@ private:
     std::vector<rd_kolm> m_kolm;
 };
 
-// Hands every person whose code equals st_code exactly to the main window, in
-// table order (so the last one stays on display); false when nobody has it.
-bool Geef_Pers(TForm_Hoof *hoof, const QString &st_code);
+// Hands every person whose code equals st_code exactly to keus (the main
+// window, or the window that opened the list), in table order (so the last
+// one stays); false when nobody has it.
+bool Geef_Pers(Pers_Keus *keus, const QString &st_code);

@@ -1,5 +1,6 @@
 // The main window's commands that open another window: each writes the
 // fields the window reads, then opens it.
+#include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "lists/UnFo_Pers_Sort.h"
 #include "lists/UnFo_Zoek.h"
@@ -11,6 +12,7 @@
 #include "views/UnFo_Gen5.h"
 #include "views/UnFo_Levn.h"
 #include "views/UnFo_Reek.h"
+#include "views/UnFo_Verw.h"
 
 void TForm_Hoof::Butn_G212Click()
 {
@@ -152,4 +154,9 @@ void TForm_Hoof::Butn_Levn_RechClick()
     st_levn_vadr = st_code_vadr_rech;
     st_levn_moed = st_code_moed_rech;
     Open_Vens<TForm_Levn>(this);
+}
+
+void TForm_Hoof::Butn_VerwClick()
+{
+    Open_Vens<TForm_Verw>(this, static_cast<Pers_Keus *>(this), wd_pers_link, by_taal);
 }

@@ -5,9 +5,18 @@
 #include "common/Verw_Woor.h"
 #include "family/Unit_Fami.h"
 #include "family/Zoek_Verw.h"
+#include "lists/UnFo_Zoek.h"
+#include "main/UnFo_Hoof.h"
+#include "lists/Unit_Lijs.h"
+#include "views/UnFo_Verw.h"
+#include "widgets/TButn.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -99,6 +108,20 @@ uint16_t Pers_Code(const QString &code)
     return 0;
 }
 
+// Stands in for the main window: records whom it was handed.
+struct Keus_Reke : Pers_Keus {
+    std::vector<uint16_t> ar;
+    void Naar_Pers(uint16_t wd_pers) override { ar.push_back(wd_pers); }
+};
+
+QStringList Pad_Code(const TForm_Verw &vens)
+{
+    QStringList st;
+    for (const TButn *k : vens.Butn_Pad)
+        st << k->text();
+    return st;
+}
+
 class Tst_Verw : public QObject
 {
     Q_OBJECT
@@ -114,6 +137,12 @@ private slots:
     void woor();
     void prog_data();
     void prog();
+    void vens_typ_data();
+    void vens_typ();
+    void vens_pad();
+    void vens_wiss();
+    void vens_zoek();
+    void hoof();
 
 private:
     Fixt_Dir *m_dir = nullptr;
@@ -390,6 +419,147 @@ void Tst_Verw::prog()
     QCOMPARE(QString::fromUtf8(proc.readAllStandardOutput()), uit);
     QCOMPARE(QString::fromUtf8(proc.readAllStandardError()), fout);
     QCOMPARE(proc.exitCode(), status);
+}
+
+// Choosing B by typing: a whole completion, a part of a name, nothing.
+void Tst_Verw::vens_typ_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("zin");
+    QTest::addColumn<int>("rijn");
+    QTest::newRow("part of a name") << 1 << "sara" << "Sara Berg is de achternicht van Jan Berg"
+                                    << 1;
+    QTest::newRow("english") << 2 << "SARA" << "Sara Berg is Jan Berg's second cousin" << 1;
+    QTest::newRow("the completion") << 1 << "Ruben Berg, Q0001"
+                                    << "Ruben Berg is de neef van Jan Berg\n"
+                                       "Ruben Berg is de volle neef (1 generatie lager) van "
+                                       "Jan Berg"
+                                    << 2;
+    QTest::newRow("by marriage") << 1 << "Frits" << "Frits Berg is de schoonvader van Jan Berg"
+                                 << 1;
+    QTest::newRow("unrelated") << 2 << "zeno" << "Jan Berg and Zeno Berg are not related" << 0;
+    QTest::newRow("nobody") << 1 << "xyz" << "Typ de naam van de tweede persoon, of zoek die op"
+                            << 0;
+}
+
+void Tst_Verw::vens_typ()
+{
+    QFETCH(int, taal);
+    QFETCH(QString, typ);
+    QFETCH(QString, zin);
+    QFETCH(int, rijn);
+    Keus_Reke keus;
+    TForm_Verw vens(nullptr, &keus, Pers_Code("L0000"), uint8_t(taal));
+    vens.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vens));
+    QCOMPARE(QApplication::focusWidget(), vens.Edit_Pers);
+    QTest::keyClicks(vens.Edit_Pers, typ);
+    QTest::keyClick(vens.Edit_Pers, Qt::Key_Return);
+    QCOMPARE(vens.Labl_Zin->text(), zin);
+    QCOMPARE(vens.Lijs_Verw->count(), rijn);
+    // The sentence is what a screen reader meets first once B is chosen.
+    if (rijn > 0)
+        QCOMPARE(QApplication::focusWidget(), vens.Labl_Zin);
+    QVERIFY(vens.Butn_Pad.empty() == (rijn == 0));
+    QVERIFY(keus.ar.empty());
+}
+
+// The chain from A up to the common couple and down to B, in Tab order
+// after the list; a button hands its person to the main window and closes.
+void Tst_Verw::vens_pad()
+{
+    Keus_Reke keus;
+    TForm_Verw vens(nullptr, &keus, Pers_Code("L0000"), 1);
+    vens.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vens));
+    vens.Naar_Pers(Pers_Code("Q0001"));
+    QCOMPARE(Pad_Code(vens), QStringList({"Jan Berg", "L1 Berg", "Anna Berg", "Ruben Berg"}));
+    QVERIFY(vens.Lijs_Verw->item(0)->text().startsWith("neef \u2013 graad 3 \u2013 via L1 Berg en "
+                                                       "Marie Berg"));
+    vens.Lijs_Verw->setCurrentRow(1);
+    QCOMPARE(Pad_Code(vens), QStringList({"Jan Berg", "L1 Berg", "L2 Berg", "Truus Berg",
+                                          "Mark Berg", "Ruben Berg"}));
+    // The common ancestor stands highest, A and B lowest.
+    QVERIFY(vens.Butn_Pad[2]->y() < vens.Butn_Pad[1]->y());
+    QVERIFY(vens.Butn_Pad[1]->y() < vens.Butn_Pad[0]->y());
+    QCOMPARE(vens.Butn_Pad[5]->y(), vens.Butn_Pad[0]->y() + 44);
+
+    vens.Lijs_Verw->setFocus();
+    for (TButn *k : vens.Butn_Pad) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), k);
+    }
+    QTest::keyClick(vens.Butn_Pad[2], Qt::Key_Return);
+    QCOMPARE(keus.ar, std::vector<uint16_t>{Pers_Code("L0002")});
+    QVERIFY(!vens.isVisible());
+    QCOMPARE(vens.result(), int(QDialog::Accepted));
+}
+
+void Tst_Verw::vens_wiss()
+{
+    Keus_Reke keus;
+    TForm_Verw vens(nullptr, &keus, Pers_Code("L0000"), 1);
+    vens.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vens));
+    // Nothing to swap with yet.
+    QTest::mouseClick(vens.Butn_Wiss, Qt::LeftButton);
+    QCOMPARE(vens.wd_pers_a, Pers_Code("L0000"));
+    QCOMPARE(vens.wd_pers_b, uint16_t(0));
+    vens.Naar_Pers(Pers_Code("E0006"));
+    QCOMPARE(vens.Labl_Zin->text(), "Bas Berg is de stiefzoon van Jan Berg");
+    QTest::mouseClick(vens.Butn_Wiss, Qt::LeftButton);
+    QCOMPARE(vens.wd_pers_a, Pers_Code("E0006"));
+    QCOMPARE(vens.wd_pers_b, Pers_Code("L0000"));
+    QCOMPARE(vens.Labl_Zin->text(), "Jan Berg is de stiefvader van Bas Berg");
+    QCOMPARE(vens.Edit_Pers->text(), "Jan Berg, L0000");
+    QCOMPARE(Pad_Code(vens), QStringList({"Bas Berg", "Eva Berg", "Jan Berg"}));
+    QCOMPARE(vens.Butn_Pad[1]->y(), vens.Butn_Pad[2]->y());
+}
+
+// The search window hands its person to the relationship window, not to
+// the main window.
+void Tst_Verw::vens_zoek()
+{
+    Keus_Reke keus;
+    TForm_Verw vens(nullptr, &keus, Pers_Code("L0000"), 1);
+    TForm_Zoek zoek(&vens, &vens);
+    zoek.Edit_Zoek->setText("berg");
+    zoek.Butn_ZoekClick();
+    const int kolm = zoek.StGr_Pers->columnCount() - 1;
+    for (int r = 0; r < zoek.StGr_Pers->rowCount(); ++r)
+        if (zoek.StGr_Pers->item(r, kolm)->text() == "C0003")
+            zoek.StGr_Pers->setCurrentCell(r, 0);
+    QCOMPARE(zoek.StGr_Pers->Code(), "C0003");
+    zoek.StGr_PersDblClick();
+    QCOMPARE(vens.wd_pers_b, Pers_Code("C0003"));
+    QCOMPARE(vens.Labl_Zin->text(), "Sara Berg is de achternicht van Jan Berg");
+    QVERIFY(keus.ar.empty());
+}
+
+// From the main window: Ctrl+R opens the window for the left person, and a
+// button of the chain shows that person's couple.
+void Tst_Verw::hoof()
+{
+    TForm_Hoof hoof;
+    hoof.meld = [](const QString &st) { QFAIL(qPrintable(st)); };
+    hoof.show();
+    QVERIFY(QTest::qWaitFor([&] { return hoof.Gestart(); }));
+    hoof.Naar_Pers(Pers_Code("L0000"));
+    QCOMPARE(hoof.findChild<QPushButton *>("Butn_Verw")->text(), "Verwantschap");
+    uint16_t wd_a = 0;
+    QTimer::singleShot(0, [&] {
+        auto *vens = qobject_cast<TForm_Verw *>(QApplication::activeModalWidget());
+        if (!vens)
+            return;
+        wd_a = vens->wd_pers_a;
+        vens->Naar_Pers(Pers_Code("Y0003"));
+        vens->Butn_Pad[4]->click();
+    });
+    QTest::keyClick(&hoof, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(wd_a, Pers_Code("L0000"));
+    QCOMPARE(hoof.st_pers_link, "L0004");
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(Tst_Verw)

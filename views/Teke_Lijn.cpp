@@ -11,11 +11,18 @@
 
 TForm_Lijn::TForm_Lijn(TForm_Hoof *hoof, const char *naam, const QString &capt, int bree,
                        int hoog)
-    : QDialog(hoof), m_hoof(hoof)
+    : TForm_Lijn(hoof, hoof, naam, capt, bree, hoog)
+{
+}
+
+TForm_Lijn::TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt,
+                       int bree, int hoog)
+    : QDialog(ouder), m_hoof(qobject_cast<TForm_Hoof *>(ouder)), m_keus(keus)
 {
     setObjectName(QLatin1String(naam));
     setWindowTitle(capt);
-    setFont(hoof->font());
+    if (ouder)
+        setFont(ouder->font());
     resize(bree, hoog);
     Timr = new QTimer(this);
     Timr->setObjectName(QStringLiteral("Timr"));
@@ -81,7 +88,8 @@ void TForm_Lijn::Noem(TButn *k, uint16_t p, uint8_t by_mode)
 
 void TForm_Lijn::Geef(uint16_t wd_pers)
 {
-    m_hoof->Naar_Pers(wd_pers);
+    if (m_keus)
+        m_keus->Naar_Pers(wd_pers);
     accept();
 }
 

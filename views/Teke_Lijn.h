@@ -4,6 +4,8 @@
 // painted from that list on every repaint, so they survive being covered.
 #pragma once
 
+#include "widgets/Pers_Keus.h"
+
 #include <QDialog>
 #include <QLine>
 #include <cstdint>
@@ -29,6 +31,10 @@ public:
 
 protected:
     TForm_Lijn(TForm_Hoof *hoof, const char *naam, const QString &capt, int bree, int hoog);
+    // A view that is given what it shows and knows the main window only as
+    // the one it hands a person back to.
+    TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt, int bree,
+               int hoog);
 
     // One family connector from the bottom of two parents' buttons down to
     // the top of their child's button.
@@ -49,5 +55,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    TForm_Hoof *const m_hoof;
+    TForm_Hoof *const m_hoof; // null for a view that is given what it shows
+    Pers_Keus *const m_keus;
 };
