@@ -158,5 +158,5 @@ void TForm_Hoof::Butn_Levn_RechClick()
 
 void TForm_Hoof::Butn_VerwClick()
 {
-    Open_Vens<TForm_Verw>(this, static_cast<Pers_Keus *>(this), wd_pers_link, by_taal);
+    Open_Vens<TForm_Verw>(this, this, wd_pers_link, by_taal);
 }

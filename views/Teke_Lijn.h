@@ -55,6 +55,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    TForm_Hoof *const m_hoof; // null for a view that is given what it shows
+    TForm_Hoof *const m_hoof; // the main window, whose selection the generation views read
     Pers_Keus *const m_keus;
 };
