@@ -28,7 +28,9 @@ struct rd_lid {
 // descendants down to the 5th, siblings, a half-sister, uncles and aunts,
 // nephews, cousins of three degrees, his sister married to their cousin
 // Mark, a grandniece descended twice from his grandparents, in-laws, a
-// stepmother, a stranger and two father cycles.
+// stepmother, a stranger and two father cycles. Beside them a ladder of 30
+// generations in which every couple is a brother and a sister, so that
+// each person descends 2^30 ways from the top couple.
 const rd_lid ar_lid[] = {
     {"L0000", "Jan", "M"},    {"W0001", "Marie", "V"}, {"S0001", "Anna", "V"},
     {"S0002", "Kees", "M"},   {"S0003", "Sam", ""},    {"H0001", "Els", "V"},
@@ -68,6 +70,15 @@ void Laad_Verw(const Fixt_Dir &dir)
         if (k > 1)
             pers << Pers_Regl({Code("W", k), "Berg", "", "W" + QString::number(k), "V", "", "",
                                "", "", "", "", ""});
+    }
+    for (int g = 0; g < 30; ++g) {
+        pers << Pers_Regl({Code("D", 2 * g), "Berg", "", "D" + QString::number(2 * g), "M", "",
+                           "", "", "", "", "", ""})
+             << Pers_Regl({Code("D", 2 * g + 1), "Berg", "", "D" + QString::number(2 * g + 1),
+                           "V", "", "", "", "", "", "", ""});
+        if (g + 1 < 30)
+            part << Part_Regl(Code("D", 2 * g), Code("D", 2 * g + 1), "", "", "", "",
+                              {Code("D", 2 * g + 2), Code("D", 2 * g + 3)});
     }
     for (int k = 5; k <= 12; ++k)
         part << Part_Regl(Code("L", k), Code("W", k), "", "", "", "", {Code("L", k - 1)});
@@ -243,6 +254,9 @@ void Tst_Verw::verw_data()
     rij("cycle and a stranger", "Z0002", "L0000", true, "", "", "");
     rij("own father", "Z0004", "Z0014", false, "moeder", "mother", "1");
     rij("own father and a stranger", "Z0004", "L0000", true, "", "", "");
+    rij("ladder, top of the line", "D0058", "D0000", false, "hoogvader",
+        "27th great-grandfather", "29");
+    rij("ladder, siblings", "D0058", "D0059", false, "zus", "sister", "2");
 }
 
 void Tst_Verw::verw()
@@ -261,10 +275,18 @@ void Tst_Verw::verw()
         st_nl << Verw_Term(v, 1);
         st_en << Verw_Term(v, 2);
         st_graad << QString::number(v.graad);
-        // Every path runs from A to B, one step at a time.
+        // Every path runs from A to B, one step at a time, each step a
+        // parent, a child or a partner in the tables.
         QCOMPARE(v.ar_pad.front(), wd_a);
         QCOMPARE(v.ar_pad.back(), wd_b);
         QCOMPARE(v.ar_stap.size() + 1, v.ar_pad.size());
+        for (size_t i = 0; i < v.ar_stap.size(); ++i) {
+            const uint16_t p = v.ar_pad[i], q = v.ar_pad[i + 1];
+            const char c = v.ar_stap[i];
+            QVERIFY(c == '=' ? Verw_Fami().Paar(p, q)
+                    : c == '>' ? ar_pers[p].wd_vadr == q || ar_pers[p].wd_moed == q
+                               : ar_pers[q].wd_vadr == p || ar_pers[q].wd_moed == p);
+        }
     }
     QCOMPARE(st_nl.join(" | "), nl);
     QCOMPARE(st_en.join(" | "), en);
