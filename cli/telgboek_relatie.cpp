@@ -98,8 +98,9 @@ int main(int argc, char *argv[])
         }
     }
     const uint8_t by_taal_uit = st_taal == QLatin1String("en") ? 2 : 1;
+    size_t meer = 0;
     const std::vector<rd_verw> ar =
-        Zoek_Verw(Verw_Fami(), wd_pers[0], wd_pers[1], pars.isSet(alle));
+        Zoek_Verw(Verw_Fami(), wd_pers[0], wd_pers[1], pars.isSet(alle), &meer);
     QString uit;
     for (const rd_verw &v : ar)
         uit += Regl(v, by_taal_uit) + QLatin1Char('\n');
@@ -108,5 +109,8 @@ int main(int argc, char *argv[])
               QLatin1Char('\n');
     std::fputs(uit.toUtf8().constData(), stdout);
     std::fflush(stdout);
+    if (meer > 0)
+        Fout(QStringLiteral("telgboek-relatie: nog %1 verwantschappen verder weg niet getoond")
+                 .arg(meer));
     return ar.empty() ? 1 : 0;
 }

@@ -265,7 +265,7 @@ QString Verw_Text(Verw_Nr n, uint8_t taal)
         {"via %1", "through %1"},
         {" en ", " and "},
         {"Verwantschappen", "Relationships"},
-        {"en nog %1 verwantschappen, in de lijst", "and %1 more relationships, in the list"},
+        {"en nog %1 verwantschappen", "and %1 more relationships"},
     };
     if (n < 0 || n >= VERW_AANT || (taal != 1 && taal != 2))
         return QString();

@@ -48,8 +48,12 @@ struct rd_verw {
 // marriage. Empty when they are not related, or when either is no person.
 // Each side's ancestors are visited once, so pedigree collapse and a
 // person recorded as their own ancestor cost nothing.
+// Pedigree collapse can make hundreds of relationships through ancestors
+// ever further up: of each search only the MAX_VERW nearest are given, and
+// wd_meer (when not null) counts the ones left out.
+constexpr size_t MAX_VERW = 20;
 std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd_b,
-                               bool bl_aang);
+                               bool bl_aang, size_t *wd_meer = nullptr);
 
 // The term of the relationship in language taal, by B's recorded sex.
 QString Verw_Term(const rd_verw &verw, uint8_t taal);

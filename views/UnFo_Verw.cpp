@@ -132,8 +132,9 @@ void TForm_Verw::Zoek()
     const uint8_t taal = by_taal_verw;
     setWindowTitle(Verw_Text(VERW_TITE, taal) + QStringLiteral(": ") + Naam(wd_pers_a));
     ar_verw.clear();
+    size_t meer = 0;
     if (wd_pers_b != 0) {
-        ar_verw = Zoek_Verw(m_fami, wd_pers_a, wd_pers_b, true);
+        ar_verw = Zoek_Verw(m_fami, wd_pers_a, wd_pers_b, true, &meer);
         Edit_Pers->setText(m_tekst[wd_pers_b]);
     }
     // The nearest few in words; pedigree collapse can make hundreds.
@@ -142,8 +143,8 @@ void TForm_Verw::Zoek()
     for (size_t i = 0; i < ar_verw.size() && i < MAX_ZIN; ++i)
         zin << Verw_Zin(ar_verw[i].soort, Naam(wd_pers_a), Naam(wd_pers_b),
                         Verw_Term(ar_verw[i], taal), taal);
-    if (ar_verw.size() > MAX_ZIN)
-        zin << Verw_Text(VERW_MEER, taal).arg(ar_verw.size() - MAX_ZIN);
+    if (ar_verw.size() + meer > MAX_ZIN)
+        zin << Verw_Text(VERW_MEER, taal).arg(ar_verw.size() + meer - MAX_ZIN);
     if (wd_pers_b == 0)
         zin << Verw_Text(VERW_KIES, taal);
     else if (ar_verw.empty())
