@@ -192,4 +192,5 @@ void TForm_Hoof::Bouw()
     Butn_Pers_Chro = Butn(Panl_Ondr, "Butn_Pers_Chro", 547, 12, 149, 25, "Personen Chronologisch");
     Butn_Pers_Lftd = Butn(Panl_Ondr, "Butn_Pers_Lftd", 702, 12, 149, 25, "Leeftijden");
     Butn_Pers_Kaln = Butn(Panl_Ondr, "Butn_Pers_Kaln", 857, 12, 149, 25, "Kalender");
+    Butn_Verw = Butn(Panl_Ondr, "Butn_Verw", 1012, 12, 100, 25, "Verwantschap");
 }

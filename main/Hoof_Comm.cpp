@@ -1,5 +1,6 @@
 // The main window's commands that open another window: each gives the
 // window what it shows, and itself as the one a chosen person goes back to.
+#include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "lists/UnFo_Pers_Sort.h"
 #include "lists/UnFo_Zoek.h"
@@ -11,6 +12,7 @@
 #include "views/UnFo_Gen5.h"
 #include "views/UnFo_Levn.h"
 #include "views/UnFo_Reek.h"
+#include "views/UnFo_Verw.h"
 
 void TForm_Hoof::Butn_G212Click()
 {
@@ -159,4 +161,9 @@ rd_levn TForm_Hoof::Levn_Vraa()
 {
     return {st_levn_pers, st_levn_rela,  st_levn_vadr,
             st_levn_moed, bl_vind_part ? wd_part_midd : uint16_t(0), &st_levn_hist};
+}
+
+void TForm_Hoof::Butn_VerwClick()
+{
+    Open_Vens<TForm_Verw>(this, this, wd_pers_link, by_taal);
 }

@@ -2,6 +2,7 @@
 
 #include "common/Unit_Glob.h"
 #include "common/Unit_Toeg.h"
+#include "common/Verw_Woor.h"
 #include "family/Beel_Cach.h"
 #include "family/Best_Pad.h"
 #include "widgets/TImag.h"
@@ -72,6 +73,7 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     connect(Butn_Pers_Chro, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_ChroClick);
     connect(Butn_Pers_Lftd, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_LftdClick);
     connect(Butn_Pers_Kaln, &QPushButton::clicked, this, &TForm_Hoof::Butn_Pers_KalnClick);
+    connect(Butn_Verw, &QPushButton::clicked, this, &TForm_Hoof::Butn_VerwClick);
 
     const auto toets = [this](QKeyCombination toet, void (TForm_Hoof::*doen)()) {
         connect(new QShortcut(QKeySequence(toet), this), &QShortcut::activated, this, doen);
@@ -82,6 +84,7 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     toets(Qt::CTRL | Qt::Key_O, &TForm_Hoof::Open_Fami);
     toets(Qt::Key_F5, &TForm_Hoof::Herl_Fami);
     kies_map = Kies_Map;
+    toets(Qt::CTRL | Qt::Key_R, &TForm_Hoof::Butn_VerwClick);
 
     m_voor = new QTimer(this);
     m_voor->setSingleShot(true);
@@ -453,6 +456,7 @@ void TForm_Hoof::Wijz_Taal()
     capt(Butn_Pers_Chro, 21);
     capt(Butn_Pers_Lftd, 22);
     capt(Butn_Pers_Kaln, 23);
+    Capt(Butn_Verw, Verw_Text(VERW_TITE, by_taal));
     // Spoken names: the flag names the language it switches to.
     Imag_Vlag->setAccessibleName(Text_Paar(16));
     Butn_G212->setAccessibleName(Toeg_Text(TOEG_G212));

@@ -127,6 +127,8 @@ public:
     void Butn_Levn_RechClick();
     // What the life course is to show, from the st_levn_* fields.
     rd_levn Levn_Vraa();
+    // How someone is related to the left person (Ctrl+R).
+    void Butn_VerwClick();
 
     // Controls, named as the window's layout names them.
     QFrame *Panl_Oudr_Link, *Panl_Pers_Link, *Panl_Trou, *Panl_Oudr_Rech, *Panl_Pers_Rech,
@@ -140,6 +142,7 @@ public:
         *Butn_Gen5_Rech, *Butn_Levn_Rech, *Butn_G212;
     QPushButton *Butn_Gbaw, *Butn_Zoek, *Butn_Pers_Naam, *Butn_Pers_Doop, *Butn_Pers_Chro,
         *Butn_Pers_Lftd, *Butn_Pers_Kaln;
+    QPushButton *Butn_Verw;
     QPlainTextEdit *Memo_Link, *Memo_Rech;
     std::array<QPushButton *, 11> Butn_Kin{}; // 1..10: Butn_Kin1 .. Butn_KinA
     std::array<TImag *, 11> Imag_Kin{};       // 1..10: Imag_Kin1 .. Imag_KinA

@@ -43,9 +43,11 @@ in_root sh -c 'cd /tmp/fam && telgboek-check .' >"$root/tmp/run.log" 2>&1 && [ !
   || { cat "$root/tmp/run.log" >&2; fail "telgboek-check"; }
 in_root sh -c 'cd /tmp/fam && telgboek-gedcom . /tmp/familie.ged' >"$root/tmp/run.log" 2>&1 \
   && head -1 "$root/tmp/familie.ged" | grep -q '^0 HEAD' || { cat "$root/tmp/run.log" >&2; fail "telgboek-gedcom"; }
+in_root sh -c 'cd /tmp/fam && telgboek-relatie . A0006 A0001' >"$root/tmp/run.log" 2>&1 \
+  && grep -q '^grootvader' "$root/tmp/run.log" || { cat "$root/tmp/run.log" >&2; fail "telgboek-relatie"; }
 
 in_root apt-get purge -y -q telgboek >/dev/null 2>&1 || fail "apt-get purge failed"
-for f in usr/bin/telgboek usr/bin/telgboek-check usr/bin/telgboek-gedcom \
+for f in usr/bin/telgboek usr/bin/telgboek-check usr/bin/telgboek-gedcom usr/bin/telgboek-relatie \
          usr/share/applications/nl.telgboek.telgboek.desktop; do
   [ ! -e "$root/$f" ] || fail "/$f left after purge"
 done

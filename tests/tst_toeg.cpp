@@ -253,7 +253,7 @@ void Tst_Toeg::hoof_tab_data()
     QTest::addColumn<QStringList>("volg");
     const QStringList ondr = {"Imag_Vlag",      "Butn_Gbaw",      "Butn_Zoek",
                               "Butn_Pers_Naam", "Butn_Pers_Doop", "Butn_Pers_Chro",
-                              "Butn_Pers_Lftd", "Butn_Pers_Kaln"};
+                              "Butn_Pers_Lftd", "Butn_Pers_Kaln", "Butn_Verw"};
     // Down the left side, through the marriage and the children row by
     // row, down the right side and along the command bar; what is hidden
     // (Els's picture, Anna's text) is passed over.

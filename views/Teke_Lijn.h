@@ -4,6 +4,8 @@
 // painted from that list on every repaint, so they survive being covered.
 #pragma once
 
+#include "widgets/Pers_Keus.h"
+
 #include <QDialog>
 #include <QLine>
 #include <cstdint>

@@ -1,0 +1,116 @@
+// telgboek-relatie [--lang en] [--all] FOLDER CODE1 CODE2: how the person
+// with CODE2 is related to the person with CODE1, one line per
+// relationship, nearest first: the term, the degree, the codes of the
+// common ancestors and the path, separated by tabs.
+// Exit status: 0 related, 1 not related, 2 a code that names nobody (or no
+// family, wrong arguments).
+#include "cli/Cli_Map.h"
+#include "family/Lees_Fami.h"
+#include "family/Unit_Fami.h"
+#include "family/Zoek_Verw.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+// The person with code st_code; the last one when several have it, as the
+// partnerships resolve a code.
+uint16_t Pers_Code(const QString &st_code)
+{
+    uint16_t gevo = 0;
+    for (unsigned i = 1; Pers_Echt(i); ++i)
+        if (ar_pers[i].st_code == st_code)
+            gevo = uint16_t(i);
+    return gevo;
+}
+
+QString Regl(const rd_verw &v, uint8_t taal)
+{
+    QStringList voor;
+    for (uint16_t x : v.ar_voor)
+        voor << ar_pers[x].st_code;
+    QString pad = ar_pers[v.ar_pad.front()].st_code;
+    for (size_t i = 1; i < v.ar_pad.size(); ++i)
+        pad += QLatin1Char(v.ar_stap[i - 1]) + ar_pers[v.ar_pad[i]].st_code;
+    return QStringList{Verw_Term(v, taal), QString::number(v.graad),
+                       voor.isEmpty() ? QStringLiteral("-") : voor.join(QLatin1Char('+')), pad}
+        .join(QLatin1Char('\t'));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("telgboek-relatie"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
+
+    QCommandLineParser pars;
+    pars.setApplicationDescription(QStringLiteral(
+        "Hoe de persoon met CODE2 verwant is aan de persoon met CODE1, in de familie in\n"
+        "FOLDER: een regel per verwantschap, de naaste eerst, met tabs tussen de term, de\n"
+        "graad, de codes van de gemeenschappelijke voorouders (+ tussen een paar, - als er\n"
+        "geen zijn) en de weg van CODE1 naar CODE2 (> naar een ouder, < naar een kind,\n"
+        "= naar een partner). Afsluitstatus: 0 verwant, 1 niet verwant, 2 een code noemt\n"
+        "niemand."));
+    const QCommandLineOption taal(QStringLiteral("lang"),
+                                  QStringLiteral("taal van de termen: nl (standaard) of en"),
+                                  QStringLiteral("taal"), QStringLiteral("nl"));
+    const QCommandLineOption alle(QStringLiteral("all"),
+                                  QStringLiteral("ook verwantschap door huwelijk"));
+    pars.addOption(taal);
+    pars.addOption(alle);
+    pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
+    pars.addPositionalArgument(QStringLiteral("CODE1"), QStringLiteral("de eerste persoon"));
+    pars.addPositionalArgument(QStringLiteral("CODE2"), QStringLiteral("de tweede persoon"));
+    if (!Lees_Opti(pars))
+        return 2;
+    const QString st_taal = pars.value(taal);
+    const QStringList args = pars.positionalArguments();
+    if (args.size() != 3 || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en"))) {
+        Fout(QStringLiteral(
+            "gebruik: telgboek-relatie [--lang nl|en] [--all] FOLDER CODE1 CODE2"));
+        return 2;
+    }
+    QString voor;
+    if (!Naar_Map(args.at(0), voor))
+        return 2;
+    // The loaders' messages are telgboek-check's business; only what stops
+    // the search is told here.
+    const Meld_Plek meld = [&](const Meld_Regl &m) {
+        if (m.nr == 0 && !m.bl_info)
+            Fout(voor + Plek_Text(m));
+    };
+    if (!Lees_Pers(meld) || !Lees_Part(meld))
+        return 2;
+    Vuln_Oudr();
+
+    uint16_t wd_pers[2];
+    for (int i = 0; i < 2; ++i) {
+        wd_pers[i] = Pers_Code(args.at(i + 1));
+        if (wd_pers[i] == 0) {
+            Fout(QStringLiteral("%1Pers.txt: geen persoon met code \"%2\"")
+                     .arg(voor, args.at(i + 1)));
+            return 2;
+        }
+    }
+    const uint8_t by_taal_uit = st_taal == QLatin1String("en") ? 2 : 1;
+    size_t meer = 0;
+    const std::vector<rd_verw> ar =
+        Zoek_Verw(Verw_Fami(), wd_pers[0], wd_pers[1], pars.isSet(alle), &meer);
+    QString uit;
+    for (const rd_verw &v : ar)
+        uit += Regl(v, by_taal_uit) + QLatin1Char('\n');
+    if (ar.empty())
+        uit = (by_taal_uit == 1 ? QStringLiteral("niet verwant") : QStringLiteral("not related")) +
+              QLatin1Char('\n');
+    std::fputs(uit.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    if (meer > 0)
+        Fout(QStringLiteral("telgboek-relatie: nog %1 verwantschappen verder weg niet getoond")
+                 .arg(meer));
+    return ar.empty() ? 1 : 0;
+}

@@ -1,0 +1,352 @@
+#include "family/Zoek_Verw.h"
+
+#include "family/Unit_Fami.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+Verw_Fami::Verw_Fami() : m_begn(size_t(wd_aant_pers) + 2, 0)
+{
+    // Counted first, then placed: two passes over the partnerships.
+    auto elk = [](auto doe) {
+        for (unsigned i = 1; i < wd_aant_part; ++i) {
+            const rd_part &r = ar_part[i];
+            if (Pers_Echt(r.wd_cod1) && Pers_Echt(r.wd_cod2) && r.wd_cod1 != r.wd_cod2) {
+                doe(r.wd_cod1, r.wd_cod2);
+                doe(r.wd_cod2, r.wd_cod1);
+            }
+        }
+    };
+    elk([this](uint16_t p, uint16_t) { ++m_begn[size_t(p) + 1]; });
+    for (size_t p = 1; p < m_begn.size(); ++p)
+        m_begn[p] += m_begn[p - 1];
+    m_part.resize(m_begn.back());
+    std::vector<uint32_t> plek(m_begn.begin(), m_begn.end() - 1);
+    elk([&](uint16_t p, uint16_t q) { m_part[plek[p]++] = q; });
+}
+
+const uint16_t *Verw_Fami::Part_Begn(uint16_t p) const
+{
+    return p + 1u < m_begn.size() ? m_part.data() + m_begn[p] : m_part.data();
+}
+
+const uint16_t *Verw_Fami::Part_Eind(uint16_t p) const
+{
+    return p + 1u < m_begn.size() ? m_part.data() + m_begn[size_t(p) + 1] : m_part.data();
+}
+
+bool Verw_Fami::Paar(uint16_t x, uint16_t y) const
+{
+    return std::find(Part_Begn(x), Part_Eind(x), y) != Part_Eind(x);
+}
+
+namespace {
+
+// Person -> place, open addressing: a walk up a large family asks it a
+// hundred thousand times, and std::unordered_map's nodes cost more than the
+// walk itself. Person 0 marks an empty slot.
+class Plek_Kaar
+{
+public:
+    Plek_Kaar() : m_sleu(64, 0), m_plek(64, -1) {}
+
+    int Zoek(uint16_t p) const
+    {
+        for (size_t i = Hash(p);; i = (i + 1) & (m_sleu.size() - 1)) {
+            if (m_sleu[i] == p)
+                return m_plek[i];
+            if (m_sleu[i] == 0)
+                return -1;
+        }
+    }
+    // The place of p, set to plek when p is new; and whether it was.
+    std::pair<int *, bool> Voeg(uint16_t p, int plek)
+    {
+        if (2 * (m_aant + 1) > m_sleu.size())
+            Groei();
+        size_t i = Hash(p);
+        for (; m_sleu[i] != 0; i = (i + 1) & (m_sleu.size() - 1))
+            if (m_sleu[i] == p)
+                return {&m_plek[i], false};
+        m_sleu[i] = p;
+        m_plek[i] = plek;
+        ++m_aant;
+        return {&m_plek[i], true};
+    }
+
+private:
+    size_t Hash(uint16_t p) const { return (p * 40503u) & (m_sleu.size() - 1); }
+    void Groei()
+    {
+        std::vector<uint16_t> sleu(m_sleu.size() * 2, 0);
+        std::vector<int> plek(m_plek.size() * 2, -1);
+        sleu.swap(m_sleu);
+        plek.swap(m_plek);
+        m_aant = 0;
+        for (size_t i = 0; i < sleu.size(); ++i)
+            if (sleu[i] != 0)
+                Voeg(sleu[i], plek[i]);
+    }
+
+    std::vector<uint16_t> m_sleu;
+    std::vector<int> m_plek;
+    size_t m_aant = 0;
+};
+
+// One side's ancestors in the order a breadth-first walk up meets them: the
+// person, the generations up, and the place of the child one step nearer
+// the start (-1 for the start itself). Linear in the persons visited.
+struct rd_kant {
+    std::vector<uint16_t> pers;
+    std::vector<int> afst, kind;
+    Plek_Kaar plek;
+
+    bool Heeft(uint16_t p) const { return plek.Zoek(p) >= 0; }
+};
+
+// Every ancestor of p once, at its least number of generations. Of two
+// children equally near, the one that is no ancestor of the other side
+// (mijd) is kept, so that the way down from a common ancestor keeps apart
+// from the other side's line where it can.
+rd_kant Zoek_Voor(uint16_t p, const rd_kant *mijd)
+{
+    rd_kant k;
+    k.pers = {p};
+    k.afst = {0};
+    k.kind = {-1};
+    k.plek.Voeg(p, 0);
+    for (size_t i = 0; i < k.pers.size(); ++i) {
+        const uint16_t c = k.pers[i];
+        const int afst = k.afst[i] + 1;
+        const bool c_mijd = mijd && mijd->Heeft(c);
+        for (uint16_t o : {Pers_Rec(c).wd_vadr, Pers_Rec(c).wd_moed}) {
+            if (!Pers_Echt(o))
+                continue;
+            const auto [plek, nieuw] = k.plek.Voeg(o, int(k.pers.size()));
+            if (nieuw) {
+                k.pers.push_back(o);
+                k.afst.push_back(afst);
+                k.kind.push_back(int(i));
+            } else if (mijd && !c_mijd && k.afst[size_t(*plek)] == afst &&
+                       mijd->Heeft(k.pers[size_t(k.kind[size_t(*plek)])])) {
+                k.kind[size_t(*plek)] = int(i);
+            }
+        }
+    }
+    return k;
+}
+
+// The persons from place i down the children to where the walk started.
+std::vector<uint16_t> Lijn(const rd_kant &k, int i)
+{
+    std::vector<uint16_t> lijn;
+    for (; i >= 0; i = k.kind[size_t(i)])
+        lijn.push_back(k.pers[size_t(i)]);
+    return lijn;
+}
+
+// For each place, whether the way down to the start meets no ancestor of
+// the other side (ande: a place there, or -1) before the start itself.
+std::vector<char> Rein(const rd_kant &k, const std::vector<int> &ande)
+{
+    std::vector<char> rein(k.pers.size(), 1);
+    // A child always stands before its parent.
+    for (size_t i = 1; i < k.pers.size(); ++i) {
+        const int c = k.kind[i];
+        rein[i] = c == 0 || (ande[size_t(c)] < 0 && rein[size_t(c)]);
+    }
+    return rein;
+}
+
+// A's other parent than x, 0 when unknown.
+uint16_t Ande_Oudr(uint16_t p, uint16_t x)
+{
+    const rd_pers &r = Pers_Rec(p);
+    return r.wd_vadr == x ? r.wd_moed : r.wd_vadr;
+}
+
+std::vector<rd_verw> Zoek_Bloe(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd_b,
+                               size_t &meer)
+{
+    const rd_kant eerst = Zoek_Voor(wd_b, nullptr);
+    const rd_kant ka = Zoek_Voor(wd_a, &eerst);
+    const rd_kant kb = Zoek_Voor(wd_b, &ka);
+
+    // Each side's places of the other's persons, -1 where it has none.
+    std::vector<int> a_in_b(ka.pers.size(), -1), b_in_a(kb.pers.size(), -1);
+    for (size_t i = 0; i < ka.pers.size(); ++i) {
+        const int j = kb.plek.Zoek(ka.pers[i]);
+        if (j >= 0) {
+            a_in_b[i] = j;
+            b_in_a[size_t(j)] = int(i);
+        }
+    }
+
+    // A common ancestor is a relationship of its own when one of its ways
+    // down passes no other common ancestor (it is the nearest on that side:
+    // above it pedigree collapse would give thousands) and the two ways meet
+    // nowhere else; a person on both would be a common ancestor nearer to
+    // both. The way down A's side is stamped, then B's side looked along.
+    const std::vector<char> rein_a = Rein(ka, a_in_b), rein_b = Rein(kb, b_in_a);
+    struct rd_kand {
+        int i, j, a, b;
+    };
+    std::vector<rd_kand> kand;
+    std::vector<int> stem(ka.pers.size(), -1);
+    for (size_t i = 0; i < ka.pers.size(); ++i) {
+        const int j = a_in_b[i];
+        if (j < 0 || (!rein_a[i] && !rein_b[size_t(j)]))
+            continue;
+        const int kind_a = ka.kind[i], kind_b = kb.kind[size_t(j)];
+        if (kind_a >= 0 && kind_b >= 0 && ka.pers[size_t(kind_a)] == kb.pers[size_t(kind_b)])
+            continue;
+        for (int k = kind_a; k >= 0; k = ka.kind[size_t(k)])
+            stem[size_t(k)] = int(i);
+        bool raak = false;
+        for (int k = kind_b; k >= 0 && !raak; k = kb.kind[size_t(k)])
+            raak = b_in_a[size_t(k)] >= 0 && stem[size_t(b_in_a[size_t(k)])] == int(i);
+        if (!raak)
+            kand.push_back({int(i), j, ka.afst[i], kb.afst[size_t(j)]});
+    }
+    std::sort(kand.begin(), kand.end(), [&](const rd_kand &x, const rd_kand &y) {
+        return x.a + x.b != y.a + y.b ? x.a + x.b < y.a + y.b
+               : x.a != y.a           ? x.a < y.a
+                                      : ka.pers[size_t(x.i)] < ka.pers[size_t(y.i)];
+    });
+
+    // A couple of ancestors, reached through the same children, is one
+    // relationship.
+    struct rd_groe {
+        size_t n;
+        int tweede;
+    };
+    std::vector<rd_groe> groe;
+    std::unordered_map<uint64_t, size_t> paar;
+    for (size_t n = 0; n < kand.size(); ++n) {
+        const rd_kand &c = kand[n];
+        if (c.a > 0 && c.b > 0) {
+            const uint64_t sleu = uint64_t(c.a) << 48 | uint64_t(c.b) << 32 |
+                                  uint64_t(ka.pers[size_t(ka.kind[size_t(c.i)])]) << 16 |
+                                  kb.pers[size_t(kb.kind[size_t(c.j)])];
+            const auto [it, nieuw] = paar.emplace(sleu, groe.size());
+            rd_groe *g = nieuw ? nullptr : &groe[it->second];
+            if (g && g->tweede < 0 &&
+                fami.Paar(ka.pers[size_t(kand[g->n].i)], ka.pers[size_t(c.i)])) {
+                g->tweede = c.i;
+                continue;
+            }
+        }
+        groe.push_back({n, -1});
+    }
+
+    // The ways of the nearest only.
+    std::vector<rd_verw> uit;
+    meer += groe.size() > MAX_VERW ? groe.size() - MAX_VERW : 0;
+    for (size_t n = 0; n < groe.size() && n < MAX_VERW; ++n) {
+        const rd_kand &c = kand[groe[n].n];
+        rd_verw v;
+        v.a = c.a;
+        v.b = c.b;
+        v.graad = v.a + v.b;
+        v.ar_voor = {ka.pers[size_t(c.i)]};
+        if (groe[n].tweede >= 0)
+            v.ar_voor.push_back(ka.pers[size_t(groe[n].tweede)]);
+        const std::vector<uint16_t> la = Lijn(ka, c.i), lb = Lijn(kb, c.j);
+        v.ar_pad.assign(la.rbegin(), la.rend());
+        v.ar_stap.assign(size_t(v.a), '>');
+        v.ar_pad.insert(v.ar_pad.end(), lb.begin() + 1, lb.end());
+        v.ar_stap.insert(v.ar_stap.end(), size_t(v.b), '<');
+        uit.push_back(std::move(v));
+    }
+    // Siblings through one parent, when both other parents are known and
+    // differ; an unknown parent may well be the same one.
+    for (rd_verw &v : uit)
+        if (v.a == 1 && v.b == 1 && v.ar_voor.size() == 1) {
+            const uint16_t oa = Ande_Oudr(wd_a, v.ar_voor[0]), ob = Ande_Oudr(wd_b, v.ar_voor[0]);
+            v.half = oa != 0 && ob != 0 && oa != ob;
+        }
+    return uit;
+}
+
+bool Oudr_Van(uint16_t oudr, uint16_t kind)
+{
+    return Pers_Rec(kind).wd_vadr == oudr || Pers_Rec(kind).wd_moed == oudr;
+}
+
+} // namespace
+
+std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd_b,
+                               bool bl_aang, size_t *wd_meer)
+{
+    size_t meer = 0;
+    if (wd_meer)
+        *wd_meer = 0;
+    std::vector<rd_verw> uit;
+    if (!Pers_Echt(wd_a) || !Pers_Echt(wd_b))
+        return uit;
+    if (wd_a == wd_b) {
+        rd_verw v;
+        v.soort = VERW_ZELF;
+        v.ar_pad = {wd_a};
+        uit.push_back(v);
+        return uit;
+    }
+    uit = Zoek_Bloe(fami, wd_a, wd_b, meer);
+    if (!bl_aang) {
+        if (wd_meer)
+            *wd_meer = meer;
+        return uit;
+    }
+
+    std::vector<rd_verw> part, pblo, bpar;
+    for (const uint16_t *p = fami.Part_Begn(wd_a); p != fami.Part_Eind(wd_a); ++p) {
+        if (*p == wd_b) {
+            if (part.empty()) {
+                rd_verw v;
+                v.soort = VERW_PART;
+                v.ar_pad = {wd_a, wd_b};
+                v.ar_stap = {'='};
+                part.push_back(v);
+            }
+            continue;
+        }
+        // The partner's blood relatives; the partner's descendants through
+        // a child of A are A's own.
+        for (rd_verw v : Zoek_Bloe(fami, *p, wd_b, meer)) {
+            if (v.a == 0 && Oudr_Van(wd_a, v.ar_pad[1]))
+                continue;
+            v.soort = VERW_PBLO;
+            v.half = false;
+            v.ar_pad.insert(v.ar_pad.begin(), wd_a);
+            v.ar_stap.insert(v.ar_stap.begin(), '=');
+            pblo.push_back(std::move(v));
+        }
+    }
+    // The partners of A's blood relatives; an ancestor's partner who is
+    // the other parent of the line's child is A's own ancestor.
+    for (const uint16_t *p = fami.Part_Begn(wd_b); p != fami.Part_Eind(wd_b); ++p) {
+        if (*p == wd_a)
+            continue;
+        for (rd_verw v : Zoek_Bloe(fami, wd_a, *p, meer)) {
+            if (v.b == 0 && Oudr_Van(wd_b, v.ar_pad[size_t(v.a) - 1]))
+                continue;
+            v.soort = VERW_BPAR;
+            v.half = false;
+            v.ar_pad.push_back(wd_b);
+            v.ar_stap.push_back('=');
+            bpar.push_back(std::move(v));
+        }
+    }
+    for (auto *deel : {&part, &pblo, &bpar})
+        uit.insert(uit.end(), deel->begin(), deel->end());
+    if (wd_meer)
+        *wd_meer = meer;
+    return uit;
+}
+
+QString Verw_Term(const rd_verw &verw, uint8_t taal)
+{
+    const uint16_t wd_b = verw.ar_pad.empty() ? 0 : verw.ar_pad.back();
+    return Verw_Woor(verw.soort, verw.a, verw.b, verw.half, Gesl_Nr(Pers_Rec(wd_b).st_gesl),
+                     taal);
+}
