@@ -3,16 +3,13 @@
 // double-click or Enter on a row shows that person in the main window.
 #pragma once
 
+#include "family/Sort_Text.h"
+
 #include <QDialog>
 #include <cstdint>
 
 class TForm_Hoof;
 class TStGr;
-
-// The row text of person i in list mode by_sort: the sort key (30), the
-// person row line and the age (4), joined by ","; empty when the mode leaves
-// the person out.
-QString Sort_Text(uint16_t wd_pers, uint8_t by_sort);
 
 class TForm_Pers_Sort : public QDialog
 {
