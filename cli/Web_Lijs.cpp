@@ -74,14 +74,13 @@ static QString Veld(const QString &st, int begn, int lang)
     return (lang < 0 ? st.mid(begn - 1) : st.mid(begn - 1, lang)).trimmed();
 }
 
-void Web_Site::Maak_Lijs(uint8_t taal)
+void Web_Site::Sorteer()
 {
     for (uint8_t m = 1; m <= 5; ++m) {
         // The row texts order as in the viewer; within one key by code, so
         // that a person whose names or dates are not shown gives no sign of
         // them by the place of the row.
         QStringList teks;
-        QHash<QString, uint16_t> pers;
         for (unsigned p = 1; p < wd_aant_pers; ++p) {
             const bool vrij = m == 1 || (m == 2 ? Naam_Vrij(uint16_t(p)) : Alle_Vrij(uint16_t(p)));
             if (!vrij)
@@ -90,11 +89,17 @@ void Web_Site::Maak_Lijs(uint8_t taal)
             if (st.isEmpty())
                 continue;
             teks.append(st);
-            pers.insert(st, uint16_t(p));
+            m_lijs_pers[m].insert(st, uint16_t(p));
         }
-        Sort_Lijs lijs;
-        lijs.Voeg_Toe(teks);
+        m_lijs[m].Voeg_Toe(teks);
+    }
+}
 
+void Web_Site::Maak_Lijs(uint8_t taal)
+{
+    for (uint8_t m = 1; m <= 5; ++m) {
+        const Sort_Lijs &lijs = m_lijs[m];
+        const QHash<QString, uint16_t> &pers = m_lijs_pers[m];
         std::vector<Lijs_Groe> groe;
         for (int i = 0; i < lijs.count(); ++i) {
             QString naam, titl;
@@ -309,22 +314,23 @@ static QString Js(const QString &st)
 void Web_Site::Maak_Zoek(uint8_t taal)
 {
     // Read through a script element, so that it also loads from file://:
-    // per surname its persons as [name, years, page, code].
-    Sort_Lijs lijs;
-    QStringList teks;
-    QHash<QString, uint16_t> pers;
-    for (unsigned p = 1; p < wd_aant_pers; ++p) {
-        const QString st = Vast_Lang(Naam_Disp(ar_pers[p].st_naam), 40) + QLatin1Char(',')
-                           + ar_pers[p].st_code + QLatin1Char(',') + QString::number(p);
-        teks.append(st);
-        pers.insert(st, uint16_t(p));
+    // per surname its persons as [name, years, page, code], in the order of
+    // the list by surname, those without a surname last.
+    std::vector<uint16_t> volg;
+    volg.reserve(wd_aant_pers);
+    std::vector<bool> gehd(size_t(wd_aant_pers) + 1, false);
+    for (int i = 0; i < m_lijs[1].count(); ++i) {
+        const uint16_t p = m_lijs_pers[1].value(m_lijs[1].at(i));
+        volg.push_back(p);
+        gehd[p] = true;
     }
-    lijs.Voeg_Toe(teks);
+    for (unsigned p = 1; p < wd_aant_pers; ++p)
+        if (!gehd[p])
+            volg.push_back(uint16_t(p));
     QString js = QStringLiteral("var ZOEK=[");
     QString vori;
     bool eers = true;
-    for (int i = 0; i < lijs.count(); ++i) {
-        const uint16_t p = pers.value(lijs.at(i));
+    for (const uint16_t p : volg) {
         const QString naam = Naam_Disp(ar_pers[p].st_naam);
         if (eers || naam != vori) {
             js += eers ? QStringLiteral("[") : QStringLiteral("]],\n[");

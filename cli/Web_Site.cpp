@@ -8,7 +8,10 @@
 #include "family/Unit_Zoek.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSet>
@@ -36,6 +39,23 @@ QString Code_Best(const QString &code)
     return uit;
 }
 
+// The names of a folder of the family in small letters; their sizes and
+// times go into the fingerprint.
+static void Lees_Map(const QString &naam, QSet<QString> &namn, QCryptographicHash &ving)
+{
+    const QString map = Best_Map(naam);
+    if (map.isEmpty())
+        return;
+    for (const QFileInfo &i : QDir(map).entryInfoList(QDir::Files, QDir::Name)) {
+        namn.insert(i.fileName().toLower());
+        ving.addData(QStringLiteral("%1/%2:%3:%4\n")
+                         .arg(naam, i.fileName())
+                         .arg(i.size())
+                         .arg(i.lastModified().toMSecsSinceEpoch())
+                         .toUtf8());
+    }
+}
+
 Web_Site::Web_Site(const Web_Opti &opti, Web_Schr &schr)
     : m_opti(opti), m_schr(schr), m_paar(Paar_Tabl()), m_levd(Levd_Pers()),
       m_blad(size_t(wd_aant_pers) + 1)
@@ -60,6 +80,35 @@ Web_Site::Web_Site(const Web_Opti &opti, Web_Schr &schr)
         }
         m_blad[p] = naam;
     }
+
+    // Everything the site is made from: the program, the settings, today
+    // (who counts as living), the family's files.
+    QCryptographicHash ving(QCryptographicHash::Sha1);
+    const QFileInfo prog(QCoreApplication::applicationFilePath());
+    QString talen;
+    for (uint8_t taal : m_opti.talen)
+        talen += Taal_Code(taal);
+    ving.addData(QStringLiteral("%1:%2:%3\n%4:%5:%6\n")
+                     .arg(prog.size())
+                     .arg(prog.lastModified().toMSecsSinceEpoch())
+                     .arg(Vand_Datm().toJulianDay())
+                     .arg(int(m_opti.toon))
+                     .arg(talen, m_opti.titl)
+                     .toUtf8());
+    for (const char *naam : {"Pers.txt", "Part.txt"}) {
+        QFile f(Best_Pad(QLatin1String(naam)));
+        if (f.open(QIODevice::ReadOnly))
+            ving.addData(&f);
+        ving.addData("\n");
+    }
+    Lees_Map(QStringLiteral("Foto"), m_foto_namn, ving);
+    Lees_Map(QStringLiteral("Text"), m_text_namn, ving);
+    m_ving = ving.result().toHex();
+}
+
+bool Web_Site::Heef_Best(const QSet<QString> &namn, const QString &naam) const
+{
+    return namn.contains(naam.toLower());
 }
 
 QString Web_Site::Blad(uint16_t p) const
@@ -149,9 +198,11 @@ QString Web_Site::Foto(const QString &bron, const QString &naam, QSize vak, cons
                 const QImage klei = beel.scaled(Past(beel.size(), vak * 2), Qt::IgnoreAspectRatio,
                                                 Qt::SmoothTransformation);
                 const QByteArray data_groo = Jpeg_Data(beel), data_duim = Jpeg_Data(klei);
-                if (!data_groo.isEmpty() && !data_duim.isEmpty()
-                    && m_schr.Schr(groo, data_groo, sleu) && m_schr.Schr(duim, data_duim, sleu))
+                if (!data_groo.isEmpty() && !data_duim.isEmpty()) {
+                    m_schr.Schr(groo, data_groo, sleu);
+                    m_schr.Schr(duim, data_duim, sleu);
                     maat = klei.size();
+                }
             }
         }
         it = m_foto.insert(naam, maat);
@@ -203,7 +254,8 @@ QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
     h += Html(naam) + QStringLiteral("</h2>\n");
     const QString wort = Naar_Wort(b), ntaal = Naar_Taal(b);
     if (p != 0 && Alle_Vrij(p)) {
-        const QString foto = Foto_Pad(p, 0);
+        const QString foto = Heef_Best(m_foto_namn, r.st_code + QStringLiteral(".jpg")) ? Foto_Pad(p, 0)
+                                                                                       : QString();
         if (!foto.isEmpty())
             h += Foto(foto, Code_Best(r.st_code), vak_pers,
                       Web_Text(WW_FOTO, taal).arg(Naam(p, taal)), wort);
@@ -234,7 +286,7 @@ QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
     }
     if (p != 0 && Alle_Vrij(p)) {
         QString tekst;
-        if (Lees_Sect(QStringLiteral("Text\\") + r.st_code + QStringLiteral(".txt"), taal, tekst)) {
+        if (Heef_Best(m_text_namn, r.st_code + QStringLiteral(".txt")) && Lees_Sect(QStringLiteral("Text\\") + r.st_code + QStringLiteral(".txt"), taal, tekst)) {
             const QString html = Tekst_Html(tekst);
             if (!html.isEmpty())
                 h += QStringLiteral("<div class=\"tekst\">\n") + html + QStringLiteral("</div>\n");
@@ -299,7 +351,10 @@ QString Web_Site::Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t
             rijn += Rij(Text_Paar(13, taal), t.st_wnpl);
         if (!rijn.isEmpty())
             h += QStringLiteral("<table class=\"gegv\">\n") + rijn + QStringLiteral("</table>\n");
-        const QString foto = Foto_Pad(link, rech);
+        const QString &cod1 = Pers_Rec(link).st_code, &cod2 = Pers_Rec(rech).st_code;
+        const bool bl_foto = Heef_Best(m_foto_namn, cod1 + cod2 + QStringLiteral(".jpg"))
+                             || Heef_Best(m_foto_namn, cod2 + cod1 + QStringLiteral(".jpg"));
+        const QString foto = bl_foto ? Foto_Pad(link, rech) : QString();
         if (!foto.isEmpty())
             h += Foto(foto, Code_Best(QFileInfo(foto).completeBaseName()), vak_paar,
                       Web_Text(WW_FOTO, taal).arg(Web_Text(WW_PAAR, taal).arg(Naam(link, taal), Naam(rech, taal))),
@@ -353,7 +408,10 @@ Web_Blad Web_Site::Blad_Info(uint8_t taal, const QString &pad, const QString &ti
 
 void Web_Site::Maak()
 {
+    if (m_schr.Zelfde(m_ving))
+        return;
     Maak_Best();
+    Sorteer();
     for (uint8_t taal : m_opti.talen) {
         QSet<QString> klaar;
         for (unsigned p = 1; p < wd_aant_pers; ++p) {

@@ -6,11 +6,14 @@
 
 #include "cli/Web_Schr.h"
 #include "cli/Web_Text.h"
+#include "common/Sort_Lijs.h"
 #include "family/Paar_Tabl.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <vector>
 
 // What is shown of a living person: nothing but "Levend" and the surname,
@@ -48,12 +51,14 @@ private:
     QString Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b);
     QString Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t taal,
                       const Web_Blad &b);
+    void Sorteer();
     void Maak_Lijs(uint8_t taal);
     void Maak_Strt(uint8_t taal);
     void Maak_Zoek(uint8_t taal);
     void Maak_Wort();
     void Maak_Best();
     Web_Blad Blad_Info(uint8_t taal, const QString &pad, const QString &titl) const;
+    bool Heef_Best(const QSet<QString> &namn, const QString &naam) const;
 
     Web_Opti m_opti;
     Web_Schr &m_schr;
@@ -65,6 +70,15 @@ private:
     QHash<QString, QSize> m_foto;
     // Surname -> its first row in the list by surname, per language.
     QHash<QString, QString> m_naam_plek;
+    // The names in the folders "Foto" and "Text" in small letters, listed
+    // once, so that only files that exist are looked for one by one; and a
+    // fingerprint of all the site is made from.
+    QSet<QString> m_foto_namn, m_text_namn;
+    QByteArray m_ving;
+    // The five lists sorted once for every language: the row texts and
+    // whose they are.
+    std::array<Sort_Lijs, 6> m_lijs;
+    std::array<QHash<QString, uint16_t>, 6> m_lijs_pers;
 };
 
 // A person code as part of a file name: letters and digits as they are, a
