@@ -284,6 +284,9 @@ QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
                  .arg(Web_Text(WW_OUDR, taal), Link(r.wd_vadr, Naam(r.wd_vadr, taal), ntaal),
                       Link(r.wd_moed, Naam(r.wd_moed, taal), ntaal));
     }
+    if (p != 0)
+        h += QStringLiteral("<p><a href=\"%1g5/%2.html\">%3</a></p>\n")
+                 .arg(ntaal, id, Html(Text_Paar(8, taal)));
     if (p != 0 && Alle_Vrij(p)) {
         QString tekst;
         if (Heef_Best(m_text_namn, r.st_code + QStringLiteral(".txt")) && Lees_Sect(QStringLiteral("Text\\") + r.st_code + QStringLiteral(".txt"), taal, tekst)) {
@@ -360,6 +363,8 @@ QString Web_Site::Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t
                       Web_Text(WW_FOTO, taal).arg(Web_Text(WW_PAAR, taal).arg(Naam(link, taal), Naam(rech, taal))),
                       Naar_Wort(b));
     }
+    h += QStringLiteral("<p><a href=\"%1g212/%2\">%3</a></p>\n")
+             .arg(Naar_Taal(b), b.pad.mid(2), Html(Web_Text(WW_G212, taal)));
     h += QStringLiteral("</section>\n");
     return h;
 }
@@ -419,7 +424,11 @@ void Web_Site::Maak()
                 continue;
             klaar.insert(m_blad[p]);
             Maak_Paar(uint16_t(p), taal);
+            if (m_paar[p].part)
+                Maak_G212(uint16_t(p), taal);
         }
+        for (unsigned p = 1; p < wd_aant_pers; ++p)
+            Maak_Gen5(uint16_t(p), taal);
         Maak_Lijs(taal);
         Maak_Strt(taal);
         Maak_Zoek(taal);

@@ -2,7 +2,7 @@
 """The family web site in headless Chromium: the start page loads without a
 console error, a search on a surname lists its persons and a result opens
 their page, and axe-core finds no serious or critical fault on the start
-page, a couple page and a list page.
+page, a couple page, list pages and the two charts.
 
 Arguments: the telgboek-web program and the sample family's folder.
 Exit 77 (skipped) only when Chromium or its driver is not installed."""
@@ -101,7 +101,8 @@ with tempfile.TemporaryDirectory() as uit:
         if stat != "Nothing found":
             fouten.append("search 'zzzz' says %r" % stat)
 
-        for rel in ("nl/index.html", "nl/p/A0006-E0003.html", "en/lijst/1.html", "nl/lijst/3.html"):
+        for rel in ("nl/index.html", "nl/p/A0006-E0003.html", "en/lijst/1.html", "nl/lijst/3.html",
+                    "nl/g212/A0006-E0003.html", "en/g5/A0020.html"):
             axe_check(rel)
     finally:
         b.quit()
