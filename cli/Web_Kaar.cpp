@@ -12,41 +12,60 @@
 // squeezed into it, as no font is measured here.
 constexpr int LETR = 11;
 
-static QString Tekst_Svg(const QString &regl, const QRect &r, int y)
+static void Getl(QString &h, int n)
+{
+    h += QString::number(n);
+}
+
+static void Tekst_Svg(QString &h, const QString &regl, const QRect &r, int y)
 {
     const int ruim = r.width() - 6;
-    const bool smal = regl.size() * LETR * 0.55 > ruim;
-    return QStringLiteral("<text x=\"%1\" y=\"%2\"%3>%4</text>")
-        .arg(r.x() + r.width() / 2)
-        .arg(y)
-        .arg(smal ? QStringLiteral(" textLength=\"%1\" lengthAdjust=\"spacingAndGlyphs\"").arg(ruim)
-                  : QString(),
-             Html(regl));
+    h += QLatin1String("<text x=\"");
+    Getl(h, r.x() + r.width() / 2);
+    h += QLatin1String("\" y=\"");
+    Getl(h, y);
+    h += QLatin1Char('"');
+    if (regl.size() * LETR * 0.55 > ruim) {
+        h += QLatin1String(" textLength=\"");
+        Getl(h, ruim);
+        h += QLatin1String("\" lengthAdjust=\"spacingAndGlyphs\"");
+    }
+    h += QLatin1Char('>') + Html(regl) + QLatin1String("</text>");
 }
 
 QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const
 {
-    QString h = QStringLiteral("<div class=\"kaar\"><svg xmlns=\"http://www.w3.org/2000/svg\" "
-                               "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" aria-label=\"%3\">\n")
-                    .arg(kaar.maat.width())
-                    .arg(kaar.maat.height())
-                    .arg(Html(titl));
-    for (const QLine &l : kaar.ar_lijn)
-        h += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"/>\n")
-                 .arg(l.x1())
-                 .arg(l.y1())
-                 .arg(l.x2())
-                 .arg(l.y2());
+    QString h;
+    h.reserve(8192);
+    h += QLatin1String("<div class=\"kaar\"><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ");
+    Getl(h, kaar.maat.width());
+    h += QLatin1Char(' ');
+    Getl(h, kaar.maat.height());
+    h += QLatin1String("\" width=\"");
+    Getl(h, kaar.maat.width());
+    h += QLatin1String("\" height=\"");
+    Getl(h, kaar.maat.height());
+    h += QLatin1String("\" aria-label=\"") + Html(titl) + QLatin1String("\">\n<path d=\"");
+    // All connectors as one path.
+    for (const QLine &l : kaar.ar_lijn) {
+        h += QLatin1Char('M');
+        Getl(h, l.x1());
+        h += QLatin1Char(' ');
+        Getl(h, l.y1());
+        h += QLatin1Char('L');
+        Getl(h, l.x2());
+        h += QLatin1Char(' ');
+        Getl(h, l.y2());
+    }
+    h += QLatin1String("\"/>\n");
     for (const rd_vak &v : kaar.ar_vak) {
         // The text is made here, not taken from the box: it follows what
         // may be shown of each person.
         QStringList regl;
         QString doel;
-        const bool kkn = v.st_naam.startsWith("Butn_Kkn");
-        if (kkn) {
+        if (v.st_naam.startsWith("Butn_Kkn")) {
             // The grandchildren under a child: the child's first partnership.
-            const QByteArray eind = v.st_naam.mid(8);
-            const rd_vak *kind = kaar.Vak("Butn_Kin" + eind);
+            const rd_vak *kind = kaar.Vak("Butn_Kin" + v.st_naam.mid(8));
             const uint16_t c = kind ? kind->wd_pers : 0;
             const rd_part &t = Part_Rec(m_paar[c].part);
             for (int i = 1; i <= t.by_telk && i <= MAX_KIND; ++i)
@@ -64,20 +83,24 @@ QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &tit
             if (v.wd_part != 0)
                 regl << Naam(v.wd_part, taal);
             if (!Blad(v.wd_pers).isEmpty())
-                doel = QStringLiteral("../%1#p-%2").arg(Blad(v.wd_pers), Code_Best(p.st_code));
+                doel = QStringLiteral("../") + Blad(v.wd_pers) + QStringLiteral("#p-") + Code_Best(p.st_code);
         }
-        QString vak = QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"3\"/>")
-                          .arg(v.rect.x())
-                          .arg(v.rect.y())
-                          .arg(v.rect.width())
-                          .arg(v.rect.height());
-        const int boven = v.rect.y() + (v.rect.height() - LETR * 1.3 * regl.size()) / 2 + LETR;
+        h += doel.isEmpty() ? QStringLiteral("<g>") : QStringLiteral("<a href=\"") + doel + QStringLiteral("\">");
+        h += QLatin1String("<rect x=\"");
+        Getl(h, v.rect.x());
+        h += QLatin1String("\" y=\"");
+        Getl(h, v.rect.y());
+        h += QLatin1String("\" width=\"");
+        Getl(h, v.rect.width());
+        h += QLatin1String("\" height=\"");
+        Getl(h, v.rect.height());
+        h += QLatin1String("\" rx=\"3\"/>");
+        const int boven = v.rect.y() + int((v.rect.height() - LETR * 1.3 * regl.size()) / 2) + LETR;
         for (int i = 0; i < regl.size(); ++i)
-            vak += Tekst_Svg(regl.at(i), v.rect, boven + int(i * LETR * 1.3));
-        h += doel.isEmpty() ? QStringLiteral("<g>%1</g>\n").arg(vak)
-                            : QStringLiteral("<a href=\"%1\">%2</a>\n").arg(doel, vak);
+            Tekst_Svg(h, regl.at(i), v.rect, boven + int(i * LETR * 1.3));
+        h += doel.isEmpty() ? QLatin1String("</g>\n") : QLatin1String("</a>\n");
     }
-    h += QStringLiteral("</svg></div>\n");
+    h += QLatin1String("</svg></div>\n");
     return h;
 }
 

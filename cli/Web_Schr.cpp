@@ -97,19 +97,23 @@ void Web_Schr::Schr_Best(const QString &rel, const QByteArray &data)
 {
     const QString pad = Pad(rel);
     QFile oud(pad);
-    if (oud.size() == data.size() && oud.open(QIODevice::ReadOnly) && oud.readAll() == data) {
+    const bool bsta = oud.exists();
+    if (bsta && oud.size() == data.size() && oud.open(QIODevice::ReadOnly) && oud.readAll() == data) {
         std::lock_guard<std::mutex> slot(m_slot);
         ++m_stat.gelk;
         return;
     }
     oud.close();
-    // Written beside and renamed over the old file, so that a page is never
-    // seen half written; without a sync to disk for each of the many files.
-    const QString tijd = pad + QStringLiteral(".tmp");
+    // A file that is there is replaced by one written beside it, so that a
+    // page is never seen half written; without a sync to disk for each of
+    // the many files.
+    const QString tijd = bsta ? pad + QStringLiteral(".tmp") : pad;
     QFile file(tijd);
     const bool goed = Maak_Map(rel) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
                       && file.write(data) == data.size() && file.flush()
-                      && std::rename(QFile::encodeName(tijd).constData(), QFile::encodeName(pad).constData()) == 0;
+                      && (!bsta
+                          || std::rename(QFile::encodeName(tijd).constData(), QFile::encodeName(pad).constData())
+                                 == 0);
     std::lock_guard<std::mutex> slot(m_slot);
     if (goed) {
         ++m_stat.schr;
