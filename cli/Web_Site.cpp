@@ -4,6 +4,7 @@
 #include "family/Best_Pad.h"
 #include "family/Levd_Pers.h"
 #include "family/Lees_Jpeg.h"
+#include "family/Trou_Eind.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 
@@ -299,17 +300,6 @@ QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
     return h;
 }
 
-// A day or month written "00" or "??" counts as the first.
-static QString Eind_Datm(QString datm)
-{
-    for (int pos : {0, 3}) {
-        const QString deel = datm.mid(pos, 2);
-        if (deel == QLatin1String("00") || deel == QLatin1String("??"))
-            datm.replace(pos, 2, QStringLiteral("01"));
-    }
-    return datm;
-}
-
 QString Web_Site::Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t taal,
                             const Web_Blad &b)
 {
@@ -325,27 +315,11 @@ QString Web_Site::Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t
         // A marriage lasts until its end or the first recorded death of the
         // two; one that still lasts gets no length, which would be out of
         // date the day after the site was made.
-        QString eind = t.st_tren;
-        bool open = false;
-        if (eind.isEmpty()) {
-            QDate eerst;
-            for (uint16_t p : {link, rech}) {
-                const QString over = Over_Datm(p);
-                if (over.isEmpty())
-                    continue;
-                const QDate datm = Conv_Datm(Eind_Datm(over));
-                if (!datm.isValid()) {
-                    open = true;
-                } else if (!eerst.isValid() || datm < eerst) {
-                    eerst = datm;
-                    eind = over;
-                }
-            }
-        }
+        const QString eind = t.st_tren.isEmpty() ? Trou_Eind(link, rech) : t.st_tren;
         const QString st_open = QStringLiteral("??-??-????");
-        if (t.st_trbg == st_open || eind == st_open || (eind.isEmpty() && open))
+        if (t.st_trbg == st_open || eind == st_open) {
             rijn += Rij(Text_Paar(12, taal), QStringLiteral("??"));
-        else if (!eind.isEmpty()) {
+        } else if (!eind.isEmpty()) {
             const QString duur = Bere_Lftd(Eind_Datm(eind), t.st_trbg, taal);
             if (!duur.isEmpty())
                 rijn += Rij(Text_Paar(12, taal), duur);
