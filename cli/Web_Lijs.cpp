@@ -111,7 +111,6 @@ void Web_Site::Maak_Lijs(uint8_t taal)
         }
         // Parts of one group are numbered from the second on.
         const QString st_lijs = Text_Paar(18 + m, taal);
-        QString inho;
         std::map<QString, int> deel;
         for (Lijs_Groe &g : groe) {
             const int n = ++deel[g.naam];
@@ -165,7 +164,7 @@ void Web_Site::Maak_Lijs(uint8_t taal)
                             .arg(Html(st_lijs), Web_Text(WW_DEEL, taal));
             for (const Lijs_Groe &g : groe)
                 h += QStringLiteral("<li><a href=\"%1-%2.html\">%3</a> (%4)</li>\n")
-                         .arg(m).arg(g.naam, Html(g.titl)).arg(g.rijn.size());
+                         .arg(QString::number(m), g.naam, Html(g.titl), QString::number(g.rijn.size()));
             h += QStringLiteral("</ul></nav>\n");
             m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + b.pad, Blad_Html(b, h));
         }
@@ -221,8 +220,8 @@ void Web_Site::Maak_Strt(uint8_t taal)
             const QString plek = m_naam_plek.value(n.st_naam);
             const QString naam = Html(Naam_Disp(n.st_naam));
             h += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
-                     .arg(plek.isEmpty() ? naam : QStringLiteral("<a href=\"../lijst/%1\">%2</a>").arg(plek, naam))
-                     .arg(n.aant);
+                     .arg(plek.isEmpty() ? naam : QStringLiteral("<a href=\"../lijst/%1\">%2</a>").arg(plek, naam),
+                          QString::number(n.aant));
         }
         h += QStringLiteral("</tbody>\n</table></div>\n");
         m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + b.pad, Blad_Html(b, h));
@@ -265,9 +264,10 @@ void Web_Site::Maak_Strt(uint8_t taal)
                         "<button type=\"submit\">%2</button>\n</form>\n"
                         "<noscript><p>%3</p></noscript>\n"
                         "<h2 id=\"zoek-kop\" hidden>%4</h2>\n"
-                        "<p id=\"zoek-stat\" role=\"status\"></p>\n<ul id=\"zoek-uit\"></ul>\n</search>\n")
+                        "<p id=\"zoek-stat\" role=\"status\" data-geen=\"%5\"></p>\n<ul id=\"zoek-uit\"></ul>\n"
+                        "</search>\n")
              .arg(Html(Text_Paar(14, taal)), Html(Text_Paar(17, taal)), Web_Text(WW_ZNJS, taal),
-                  Web_Text(WW_ZRES, taal));
+                  Web_Text(WW_ZRES, taal), Web_Text(WW_GEEN, taal));
     h += QStringLiteral("<h2>%1</h2>\n<ul class=\"groe\">\n").arg(Web_Text(WW_LIJS, taal));
     for (int m = 1; m <= 5; ++m)
         h += QStringLiteral("<li><a href=\"lijst/%1.html\">%2</a></li>\n").arg(m).arg(Html(Text_Paar(18 + m, taal)));
@@ -287,8 +287,7 @@ void Web_Site::Maak_Strt(uint8_t taal)
         for (const auto &g : groe)
             for (const Naam_Telg &n : g.second)
                 h += QStringLiteral("<li><a href=\"naam/%1.html\">%2</a> (%3)</li>\n")
-                         .arg(g.first, Html(Naam_Disp(n.st_naam)))
-                         .arg(n.aant);
+                         .arg(g.first, Html(Naam_Disp(n.st_naam)), QString::number(n.aant));
         h += QStringLiteral("</ul>\n");
     }
     m_schr.Schr(Taal_Code(taal) + QStringLiteral("/index.html"), Blad_Html(b, h));

@@ -18,8 +18,6 @@ static const char *const ar_woor[WW_AANT_WOOR][2] = {
     {"Naar de inhoud", "Skip to content"},
     {"Startpagina", "Home"},
     {"Aantal", "Count"},
-    {"Tekst", "Text"},
-    {"Taal", "Language"},
     {"Zoekresultaten", "Search results"},
     {"Niets gevonden", "Nothing found"},
     {"Delen", "Parts"},

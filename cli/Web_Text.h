@@ -20,8 +20,6 @@ enum Web_Woor {
     WW_SPRG,    // "Naar de inhoud"
     WW_STRT,    // "Startpagina"
     WW_AANT,    // "Aantal"
-    WW_TEXT,    // "Tekst"
-    WW_TAAL,    // "Taal"
     WW_ZRES,    // "Zoekresultaten"
     WW_GEEN,    // "Niets gevonden"
     WW_DEEL,    // "Delen"

@@ -12,7 +12,7 @@
     var uit = document.getElementById("zoek-uit");
     var stat = document.getElementById("zoek-stat");
     var kop = document.getElementById("zoek-kop");
-    var geen = document.documentElement.lang === "en" ? "Nothing found" : "Niets gevonden";
+    var geen = stat.getAttribute("data-geen");
     var MAX = 200;
     var zoek = function () {
       var v = norm(invo.value.trim());
