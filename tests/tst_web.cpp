@@ -69,6 +69,8 @@ private slots:
     void paar_data();
     void paar();
     void paar_tabl();
+    void code_best_data();
+    void code_best();
     void privacy_data();
     void privacy();
     void tweede_keer();
@@ -213,6 +215,26 @@ void Tst_Web::paar_tabl()
         QCOMPARE(klei[p].link, link);
         QCOMPARE(klei[p].rech, rech);
     }
+}
+
+// A code becomes a file name that no file system confuses with another's
+// and that leads nowhere outside its folder.
+void Tst_Web::code_best_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("best");
+    QTest::newRow("as usual") << "A0001" << "A0001";
+    QTest::newRow("small letter") << "a0001" << "_a0001";
+    QTest::newRow("separator") << "A/../" << "A~2f~~2e~~2e~~2f~";
+    QTest::newRow("the couple's dash") << "A-01" << "A~2d~01";
+    QTest::newRow("empty") << "" << "~";
+}
+
+void Tst_Web::code_best()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, best);
+    QCOMPARE(Code_Best(code), best);
 }
 
 void Tst_Web::privacy_data()
