@@ -16,6 +16,8 @@
 #include <array>
 #include <vector>
 
+struct rd_kaar;
+
 // What is shown of a living person: nothing but "Levend" and the surname,
 // the names, or everything.
 enum class Levd_Toon { Verb, Naam, Alle };
@@ -53,7 +55,7 @@ private:
                       const Web_Blad &b);
     void Maak_Gen5(uint16_t p, uint8_t taal);
     void Maak_G212(uint16_t p, uint8_t taal);
-    QString Kaar_Svg(const struct rd_kaar &kaar, uint8_t taal, const QString &titl) const;
+    QString Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const;
     void Sorteer();
     void Maak_Lijs(uint8_t taal);
     void Maak_Strt(uint8_t taal);
