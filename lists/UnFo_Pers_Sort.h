@@ -3,16 +3,13 @@
 // on a row hands that person back to the window that opened this one.
 #pragma once
 
+#include "family/Sort_Text.h"
+
 #include <QDialog>
 #include <cstdint>
 
 class Pers_Keus;
 class TStGr;
-
-// The row text of person i in list mode by_sort: the sort key (30), the
-// person row line and the age (4), joined by ","; empty when the mode leaves
-// the person out.
-QString Sort_Text(uint16_t wd_pers, uint8_t by_sort);
 
 class TForm_Pers_Sort : public QDialog
 {

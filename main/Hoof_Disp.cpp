@@ -5,6 +5,7 @@
 #include "widgets/Unit_Toon.h"
 #include "family/Best_Naam.h"
 #include "family/Unit_Fami.h"
+#include "family/Trou_Eind.h"
 #include "family/Unit_Zoek.h"
 #include "widgets/TButn.h"
 #include "main/UnFo_Hoof.h"
@@ -106,41 +107,12 @@ void TForm_Hoof::Disp_Oudr(uint16_t wd_pers, Oudr oudr, TButn *butn, TImag *imag
     butn->show();
 }
 
-// A day or month written "00" or "??" counts as the first.
-static QString Eind_Datm(QString datm)
-{
-    for (int pos : {0, 3}) {
-        const QString deel = datm.mid(pos, 2);
-        if (deel == QLatin1String("00") || deel == QLatin1String("??"))
-            datm.replace(pos, 2, QStringLiteral("01"));
-    }
-    return datm;
-}
-
 QString TForm_Hoof::Eind_Trou() const
 {
     // A marriage without an end date lasts until the first recorded death
-    // of the two; when one died on an unknown date (or must have died by
-    // now) and neither death is recorded, its length is unknown; only a
-    // couple who are both alive are married until today.
-    QString eind;
-    QDate eerst;
-    bool open = false;
-    for (uint16_t p : {wd_pers_link, wd_pers_rech}) {
-        const QString over = Over_Datm(p);
-        if (over.isEmpty())
-            continue;
-        const QDate datm = Conv_Datm(Eind_Datm(over));
-        if (!datm.isValid()) {
-            open = true;
-        } else if (!eerst.isValid() || datm < eerst) {
-            eerst = datm;
-            eind = over;
-        }
-    }
-    if (eerst.isValid())
-        return eind;
-    return open ? st_open : Vand_Text();
+    // of the two; only a couple who are both alive are married until today.
+    const QString eind = Trou_Eind(wd_pers_link, wd_pers_rech);
+    return eind.isEmpty() ? Vand_Text() : eind;
 }
 
 void TForm_Hoof::Disp_Trou()

@@ -2,8 +2,8 @@
 # Checks the Debian package made by scripts/package.sh without a container:
 # its fields and files, that apt resolves its dependencies on this system,
 # that it installs into a scratch root with dpkg --root, that the installed
-# telgboek starts in a family folder and its command-line programs check
-# and export the sample family, and that removing it leaves nothing.
+# telgboek starts in a family folder and its command-line programs check,
+# export and publish the sample family, and that removing it leaves nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(ls "$PWD"/build/telgboek_*_amd64.deb)
@@ -15,7 +15,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 libsimpleini1 libexif12 libc6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-files=(./usr/bin/telgboek ./usr/bin/telgboek-check ./usr/bin/telgboek-gedcom ./usr/bin/telgboek-relatie
+files=(./usr/bin/telgboek ./usr/bin/telgboek-check ./usr/bin/telgboek-gedcom ./usr/bin/telgboek-relatie ./usr/bin/telgboek-web
        ./usr/share/applications/nl.telgboek.telgboek.desktop
        ./usr/share/metainfo/nl.telgboek.telgboek.metainfo.xml
        ./usr/share/icons/hicolor/scalable/apps/telgboek.svg)
@@ -41,7 +41,7 @@ dpkg --root="$root" --force-depends --log=/dev/null -i "$deb" >"$log" 2>&1 || { 
 for f in "${files[@]}"; do
   [ -f "$root/${f#./}" ] || fail "$f not installed"
 done
-for prog in telgboek telgboek-check telgboek-gedcom telgboek-relatie; do
+for prog in telgboek telgboek-check telgboek-gedcom telgboek-relatie telgboek-web; do
   ! ldd "$root/usr/bin/$prog" | grep -q 'not found' || fail "libraries of $prog not found"
 done
 
@@ -58,6 +58,10 @@ status=0
 rm "$root/familie.ged"
 "$root/usr/bin/telgboek-relatie" "$fam" A0006 A0001 >"$log" 2>&1 && grep -q '^grootvader' "$log" \
   || { cat "$log" >&2; fail "telgboek-relatie"; }
+"$root/usr/bin/telgboek-web" "$fam" "$root/site" >"$log" 2>&1 && [ -f "$root/site/nl/index.html" ] \
+  || { cat "$log" >&2; fail "telgboek-web"; }
+! ldd "$root/usr/bin/telgboek-web" | grep -q libQt6Widgets || fail "telgboek-web links Qt Widgets"
+rm -r "$root/site"
 
 dpkg --root="$root" --log=/dev/null --purge telgboek >"$log" 2>&1 || { cat "$log" >&2; fail "dpkg --purge failed"; }
 left=$(find "$root/usr" -mindepth 1 -not -type d 2>/dev/null || true)

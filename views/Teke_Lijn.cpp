@@ -32,24 +32,6 @@ void TForm_Lijn::showEvent(QShowEvent *event)
     Timr->start();
 }
 
-void TForm_Lijn::Teke_Lijn(const QWidget *P1, const QWidget *P2, const QWidget *C)
-{
-    const int x1 = P1->x() + P1->width() / 2, x2 = P2->x() + P2->width() / 2, xm = (x1 + x2) / 2;
-    // The bottom of the first parent serves for both: the 5-generation view
-    // sets the mother lower than the father.
-    const int yb = P1->y() + P1->height(), yc = C->y(), ym = (yb + yc) / 2;
-    Lijn(x1, yb, x1, ym);
-    Lijn(x2, yb, x2, ym);
-    Lijn(x1, ym, x2, ym);
-    Lijn(xm, ym, xm, yc);
-}
-
-void TForm_Lijn::Lijn(int x1, int y1, int x2, int y2)
-{
-    ar_lijn.emplace_back(x1, y1, x2, y2);
-    update();
-}
-
 TButn *TForm_Lijn::Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
                         bool wrap)
 {

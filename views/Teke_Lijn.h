@@ -1,7 +1,8 @@
 // What the two generation views share: buttons on a window joined by family
 // connectors, and a one-shot timer that fills the view shortly after it is
-// shown. The connectors are computed once, when the view fills itself, and
-// painted from that list on every repaint, so they survive being covered.
+// shown. The connectors come with the chart's geometry when the view fills
+// itself, and are painted from that list on every repaint, so they survive
+// being covered.
 #pragma once
 
 #include "widgets/Pers_Keus.h"
@@ -33,10 +34,6 @@ protected:
     TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt, int bree,
                int hoog);
 
-    // One family connector from the bottom of two parents' buttons down to
-    // the top of their child's button.
-    void Teke_Lijn(const QWidget *P1, const QWidget *P2, const QWidget *C);
-    void Lijn(int x1, int y1, int x2, int y2);
     TButn *Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
                 bool wrap = false);
     // Puts the buttons in Tab order row by row, left to right within a row,

@@ -38,5 +38,4 @@ private:
     void Butn_Vadr_RechClick();
     void Butn_GrotClick(int i);
     void Butn_KinClick(int k);
-    void Disp_Kind(int k, int x);
 };

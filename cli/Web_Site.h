@@ -1,0 +1,92 @@
+// The family as a static web site: a start page, one page per couple as the
+// main window shows it, the five person lists, the surnames and a search,
+// in Dutch, English or both. Persons who may still be alive are hidden by
+// default; telephone numbers and e-mail addresses are never published.
+#pragma once
+
+#include "cli/Web_Schr.h"
+#include "cli/Web_Text.h"
+#include "common/Sort_Lijs.h"
+#include "family/Paar_Tabl.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <vector>
+
+struct rd_kaar;
+
+// What is shown of a living person: nothing but "Levend" and the surname,
+// the names, or everything.
+enum class Levd_Toon { Verb, Naam, Alle };
+
+struct Web_Opti {
+    std::vector<uint8_t> talen{1};
+    Levd_Toon toon = Levd_Toon::Verb;
+    QString titl;
+};
+
+class Web_Site
+{
+public:
+    // The family is loaded and its folder is the working directory.
+    Web_Site(const Web_Opti &opti, Web_Schr &schr);
+    void Maak();
+
+    // The page of person p inside a language's folder ("p/A0001-A0002.html");
+    // empty for person 0 and the end marker.
+    QString Blad(uint16_t p) const;
+
+private:
+    bool Naam_Vrij(uint16_t p) const;
+    bool Alle_Vrij(uint16_t p) const;
+    QString Naam(uint16_t p, uint8_t taal) const;
+    QString Roep(uint16_t p, uint8_t taal) const;
+    QString Jaar(uint16_t p) const;
+    QString Link(uint16_t p, const QString &tekst, const QString &naar_taal) const;
+    QString Foto(const QString &bron, const QString &naam, QSize vak, const QString &alt,
+                 const QString &naar_wort);
+
+    void Maak_Paar(uint16_t p, uint8_t taal);
+    QString Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b);
+    QString Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t taal,
+                      const Web_Blad &b);
+    void Maak_Gen5(uint16_t p, uint8_t taal);
+    void Maak_G212(uint16_t p, uint8_t taal);
+    QString Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const;
+    void Sorteer();
+    void Maak_Lijs(uint8_t taal);
+    void Maak_Strt(uint8_t taal);
+    void Maak_Zoek(uint8_t taal);
+    void Maak_Wort();
+    void Maak_Best();
+    Web_Blad Blad_Info(uint8_t taal, const QString &pad, const QString &titl) const;
+    bool Heef_Best(const QSet<QString> &namn, const QString &naam) const;
+
+    Web_Opti m_opti;
+    Web_Schr &m_schr;
+    std::vector<rd_paar> m_paar;
+    std::vector<bool> m_levd;
+    std::vector<QString> m_blad;
+    // A published picture: its thumbnail's size, empty when it could not be
+    // read.
+    QHash<QString, QSize> m_foto;
+    // Surname -> its first row in the list by surname, per language.
+    QHash<QString, QString> m_naam_plek;
+    // The names in the folders "Foto" and "Text" in small letters, listed
+    // once, so that only files that exist are looked for one by one; and a
+    // fingerprint of all the site is made from.
+    QSet<QString> m_foto_namn, m_text_namn;
+    QByteArray m_ving;
+    // The five lists sorted once for every language: the row texts and
+    // whose they are.
+    std::array<Sort_Lijs, 6> m_lijs;
+    std::array<QHash<QString, uint16_t>, 6> m_lijs_pers;
+};
+
+// A person code as part of a file name: letters and digits as they are, a
+// small letter behind "_" (so that codes differing in case stay apart on
+// file systems that ignore case), anything else as "~" and its hex value.
+QString Code_Best(const QString &code);

@@ -1,0 +1,100 @@
+// telgboek-web FOLDER OUT [--lang nl|en|both] [--living hide|names|show]
+// [--title TEXT]: the family in FOLDER as a static web site in OUT. Only
+// files whose content changed are written. Exit status: 0 written, 1
+// written with messages on standard error, 2 nothing written.
+#include "cli/Cli_Map.h"
+#include "cli/Web_Site.h"
+#include "family/Lees_Fami.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("telgboek-web"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
+
+    QCommandLineParser pars;
+    pars.setApplicationDescription(QStringLiteral(
+        "Maakt van de familie in FOLDER een website van vaste pagina's in OUT, te openen\n"
+        "vanaf een USB-stick of elke webserver. Wie nog kan leven, wordt standaard\n"
+        "verborgen; telefoon en e-mail komen er nooit op."));
+    pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
+    pars.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("de map van de website"));
+    const QCommandLineOption taal(QStringLiteral("lang"), QStringLiteral("nl, en of both (standaard nl)"),
+                                  QStringLiteral("nl|en|both"), QStringLiteral("nl"));
+    const QCommandLineOption levd(QStringLiteral("living"),
+                                  QStringLiteral("levenden: hide (standaard), names of show"),
+                                  QStringLiteral("hide|names|show"), QStringLiteral("hide"));
+    const QCommandLineOption titl(QStringLiteral("title"), QStringLiteral("de titel van de website"),
+                                  QStringLiteral("TEXT"));
+    pars.addOptions({taal, levd, titl});
+    if (!Lees_Opti(pars))
+        return 2;
+    const QStringList args = pars.positionalArguments();
+    if (args.size() != 2) {
+        Fout(QStringLiteral("gebruik: telgboek-web FOLDER OUT [--lang nl|en|both] "
+                            "[--living hide|names|show] [--title TEXT]"));
+        return 2;
+    }
+    Web_Opti opti;
+    const QString st_taal = pars.value(taal), st_levd = pars.value(levd);
+    if (st_taal == QLatin1String("en"))
+        opti.talen = {2};
+    else if (st_taal == QLatin1String("both"))
+        opti.talen = {1, 2};
+    else if (st_taal != QLatin1String("nl")) {
+        Fout(QStringLiteral("telgboek-web: --lang is nl, en of both, niet \"%1\"").arg(st_taal));
+        return 2;
+    }
+    if (st_levd == QLatin1String("names"))
+        opti.toon = Levd_Toon::Naam;
+    else if (st_levd == QLatin1String("show"))
+        opti.toon = Levd_Toon::Alle;
+    else if (st_levd != QLatin1String("hide")) {
+        Fout(QStringLiteral("telgboek-web: --living is hide, names of show, niet \"%1\"").arg(st_levd));
+        return 2;
+    }
+
+    // The output is named from where the program was started; the family's
+    // files are read from inside its folder.
+    const QString uit = QFileInfo(args.at(1)).absoluteFilePath();
+    QString voor;
+    if (!Naar_Map(args.at(0), voor))
+        return 2;
+    if (QDir(uit) == QDir::current()) {
+        Fout(QStringLiteral("telgboek-web: OUT mag niet de map van de familie zelf zijn"));
+        return 2;
+    }
+    opti.titl = pars.isSet(titl) ? pars.value(titl) : QDir::current().dirName();
+    int aant = 0;
+    const Meld_Plek meld = [&](const Meld_Regl &m) {
+        Fout(voor + Plek_Text(m));
+        ++aant;
+    };
+    if (!Lees_Pers(meld) || !Lees_Part(meld))
+        return 2;
+    Vuln_Oudr();
+
+    Web_Schr schr(uit);
+    QString fout;
+    if (!schr.Begn(fout)) {
+        Fout(QStringLiteral("telgboek-web: \"%1\": %2").arg(args.at(1), fout));
+        return 2;
+    }
+    Web_Site site(opti, schr);
+    site.Maak();
+    const bool goed = schr.Slot();
+    for (const QString &f : schr.Fout())
+        Fout(f);
+    const Web_Stat &s = schr.Stat();
+    if (!goed && s.schr == 0 && s.gelk == 0)
+        return 2;
+    std::printf("%d geschreven, %d ongewijzigd, %d verwijderd, %lld bytes\n", s.schr, s.gelk, s.weg,
+                static_cast<long long>(s.byte));
+    return aant > 0 || !goed ? 1 : 0;
+}

@@ -1,0 +1,11 @@
+// The rows of the five person lists, shared by the list window and the
+// family web site.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The row text of person i in list mode by_sort: the sort key (30), the
+// person row line and the age (4), joined by ","; empty when the mode leaves
+// the person out.
+QString Sort_Text(uint16_t wd_pers, uint8_t by_sort);
