@@ -3,6 +3,9 @@
 // double-click or Enter on a row shows that person in the main window.
 #pragma once
 
+#include "common/Sort_Lijs.h"
+#include "lists/Unit_Lijs.h"
+
 #include <QDialog>
 #include <cstdint>
 
@@ -13,6 +16,11 @@ class TStGr;
 // person row line and the age (4), joined by ","; empty when the mode leaves
 // the person out.
 QString Sort_Text(uint16_t wd_pers, uint8_t by_sort);
+
+// The columns of the list; the person list and its print share them.
+std::vector<rd_kolm> Kolm_Sort();
+// The rows of list mode by_sort (1 to 5), in their order.
+Sort_Lijs Lijs_Sort(uint8_t by_sort);
 
 class TForm_Pers_Sort : public QDialog
 {

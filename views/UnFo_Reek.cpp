@@ -11,6 +11,30 @@
 #include <cstdint>
 #include <vector>
 
+rd_tabl Tabl_Reek(uint16_t wd_pers)
+{
+    // Up the father links; the start person is always listed. A person met
+    // twice (faulty data with a cycle) ends the walk.
+    Sort_Lijs lijs;
+    std::vector<bool> gezien(size_t(UINT16_MAX) + 1);
+    uint16_t p = wd_pers;
+    do {
+        gezien[p] = true;
+        lijs.Voeg_Toe(Regl_Pers(p));
+        p = Pers_Rec(p).wd_vadr;
+    } while (p != 0 && !gezien[p]);
+
+    rd_tabl t;
+    t.ar_kolm = QStringList{Text_Paar(24), Text_Paar(25), Text_Paar(28), Text_Paar(29)};
+    t.ar_bree = {100, 100, 100, 100};
+    for (int k = 0; k < lijs.count(); ++k) {
+        const QString &regl = lijs.at(k);
+        t.ar_rij.push_back({Naam_Disp(regl.mid(6, 20)), regl.mid(27, 30), regl.mid(81, 10),
+                            regl.mid(134, 10)});
+    }
+    return t;
+}
+
 TForm_Reek::TForm_Reek(TForm_Hoof *hoof) : QDialog(hoof)
 {
     setObjectName(QStringLiteral("Form_Reek"));
@@ -39,28 +63,13 @@ void TForm_Reek::FormShow()
     setWindowTitle(Text_Paar(9));
     StGr_Reek->setAccessibleName(Text_Paar(9));
 
-    // Up the father links; the start person is always listed. A person met
-    // twice (faulty data with a cycle) ends the walk.
-    Sort_Lijs lijs;
-    std::vector<bool> gezien(size_t(UINT16_MAX) + 1);
-    uint16_t p = wd_pers_reek;
-    do {
-        gezien[p] = true;
-        lijs.Voeg_Toe(Regl_Pers(p));
-        p = Pers_Rec(p).wd_vadr;
-    } while (p != 0 && !gezien[p]);
-
+    const rd_tabl tabl = Tabl_Reek(wd_pers_reek);
     StGr_Reek->setColumnCount(4);
-    StGr_Reek->setRowCount(lijs.count());
-    StGr_Reek->setHorizontalHeaderLabels(
-        {Text_Paar(24), Text_Paar(25), Text_Paar(28), Text_Paar(29)});
+    StGr_Reek->setRowCount(int(tabl.ar_rij.size()));
+    StGr_Reek->setHorizontalHeaderLabels(tabl.ar_kolm);
     for (int c = 0; c < 4; ++c)
         StGr_Reek->setColumnWidth(c, 100);
-    for (int k = 0; k < lijs.count(); ++k) {
-        const QString &regl = lijs.at(k);
-        const QString cel[] = {Naam_Disp(regl.mid(6, 20)), regl.mid(27, 30), regl.mid(81, 10),
-                               regl.mid(134, 10)};
+    for (size_t k = 0; k < tabl.ar_rij.size(); ++k)
         for (int c = 0; c < 4; ++c)
-            StGr_Reek->setItem(k, c, new QTableWidgetItem(cel[c]));
-    }
+            StGr_Reek->setItem(int(k), c, new QTableWidgetItem(tabl.ar_rij[k].at(c)));
 }
