@@ -22,6 +22,10 @@ static const char *const ar_kaar[KAAR_AANT][2] = {
     {"PDF (*.pdf);;SVG (*.svg);;PNG (*.png)", "PDF (*.pdf);;SVG (*.svg);;PNG (*.png)"},
     {"%1 kan niet worden geschreven.", "%1 cannot be written."},
     {"Wandkaart over pagina's", "Wall chart over pages"},
+    {"Op één vel", "On one sheet"},
+    {"Eigen breedte (mm)", "Custom width (mm)"},
+    {"Sluiten", "Close"},
+    {"Opslaan...", "Save..."},
 };
 
 QString Kaar_Text(Kaar_Nr n, uint8_t taal)

@@ -25,6 +25,10 @@ enum Kaar_Nr {
     KAAR_FILT, // the save dialog's file types
     KAAR_FOUT, // "%1 kan niet worden geschreven."
     KAAR_WAND, // "Wandkaart over pagina's" (tiled)
+    KAAR_VEL,  // "Op één vel" (a print shop's large sheet)
+    KAAR_EIGE, // "Eigen breedte (mm)"
+    KAAR_SLUI, // "Sluiten"
+    KAAR_OPSN, // "Opslaan...", the wall chart window's button
     KAAR_AANT
 };
 

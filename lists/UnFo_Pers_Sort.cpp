@@ -6,6 +6,7 @@
 #include "family/Unit_Zoek.h"
 #include "lists/Unit_Lijs.h"
 #include "main/UnFo_Hoof.h"
+#include "widgets/Druk_Menu.h"
 
 // Age in whole years, right-aligned in 4; "   0" when the dates give none
 // or less than a year, blank for someone taken to have died on an unknown
@@ -88,6 +89,7 @@ TForm_Pers_Sort::TForm_Pers_Sort(QWidget *ouder)
     StGr_Pers = new TStGr(this, Kolm_Sort());
     StGr_Pers->setGeometry(24, 8, 823, 601);
     connect(StGr_Pers, &TStGr::kies, this, &TForm_Pers_Sort::StGr_PersDblClick);
+    Druk_Grid(this, StGr_Pers, [this] { return windowTitle(); });
 }
 
 void TForm_Pers_Sort::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 #include "common/Unit_Toeg.h"
 #include "family/Beel_Cach.h"
 #include "family/Best_Pad.h"
+#include "main/Hoof_Druk.h"
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
 #include "family/Unit_Fami.h"
@@ -24,6 +25,7 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form_Hoof"));
     setWindowTitle(QStringLiteral("Telgboek"));
     Bouw();
+    Bouw_Druk(this);
     resize(792, 444);
 
     meld = [](const QString &st) {
@@ -315,5 +317,6 @@ void TForm_Hoof::Wijz_Taal()
     // Spoken names: the flag names the language it switches to.
     Imag_Vlag->setAccessibleName(Text_Paar(16));
     Butn_G212->setAccessibleName(Toeg_Text(TOEG_G212));
+    Taal_Druk(this);
     Disp_Data();
 }

@@ -4,6 +4,9 @@
 #include "common/Unit_Toeg.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
+#include "chart/Blad_Bron.h"
+#include "chart/Kaar_Blad.h"
+#include "widgets/Druk_Menu.h"
 #include "widgets/TButn.h"
 #include "widgets/Unit_Toon.h"
 
@@ -49,6 +52,14 @@ TForm_G212::TForm_G212(TForm_Hoof *hoof)
         connect(Butn_Kin[size_t(k)], &QPushButton::clicked, this, [this, k] { Butn_KinClick(k); });
     }
     Volg_Rijn();
+    m_druk = new Druk_Menu(
+        this,
+        [this](bool bl_foto) {
+            return std::make_unique<Kaar_Bron>(Kaar_G212(m_hoof->wd_pers_link, m_hoof->wd_pers_rech,
+                                                         m_hoof->wd_part_midd),
+                                               windowTitle(), Voet_Text(), bl_foto, false);
+        },
+        true, [this] { return windowTitle(); });
 }
 
 void TForm_G212::Butn_Vadr_LinkClick()

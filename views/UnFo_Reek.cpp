@@ -5,6 +5,7 @@
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "main/UnFo_Hoof.h"
+#include "widgets/Druk_Menu.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -48,6 +49,8 @@ TForm_Reek::TForm_Reek(TForm_Hoof *hoof) : QDialog(hoof)
     StGr_Reek->verticalHeader()->hide();
     StGr_Reek->verticalHeader()->setDefaultSectionSize(18);
     StGr_Reek->setTabKeyNavigation(false); // the arrow keys move between cells
+    const uint16_t p = wd_pers_reek;
+    Druk_Grid(this, StGr_Reek, [this, p] { return windowTitle() + QStringLiteral(": ") + Naam_Pers(p, 1); });
 }
 
 void TForm_Reek::showEvent(QShowEvent *event)
