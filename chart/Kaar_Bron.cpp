@@ -52,10 +52,18 @@ std::vector<rd_snee> Snee_As(std::vector<std::pair<int, int>> iv, int lang, int 
         // past the tile's middle.
         int c = grens - LIJM;
         auto na = std::upper_bound(samn.begin(), samn.end(), std::make_pair(c, INT_MAX));
-        if (na != samn.begin() && std::prev(na)->second > c)
+        if (na != samn.begin() && std::prev(na)->second > c) {
             c = std::prev(na)->first;
-        int m = LIJM;
+            --na;
+        }
+        // In the middle of the free stretch, the overlap within it, so that
+        // the page's edges do not touch a box either.
+        const int g0 = na == samn.begin() ? 0 : std::prev(na)->second;
+        const int g1 = na == samn.end() ? lang : na->first;
+        int m = std::min(LIJM, (g1 - g0) / 2);
+        c = std::min((g0 + g1) / 2, grens - m);
         if (c <= s.c + (grens - s.c) / 2) {
+            m = LIJM;
             // No free cut: the overlap holds every box the cut crosses.
             c = std::max(grens - M, s.c + 1);
             auto van = std::lower_bound(iv.begin(), iv.end(), std::make_pair(c - M, INT_MIN));

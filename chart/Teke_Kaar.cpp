@@ -37,7 +37,7 @@ static void Teke_Vak(QPainter &p, const rd_vak &v, bool bl_foto)
     QRectF r(v.rect);
     p.setPen(QPen(Qt::black, 0.75));
     p.setBrush(QColor(0xf4, 0xf1, 0xe8));
-    p.drawRoundedRect(r, 3, 3);
+    p.drawRect(r);
     if (bl_foto && v.wd_pers != 0) {
         const QString pad = Foto_Pad(v.wd_pers, 0);
         const QImage foto = pad.isEmpty() ? QImage() : Lees_Jpeg(pad);
