@@ -71,7 +71,8 @@ std::vector<rd_tabl> Tabl_Gezn(uint16_t wd_link, uint16_t wd_rech, uint16_t wd_p
         teks.st_kop = Kaar_Text(KAAR_TEKS) + QStringLiteral(": ") + Naam_Pers(p, 1);
         teks.ar_bree = {1};
         for (const QString &r : text.split(QLatin1Char('\n')))
-            teks.ar_rij.push_back({r});
+            if (!r.trimmed().isEmpty())
+                teks.ar_rij.push_back({r});
         blad.push_back(teks);
     }
     return blad;

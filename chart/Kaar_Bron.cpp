@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <map>
 
 namespace {

@@ -59,9 +59,8 @@ void Tabl_Bron::Zet(qreal bree, qreal hoog)
         std::vector<qreal> &h = m_hoog[t];
         for (const QStringList &rij : tabl.ar_rij)
             h.push_back(Hoog_Rij(tabl, rij));
-        const qreal kop = (tabl.st_kop.isEmpty() ? 0 : 1.6 * LETT + 2 * RAND)
-                          + (tabl.ar_kolm.isEmpty() ? 0 : Hoog_Rij(tabl, tabl.ar_kolm));
         const qreal kolm = tabl.ar_kolm.isEmpty() ? 0 : Hoog_Rij(tabl, tabl.ar_kolm);
+        const qreal kop = (tabl.st_kop.isEmpty() ? 0 : 1.6 * LETT + 2 * RAND) + kolm;
         // A table starts where its heading and first row still fit.
         const qreal eers = kop + (h.empty() ? 0 : h[0]);
         if (hoog > 0 && y > 0 && y + eers > hoog) {
@@ -91,8 +90,9 @@ int Tabl_Bron::Deel(const QSizeF &blad)
 
 QSizeF Tabl_Bron::Heel()
 {
-    // A sheet as wide as an A4 page's printable part, as long as it needs.
-    Zet(523, 0);
+    // A sheet as wide as an A4 page's printable part (190 mm), as long as
+    // it needs.
+    Zet(538.6, 0);
     qreal h = 0;
     for (size_t t = 0; t < m_tabl.size(); ++t) {
         h += (m_tabl[t].st_kop.isEmpty() ? 0 : 1.6 * LETT + 2 * RAND) + LETT

@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     const QPageLayout blad = Papr_Blad(st_papr, pars.isSet(o_ligg));
     if (args.size() != 1 || !pars.isSet(o_kaar) || !pars.isSet(o_pers) || !pars.isSet(o_uit)
         || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en")) || !gen_ok
-        || gen < 1 || !bree_ok || bree < 0 || !blad.isValid()
+        || gen < 1 || (st_kaar == QLatin1String("pedigree") && (gen < 2 || gen > 12)) || !bree_ok || bree < 0 || !blad.isValid()
         || !QStringList{QStringLiteral("pdf"), QStringLiteral("svg"), QStringLiteral("png")}.contains(ext)) {
         Fout(QStringLiteral("gebruik: telgboek-chart FOLDER --chart couple|g212|gen5|lineage|list1..list5|"
                             "pedigree|descendants --person CODE [--generations N] "

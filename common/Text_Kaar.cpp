@@ -26,6 +26,7 @@ static const char *const ar_kaar[KAAR_AANT][2] = {
     {"Eigen breedte (mm)", "Custom width (mm)"},
     {"Sluiten", "Close"},
     {"Opslaan...", "Save..."},
+    {"Papier", "Paper"},
 };
 
 QString Kaar_Text(Kaar_Nr n, uint8_t taal)

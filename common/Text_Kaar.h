@@ -29,6 +29,7 @@ enum Kaar_Nr {
     KAAR_EIGE, // "Eigen breedte (mm)"
     KAAR_SLUI, // "Sluiten"
     KAAR_OPSN, // "Opslaan...", the wall chart window's button
+    KAAR_PAPR, // "Papier"
     KAAR_AANT
 };
 

@@ -12,7 +12,7 @@ fail() { echo "package: $*" >&2; exit 1; }
 [ "$(dpkg-deb --field "$deb" Package)" = telgboek ] || fail "wrong package name"
 [ "$(dpkg-deb --field "$deb" Architecture)" = amd64 ] || fail "wrong architecture"
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 libsimpleini1 libexif12 libc6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 libsimpleini1 libexif12 libc6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 files=(./usr/bin/telgboek ./usr/bin/telgboek-check ./usr/bin/telgboek-gedcom ./usr/bin/telgboek-chart

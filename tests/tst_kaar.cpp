@@ -91,6 +91,8 @@ private slots:
     void svg_als_venster_data();
     void svg_als_venster();
     void pdf_lijst();
+    void gezinsblad_data();
+    void gezinsblad();
     void parenteel();
     void kwartierstaat();
     void tegels_data();
@@ -299,11 +301,62 @@ void Tst_Kaar::pdf_lijst()
         rijn << k;
     }
     QCOMPARE(vorig, 300);
+    // The text is in fonts the file holds.
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pad});
+    QVERIFY(fonts.waitForFinished(30000));
+    const QStringList font = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!font.isEmpty());
+    for (const QString &f : font) {
+        // ... emb sub uni object generation
+        const QStringList k = f.simplified().split(QLatin1Char(' '));
+        QCOMPARE(k.at(k.size() - 5), QStringLiteral("yes"));
+    }
     // Full pages, then the rest: no more pages than the rows need.
     for (int b = 0; b + 1 < n; ++b)
         QCOMPARE(rijn.at(b), rijn.at(0));
     QVERIFY(rijn.last() >= 1 && rijn.last() <= rijn.at(0));
     QCOMPARE(n, (300 + rijn.at(0) - 1) / rijn.at(0));
+}
+
+void Tst_Kaar::gezinsblad_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("niet");
+    QTest::newRow("nederlands") << 1 << "Hij was smid." << "He was a smith.";
+    QTest::newRow("english") << 2 << "He was a smith." << "Hij was smid.";
+}
+
+void Tst_Kaar::gezinsblad()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QFETCH(int, taal);
+    QFETCH(QString, tekst);
+    QFETCH(QString, niet);
+    Laad_Fami(*m_dir,
+              {P("B0001", "Berg, van den", "Jan", "M", "02-03-1901"), P("B0002", "Smit", "Anna", "V"),
+               P("B0003", "Berg, van den", "Kees", "M", "04-05-1930"), P("B0004", "Berg, van den", "Lies", "V"),
+               P("B0005", "Berg, van den", "Gerrit", "M")},
+              {Part_Regl("B0005", "", "", "", "", "", {"B0001"}),
+               Part_Regl("B0001", "B0002", "12-06-1928", "Zwolle", "", "", {"B0003", "B0004"})});
+    m_dir->Schr(QStringLiteral("Text/B0001.txt"), {"<nederlands>", "Hij was smid.", "</nederlands>",
+                                                  "<english>", "He was a smith.", "</english>"});
+    by_taal = uint8_t(taal);
+    m_hoof = new TForm_Hoof;
+    m_hoof->Naar_Pers(Idx("B0002"));
+    const QString pad = m_dir->pad() + QStringLiteral("/gezin.pdf");
+    QVERIFY(m_hoof->findChild<Druk_Menu *>()->Opsl_Best(pad));
+    const QString t = Pdf_Text(pad).join(QLatin1Char('\n'));
+    // The man on the left also when the woman was chosen; the marriage,
+    // the father, the children with their dates, the text in the language.
+    QVERIFY(t.indexOf(QLatin1String("Jan van den Berg")) < t.indexOf(QLatin1String("Anna Smit")));
+    for (const char *st : {"12-06-1928 Zwolle", "Gerrit van den Berg", "Kees van den Berg", "04-05-1930",
+                           "Lies van den Berg", "02-03-1901"})
+        QVERIFY2(t.contains(QLatin1String(st)), st);
+    QVERIFY(t.contains(tekst));
+    QVERIFY(!t.contains(niet));
 }
 
 // The box of each person of a chart.

@@ -43,7 +43,7 @@ TForm_Wand::TForm_Wand(QWidget *ouder, uint16_t wd_pers, bool bl_pare)
     CoBx_Papr = new QComboBox(this);
     CoBx_Papr->addItems({QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("A2"),
                          QStringLiteral("A1"), QStringLiteral("A0"), Kaar_Text(KAAR_EIGE)});
-    noem(CoBx_Papr, "CoBx_Papr", QStringLiteral("Papier / Paper"));
+    noem(CoBx_Papr, "CoBx_Papr", Kaar_Text(KAAR_PAPR));
     Spin_Bree = new QSpinBox(this);
     Spin_Bree->setRange(200, 5000);
     Spin_Bree->setValue(1189);
@@ -58,7 +58,7 @@ TForm_Wand::TForm_Wand(QWidget *ouder, uint16_t wd_pers, bool bl_pare)
     form->addRow(QString(), ChBx_Foto);
     form->addRow(QString(), RaBt_Wand);
     form->addRow(QString(), RaBt_Vel);
-    form->addRow(QStringLiteral("Papier / Paper"), CoBx_Papr);
+    form->addRow(Kaar_Text(KAAR_PAPR), CoBx_Papr);
     form->addRow(Kaar_Text(KAAR_EIGE), Spin_Bree);
 
     m_druk = new Druk_Menu(
