@@ -35,9 +35,10 @@ static void Maak(int aant, int afst, QStringList &pers, QStringList &part)
     int n = 0;
     auto nieuw = [&](const char *gesl) {
         ++n;
-        pers << Pers_Regl({Code(n), QStringLiteral("Naam%1").arg(n % 500), QStringLiteral("Roep%1").arg(n),
-                           QStringLiteral("Roep%1").arg(n), QLatin1String(gesl),
-                           QStringLiteral("01-01-%1").arg(1700 + n % 300), "", "", "", "", "", ""});
+        pers << Pers_Regl({Code(n), QStringLiteral("Naam%1").arg(n % 500),
+                           QStringLiteral("Roep%1").arg(n), QStringLiteral("Roep%1").arg(n),
+                           QLatin1String(gesl), QStringLiteral("01-01-%1").arg(1700 + n % 300), "",
+                           "", "", "", "", ""});
         return Code(n);
     };
     std::vector<QString> rij{nieuw("M")};
@@ -54,8 +55,7 @@ static void Maak(int aant, int afst, QStringList &pers, QStringList &part)
         nieuw("V");
 }
 
-template <class F>
-static double Mediaan(F f)
+template <class F> static double Mediaan(F f)
 {
     std::vector<double> t;
     for (int r = 0; r < RONDEN; ++r) {
@@ -79,8 +79,10 @@ int main(int argc, char *argv[])
     // Tables smaller than the family: the largest family they hold, in the
     // same proportion.
     if (wd_aant_pers - 1 < aant || wd_aant_part - 2 < part.size()) {
-        const double s = std::min(double(wd_aant_pers - 1) / aant, double(wd_aant_part - 2) / part.size());
-        std::printf("the tables hold %d persons and %d partnerships: measured at %d persons, %d descendants\n",
+        const double s =
+            std::min(double(wd_aant_pers - 1) / aant, double(wd_aant_part - 2) / part.size());
+        std::printf("the tables hold %d persons and %d partnerships: measured at %d persons, %d "
+                    "descendants\n",
                     wd_aant_pers - 1, wd_aant_part - 2, int(aant * s), int(afst * s));
         aant = int(aant * s);
         afst = int(afst * s);
@@ -91,7 +93,8 @@ int main(int argc, char *argv[])
 
     rd_kaar kaar;
     const double t_zet = Mediaan([&] { kaar = Kaar_Pare(1, 1000); });
-    const QPageLayout blad = Papr_Blad(QStringLiteral("poster"), kaar.maat.width() > kaar.maat.height());
+    const QPageLayout blad =
+        Papr_Blad(QStringLiteral("poster"), kaar.maat.width() > kaar.maat.height());
     const QString pad = dir.pad() + QStringLiteral("/parenteel.pdf");
     const double t_kaal = Mediaan([&] {
         Kaar_Bron bron(kaar, QStringLiteral("Parenteel"), QString(), false, false);
@@ -106,11 +109,12 @@ int main(int argc, char *argv[])
         Kaar_Bron bron(Kaar_Pare(1, 1000), QStringLiteral("Parenteel"), QString(), false, true);
         Schr_Pdf(bron, pad, Papr_Blad(QStringLiteral("A4"), false));
     });
-    std::printf("descendants chart: %zu boxes, %d x %d pt, in a family of %d persons\n", kaar.ar_vak.size(),
-                kaar.maat.width(), kaar.maat.height(), wd_aant_pers - 1);
+    std::printf("descendants chart: %zu boxes, %d x %d pt, in a family of %d persons\n",
+                kaar.ar_vak.size(), kaar.maat.width(), kaar.maat.height(), wd_aant_pers - 1);
     std::printf("layout                      %9.1f ms   goal <= 100 ms\n", t_zet);
     std::printf("layout and PDF, one sheet   %9.1f ms   floor: PDF of the same boxes %9.1f ms, "
-                "ratio %.2f, goal <= 2\n", t_heel, t_kaal, t_heel / t_kaal);
+                "ratio %.2f, goal <= 2\n",
+                t_heel, t_kaal, t_heel / t_kaal);
     std::printf("PDF file size               %9.1f KiB\n", groo / 1024.0);
     std::printf("layout and PDF, tiled on A4 with index %9.1f ms, %.1f KiB\n", t_tegl,
                 QFileInfo(pad).size() / 1024.0);

@@ -30,7 +30,7 @@ public:
 // within its cell), marked rows bold on a tint as on screen.
 struct rd_tabl {
     QString st_kop;
-    QStringList ar_kolm;       // no header row when empty
+    QStringList ar_kolm;        // no header row when empty
     std::vector<qreal> ar_bree; // relative widths, one per column
     std::vector<QStringList> ar_rij;
     std::vector<bool> ar_merk; // per row; missing rows are not marked
@@ -48,7 +48,10 @@ public:
     void Teke_Heel(QPainter &p) override;
 
 private:
-    struct rd_stuk { size_t tabl; int van, tot; };
+    struct rd_stuk {
+        size_t tabl;
+        int van, tot;
+    };
     // The layout for pages bree wide and at most hoog high (0: one page).
     void Zet(qreal bree, qreal hoog);
     qreal Hoog_Rij(const rd_tabl &t, const QStringList &rij) const;
@@ -77,7 +80,9 @@ struct rd_tegl {
 // the tile from c(i) - m(i) to c(i+1) + m(i+1) fits blad. A cut falls
 // between boxes (iv: their extents) where that is possible; where it must
 // cross boxes, the overlap holds each such box whole on both sides.
-struct rd_snee { int c, m; };
+struct rd_snee {
+    int c, m;
+};
 std::vector<rd_snee> Snee_As(std::vector<std::pair<int, int>> iv, int lang, int blad);
 
 // The tiles of a chart on pages of printable size blad (less the label's

@@ -10,7 +10,8 @@
 #include <cmath>
 #include <utility>
 
-namespace {
+namespace
+{
 
 struct rd_knoo {
     uint16_t wd_pers = 0;
@@ -53,10 +54,7 @@ private:
     rd_knoo &K(int i) { return k[size_t(i)]; }
     int Links(int v) { return K(v).kind.empty() ? K(v).thread : K(v).kind.front(); }
     int Rechts(int v) { return K(v).kind.empty() ? K(v).thread : K(v).kind.back(); }
-    int Broer(int v)
-    {
-        return K(v).nr > 1 ? K(K(v).ouder).kind[size_t(K(v).nr - 2)] : -1;
-    }
+    int Broer(int v) { return K(v).nr > 1 ? K(K(v).ouder).kind[size_t(K(v).nr - 2)] : -1; }
     int Oudste(int v) { return K(v).nr > 1 ? K(K(v).ouder).kind.front() : -1; }
 
     void Eers(int v)
@@ -189,7 +187,8 @@ rd_kaar Zet_Kaar(const Boom &b, std::vector<rd_vak> vak, bool bl_omho)
         rijn[size_t(dp)] = top;
         top += hoog[size_t(dp)] + BOOM_RIJ;
     }
-    kaar.maat = QSize(int(std::lround(xmax - xmin)) + BOOM_BREE + 2 * BOOM_TUSS, top - BOOM_RIJ + BOOM_TUSS);
+    kaar.maat = QSize(int(std::lround(xmax - xmin)) + BOOM_BREE + 2 * BOOM_TUSS,
+                      top - BOOM_RIJ + BOOM_TUSS);
     for (size_t i = 0; i < b.k.size(); ++i) {
         const rd_knoo &n = b.k[i];
         QRect &r = vak[i].rect;
@@ -213,7 +212,8 @@ rd_kaar Zet_Kaar(const Boom &b, std::vector<rd_vak> vak, bool bl_omho)
             kaar.ar_lijn.emplace_back(l.x() + BOOM_BREE / 2, ym, rr.x() + BOOM_BREE / 2, ym);
             for (int c : n.kind) {
                 const QRect &cr = vak[size_t(c)].rect;
-                kaar.ar_lijn.emplace_back(cr.x() + BOOM_BREE / 2, ym, cr.x() + BOOM_BREE / 2, cr.y());
+                kaar.ar_lijn.emplace_back(cr.x() + BOOM_BREE / 2, ym, cr.x() + BOOM_BREE / 2,
+                                          cr.y());
             }
         } else {
             const int ym = o.top() - BOOM_RIJ / 2;

@@ -11,7 +11,8 @@
 #include <climits>
 #include <map>
 
-namespace {
+namespace
+{
 
 // The band above a tile for its label, and the least overlap at a cut that
 // falls between boxes, for gluing.
@@ -160,13 +161,14 @@ int Kaar_Bron::Deel(const QSizeF &blad)
     for (const auto &b : blad_pers) {
         const rd_pers &p = Pers_Rec(b.first);
         regl << Naam_Disp(p.st_naam) + QStringLiteral(", ") + p.st_roep + QLatin1Char('\t')
-                    + Jaar_Pers(b.first).trimmed() + QLatin1Char('\t') + b.second.join(QStringLiteral(", "))
-                    + QLatin1Char('\t') + p.st_code;
+                    + Jaar_Pers(b.first).trimmed() + QLatin1Char('\t')
+                    + b.second.join(QStringLiteral(", ")) + QLatin1Char('\t') + p.st_code;
     }
     lijs.Voeg_Toe(regl);
     m_indx_tabl = rd_tabl();
     m_indx_tabl.st_kop = Kaar_Text(KAAR_INDX);
-    m_indx_tabl.ar_kolm = QStringList{Kaar_Text(KAAR_NAAM), Kaar_Text(KAAR_JARE), Kaar_Text(KAAR_BLAD)};
+    m_indx_tabl.ar_kolm =
+        QStringList{Kaar_Text(KAAR_NAAM), Kaar_Text(KAAR_JARE), Kaar_Text(KAAR_BLAD)};
     m_indx_tabl.ar_bree = {5, 2, 2};
     for (int i = 0; i < lijs.count(); ++i)
         m_indx_tabl.ar_rij.push_back(lijs.at(i).split(QLatin1Char('\t')).mid(0, 3));
@@ -234,7 +236,8 @@ void Kaar_Bron::Teke_Heel(QPainter &p)
 {
     p.save();
     p.setFont(Kaar_Lett(p, 11, true));
-    p.drawText(QRectF(LIJM, LIJM / 2, m_kaar.maat.width(), BAND), Qt::AlignLeft | Qt::AlignTop, m_titl);
+    p.drawText(QRectF(LIJM, LIJM / 2, m_kaar.maat.width(), BAND), Qt::AlignLeft | Qt::AlignTop,
+               m_titl);
     p.translate(LIJM, LIJM + BAND);
     Teke_Kaar(p, m_kaar, m_foto);
     p.restore();

@@ -14,11 +14,11 @@
 
 struct rd_vak {
     QRect rect;
-    uint16_t wd_pers = 0;  // 0: unknown, or a box of several persons
-    QStringList ar_regl;   // the text, one entry a line
-    QByteArray st_naam;    // the window's button that stands here
-    uint16_t wd_part = 0;  // the partner shown in the same box, if any
-    QString st_jaar;       // the life years, for paper; the windows leave them out
+    uint16_t wd_pers = 0; // 0: unknown, or a box of several persons
+    QStringList ar_regl;  // the text, one entry a line
+    QByteArray st_naam;   // the window's button that stands here
+    uint16_t wd_part = 0; // the partner shown in the same box, if any
+    QString st_jaar;      // the life years, for paper; the windows leave them out
 };
 
 struct rd_kaar {

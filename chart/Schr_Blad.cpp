@@ -80,8 +80,8 @@ bool Schr_Png(Blad_Bron &bron, const QString &pad, int dpi, int bree)
     return beel.save(pad, "PNG");
 }
 
-bool Schr_Best(Blad_Bron &bron, const QString &pad, const QPageLayout &blad,
-               const QString &st_titl, int png_bree)
+bool Schr_Best(Blad_Bron &bron, const QString &pad, const QPageLayout &blad, const QString &st_titl,
+               int png_bree)
 {
     const QString ext = QFileInfo(pad).suffix().toLower();
     if (ext == QLatin1String("pdf"))

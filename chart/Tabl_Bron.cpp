@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
+namespace
+{
 
 constexpr qreal KOP = 20, VOET = 16, LETT = 8, RAND = 2.5;
 
@@ -42,8 +43,9 @@ qreal Tabl_Bron::Hoog_Rij(const rd_tabl &t, const QStringList &rij) const
     for (qsizetype k = 0; k < rij.size() && size_t(k) < t.ar_bree.size(); ++k) {
         const qreal b = m_bree * t.ar_bree[size_t(k)] / som - 2 * RAND;
         if (fm.horizontalAdvance(rij.at(k)) > b)
-            h = qMax(h, fm.boundingRect(QRectF(0, 0, b, 1e6), Qt::TextWordWrap | Qt::TextWrapAnywhere,
-                                        rij.at(k)).height());
+            h = qMax(h, fm.boundingRect(QRectF(0, 0, b, 1e6),
+                                        Qt::TextWordWrap | Qt::TextWrapAnywhere, rij.at(k))
+                            .height());
     }
     return h + 2 * RAND;
 }
@@ -103,15 +105,16 @@ QSizeF Tabl_Bron::Heel()
     return QSizeF(m_bree, KOP + h + VOET);
 }
 
-qreal Tabl_Bron::Teke_Rij(QPainter &p, const rd_tabl &t, const QStringList &rij, qreal y,
-                          bool kop, bool merk) const
+qreal Tabl_Bron::Teke_Rij(QPainter &p, const rd_tabl &t, const QStringList &rij, qreal y, bool kop,
+                          bool merk) const
 {
     qreal som = 0;
     for (qreal b : t.ar_bree)
         som += b;
     const qreal h = Hoog_Rij(t, rij);
     if (kop || merk) {
-        p.fillRect(QRectF(0, y, m_bree, h), kop ? QColor(0xdd, 0xdd, 0xdd) : QColor(0xff, 0xf2, 0xb3));
+        p.fillRect(QRectF(0, y, m_bree, h),
+                   kop ? QColor(0xdd, 0xdd, 0xdd) : QColor(0xff, 0xf2, 0xb3));
     }
     p.setFont(Kaar_Lett(p, LETT, kop || merk));
     p.setPen(Qt::black);

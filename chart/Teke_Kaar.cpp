@@ -68,7 +68,8 @@ void Teke_Kaar(QPainter &p, const rd_kaar &kaar, bool bl_foto, const QRect &deel
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 0.75));
     for (const QLine &l : kaar.ar_lijn)
-        if (deel.isEmpty() || deel.intersects(QRect(l.p1(), l.p2()).normalized().adjusted(0, 0, 1, 1)))
+        if (deel.isEmpty()
+            || deel.intersects(QRect(l.p1(), l.p2()).normalized().adjusted(0, 0, 1, 1)))
             p.drawLine(l);
     for (const rd_vak &v : kaar.ar_vak)
         if (deel.isEmpty() || deel.intersects(v.rect))

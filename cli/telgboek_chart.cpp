@@ -20,12 +20,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-static const char *const soort[] = {"couple", "g212",  "gen5",  "lineage", "list1",   "list2",
+static const char *const soort[] = {"couple", "g212",  "gen5",  "lineage",  "list1",      "list2",
                                     "list3",  "list4", "list5", "pedigree", "descendants"};
 
 // What goes on paper for chart st of person p; null for an unknown kind.
-static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, bool foto,
-                                       bool wand)
+static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, bool foto, bool wand)
 {
     uint16_t link = p, rech = 0, part = 0;
     if (!TForm_Hoof::Zoek_Paar(p, link, rech, part))
@@ -43,16 +42,19 @@ static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, b
     if (st.startsWith(QLatin1String("list")) && st.size() == 5 && st.at(4) >= QLatin1Char('1')
         && st.at(4) <= QLatin1Char('5')) {
         const uint8_t by_sort = uint8_t(st.at(4).unicode() - '0');
-        return std::make_unique<Tabl_Bron>(Text_Paar(18 + by_sort), voet,
-                                           std::vector<rd_tabl>{Tabl_Lijs(Lijs_Sort(by_sort), Kolm_Sort())});
+        return std::make_unique<Tabl_Bron>(
+            Text_Paar(18 + by_sort), voet,
+            std::vector<rd_tabl>{Tabl_Lijs(Lijs_Sort(by_sort), Kolm_Sort())});
     }
     const QString titl = Naam_Pers(p, 1);
     if (st == QLatin1String("pedigree"))
-        return std::make_unique<Kaar_Bron>(Kaar_Kwar(p, gen), Kaar_Text(KAAR_KWAR) + QStringLiteral(": ") + titl,
-                                           voet, foto, wand);
+        return std::make_unique<Kaar_Bron>(Kaar_Kwar(p, gen),
+                                           Kaar_Text(KAAR_KWAR) + QStringLiteral(": ") + titl, voet,
+                                           foto, wand);
     if (st == QLatin1String("descendants"))
-        return std::make_unique<Kaar_Bron>(Kaar_Pare(p, gen), Kaar_Text(KAAR_PARE) + QStringLiteral(": ") + titl,
-                                           voet, foto, wand);
+        return std::make_unique<Kaar_Bron>(Kaar_Pare(p, gen),
+                                           Kaar_Text(KAAR_PARE) + QStringLiteral(": ") + titl, voet,
+                                           foto, wand);
     return nullptr;
 }
 
@@ -72,27 +74,32 @@ int main(int argc, char *argv[])
         "Zet een overzicht van de familie in FOLDER op papier (PDF) of op een vel (SVG, PNG),\n"
         "gekozen door de extensie van --out. Afsluitstatus: 0 geschreven, 1 geschreven met\n"
         "meldingen over de familiebestanden, 2 niets geschreven."));
-    const QCommandLineOption o_kaar(QStringLiteral("chart"),
+    const QCommandLineOption o_kaar(
+        QStringLiteral("chart"),
         QStringLiteral("couple, g212, gen5, lineage, list1 ... list5, pedigree of descendants"),
         QStringLiteral("soort"));
     const QCommandLineOption o_pers(QStringLiteral("person"), QStringLiteral("code van de persoon"),
                                     QStringLiteral("CODE"));
-    const QCommandLineOption o_gen(QStringLiteral("generations"),
+    const QCommandLineOption o_gen(
+        QStringLiteral("generations"),
         QStringLiteral("generaties van pedigree (2-12) of descendants (standaard 4)"),
         QStringLiteral("N"), QStringLiteral("4"));
-    const QCommandLineOption o_papr(QStringLiteral("paper"),
+    const QCommandLineOption o_papr(
+        QStringLiteral("paper"),
         QStringLiteral("A4 (standaard), A3, A2, A1, A0, letter of poster (alles op een vel A0)"),
         QStringLiteral("papier"), QStringLiteral("A4"));
     const QCommandLineOption o_ligg(QStringLiteral("landscape"), QStringLiteral("liggend"));
     const QCommandLineOption o_foto(QStringLiteral("photos"), QStringLiteral("met foto's"));
     const QCommandLineOption o_taal(QStringLiteral("lang"), QStringLiteral("nl (standaard) of en"),
                                     QStringLiteral("taal"), QStringLiteral("nl"));
-    const QCommandLineOption o_bree(QStringLiteral("width"),
+    const QCommandLineOption o_bree(
+        QStringLiteral("width"),
         QStringLiteral("breedte van een PNG in pixels (standaard 300 dpi)"), QStringLiteral("px"),
         QStringLiteral("0"));
     const QCommandLineOption o_uit(QStringLiteral("out"), QStringLiteral("FILE.pdf, .svg of .png"),
                                    QStringLiteral("FILE"));
-    for (const auto *o : {&o_kaar, &o_pers, &o_gen, &o_papr, &o_ligg, &o_foto, &o_taal, &o_bree, &o_uit})
+    for (const auto *o :
+         {&o_kaar, &o_pers, &o_gen, &o_papr, &o_ligg, &o_foto, &o_taal, &o_bree, &o_uit})
         pars.addOption(*o);
     pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
     if (!Lees_Opti(pars))
@@ -107,13 +114,16 @@ int main(int argc, char *argv[])
     const QString ext = QFileInfo(uit).suffix().toLower();
     const QPageLayout blad = Papr_Blad(st_papr, pars.isSet(o_ligg));
     if (args.size() != 1 || !pars.isSet(o_kaar) || !pars.isSet(o_pers) || !pars.isSet(o_uit)
-        || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en")) || !gen_ok
-        || gen < 1 || (st_kaar == QLatin1String("pedigree") && (gen < 2 || gen > 12)) || !bree_ok || bree < 0 || !blad.isValid()
-        || !QStringList{QStringLiteral("pdf"), QStringLiteral("svg"), QStringLiteral("png")}.contains(ext)) {
-        Fout(QStringLiteral("gebruik: telgboek-chart FOLDER --chart couple|g212|gen5|lineage|list1..list5|"
-                            "pedigree|descendants --person CODE [--generations N] "
-                            "[--paper A4|A3|letter|poster] [--landscape] [--photos] [--lang en] "
-                            "--out FILE.pdf|svg|png"));
+        || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en")) || !gen_ok || gen < 1
+        || (st_kaar == QLatin1String("pedigree") && (gen < 2 || gen > 12)) || !bree_ok || bree < 0
+        || !blad.isValid()
+        || !QStringList{QStringLiteral("pdf"), QStringLiteral("svg"), QStringLiteral("png")}
+                .contains(ext)) {
+        Fout(QStringLiteral(
+            "gebruik: telgboek-chart FOLDER --chart couple|g212|gen5|lineage|list1..list5|"
+            "pedigree|descendants --person CODE [--generations N] "
+            "[--paper A4|A3|letter|poster] [--landscape] [--photos] [--lang en] "
+            "--out FILE.pdf|svg|png"));
         return 2;
     }
     QString voor;
@@ -136,7 +146,8 @@ int main(int argc, char *argv[])
         if (ar_pers[i].st_code == pars.value(o_pers))
             p = uint16_t(i);
     if (p == 0) {
-        Fout(QStringLiteral("telgboek-chart: geen persoon met code \"%1\"").arg(pars.value(o_pers)));
+        Fout(
+            QStringLiteral("telgboek-chart: geen persoon met code \"%1\"").arg(pars.value(o_pers)));
         return 2;
     }
     // On a poster the whole chart goes on one sheet; on smaller paper a

@@ -40,6 +40,7 @@ void Taal_Druk(TForm_Hoof *hoof)
     if (auto *druk = hoof->findChild<Druk_Menu *>())
         druk->Taal();
     for (const bool pare : {false, true})
-        if (auto *act = hoof->findChild<QAction *>(pare ? QStringLiteral("Act_Pare") : QStringLiteral("Act_Kwar")))
+        if (auto *act = hoof->findChild<QAction *>(pare ? QStringLiteral("Act_Pare")
+                                                        : QStringLiteral("Act_Kwar")))
             act->setText(Kaar_Text(pare ? KAAR_PARE : KAAR_KWAR) + QStringLiteral("..."));
 }

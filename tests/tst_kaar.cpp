@@ -103,8 +103,7 @@ private slots:
     void programma();
 
 private:
-    template <class TForm>
-    TForm *Open(uint16_t p);
+    template <class TForm> TForm *Open(uint16_t p);
 
     Fixt_Dir *m_dir = nullptr;
     TForm_Hoof *m_hoof = nullptr;
@@ -128,8 +127,7 @@ void Tst_Kaar::cleanup()
     Wis_Stat();
 }
 
-template <class TForm>
-TForm *Tst_Kaar::Open(uint16_t p)
+template <class TForm> TForm *Tst_Kaar::Open(uint16_t p)
 {
     m_hoof = new TForm_Hoof;
     m_hoof->Naar_Pers(p);
@@ -171,9 +169,13 @@ static void Lees_Svg(const QString &pad, std::vector<QRectF> &vak, std::vector<Q
                                  a.value(QLatin1String("width")).toDouble(),
                                  a.value(QLatin1String("height")).toDouble());
             } else if (xml.name() == QLatin1String("polyline")) {
-                const QStringList pt = a.value(QLatin1String("points")).toString().simplified().split(QLatin1Char(' '));
+                const QStringList pt = a.value(QLatin1String("points"))
+                                           .toString()
+                                           .simplified()
+                                           .split(QLatin1Char(' '));
                 QCOMPARE(pt.size(), 2);
-                const QStringList p1 = pt.at(0).split(QLatin1Char(',')), p2 = pt.at(1).split(QLatin1Char(','));
+                const QStringList p1 = pt.at(0).split(QLatin1Char(',')),
+                                  p2 = pt.at(1).split(QLatin1Char(','));
                 lijn.emplace_back(p1.at(0).toDouble() + d.x(), p1.at(1).toDouble() + d.y(),
                                   p2.at(0).toDouble() + d.x(), p2.at(1).toDouble() + d.y());
             }
@@ -239,7 +241,8 @@ void Tst_Kaar::svg_als_venster()
     for (QLineF &l : lijn)
         l.translate(-d);
     const auto klein_l = [](const QLineF &a, const QLineF &b) {
-        return std::make_tuple(a.x1(), a.y1(), a.x2(), a.y2()) < std::make_tuple(b.x1(), b.y1(), b.x2(), b.y2());
+        return std::make_tuple(a.x1(), a.y1(), a.x2(), a.y2())
+               < std::make_tuple(b.x1(), b.y1(), b.x2(), b.y2());
     };
     std::sort(lijn.begin(), lijn.end(), klein_l);
     std::sort(scherm.begin(), scherm.end(), klein_l);
@@ -286,9 +289,11 @@ void Tst_Kaar::pdf_lijst()
         const QString &t = blad.at(b);
         QVERIFY2(t.contains(QLatin1String("Achternaam")) && t.contains(QLatin1String("Doopnamen")),
                  qPrintable(QStringLiteral("no header on page %1").arg(b + 1)));
-        QVERIFY(t.contains(QRegularExpression(QStringLiteral("\\b%1\\s*/\\s*%2\\b").arg(b + 1).arg(n))));
+        QVERIFY(t.contains(
+            QRegularExpression(QStringLiteral("\\b%1\\s*/\\s*%2\\b").arg(b + 1).arg(n))));
         QVERIFY(t.contains(QDir(m_dir->pad()).dirName()));
-        QVERIFY(t.contains(QLatin1String("15-12-2026")) || t.contains(QDate::currentDate().toString("dd-MM-yyyy")));
+        QVERIFY(t.contains(QLatin1String("15-12-2026"))
+                || t.contains(QDate::currentDate().toString("dd-MM-yyyy")));
         // The rows in their order, each whole on one page.
         static const QRegularExpression naam(QStringLiteral("Achter(\\d{3})"));
         int k = 0;
@@ -305,7 +310,9 @@ void Tst_Kaar::pdf_lijst()
     QProcess fonts;
     fonts.start(QStringLiteral("pdffonts"), {pad});
     QVERIFY(fonts.waitForFinished(30000));
-    const QStringList font = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    const QStringList font = QString::fromUtf8(fonts.readAllStandardOutput())
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                 .mid(2);
     QVERIFY(!font.isEmpty());
     for (const QString &f : font) {
         // ... emb sub uni object generation
@@ -324,8 +331,10 @@ void Tst_Kaar::gezinsblad_data()
     QTest::addColumn<int>("taal");
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("niet");
-    QTest::newRow("nederlands") << 1 << "Hij was smid." << "He was a smith.";
-    QTest::newRow("english") << 2 << "He was a smith." << "Hij was smid.";
+    QTest::newRow("nederlands") << 1 << "Hij was smid."
+                                << "He was a smith.";
+    QTest::newRow("english") << 2 << "He was a smith."
+                             << "Hij was smid.";
 }
 
 void Tst_Kaar::gezinsblad()
@@ -335,14 +344,15 @@ void Tst_Kaar::gezinsblad()
     QFETCH(int, taal);
     QFETCH(QString, tekst);
     QFETCH(QString, niet);
-    Laad_Fami(*m_dir,
-              {P("B0001", "Berg, van den", "Jan", "M", "02-03-1901"), P("B0002", "Smit", "Anna", "V"),
-               P("B0003", "Berg, van den", "Kees", "M", "04-05-1930"), P("B0004", "Berg, van den", "Lies", "V"),
-               P("B0005", "Berg, van den", "Gerrit", "M")},
-              {Part_Regl("B0005", "", "", "", "", "", {"B0001"}),
-               Part_Regl("B0001", "B0002", "12-06-1928", "Zwolle", "", "", {"B0003", "B0004"})});
+    Laad_Fami(
+        *m_dir,
+        {P("B0001", "Berg, van den", "Jan", "M", "02-03-1901"), P("B0002", "Smit", "Anna", "V"),
+         P("B0003", "Berg, van den", "Kees", "M", "04-05-1930"),
+         P("B0004", "Berg, van den", "Lies", "V"), P("B0005", "Berg, van den", "Gerrit", "M")},
+        {Part_Regl("B0005", "", "", "", "", "", {"B0001"}),
+         Part_Regl("B0001", "B0002", "12-06-1928", "Zwolle", "", "", {"B0003", "B0004"})});
     m_dir->Schr(QStringLiteral("Text/B0001.txt"), {"<nederlands>", "Hij was smid.", "</nederlands>",
-                                                  "<english>", "He was a smith.", "</english>"});
+                                                   "<english>", "He was a smith.", "</english>"});
     by_taal = uint8_t(taal);
     m_hoof = new TForm_Hoof;
     m_hoof->Naar_Pers(Idx("B0002"));
@@ -352,8 +362,8 @@ void Tst_Kaar::gezinsblad()
     // The man on the left also when the woman was chosen; the marriage,
     // the father, the children with their dates, the text in the language.
     QVERIFY(t.indexOf(QLatin1String("Jan van den Berg")) < t.indexOf(QLatin1String("Anna Smit")));
-    for (const char *st : {"12-06-1928 Zwolle", "Gerrit van den Berg", "Kees van den Berg", "04-05-1930",
-                           "Lies van den Berg", "02-03-1901"})
+    for (const char *st : {"12-06-1928 Zwolle", "Gerrit van den Berg", "Kees van den Berg",
+                           "04-05-1930", "Lies van den Berg", "02-03-1901"})
         QVERIFY2(t.contains(QLatin1String(st)), st);
     QVERIFY(t.contains(tekst));
     QVERIFY(!t.contains(niet));
@@ -453,8 +463,8 @@ void Tst_Kaar::kwartierstaat()
 // A row of boxes twice as wide as a page, and where the cuts fall.
 void Tst_Kaar::tegels_data()
 {
-    QTest::addColumn<int>("tuss");  // space between boxes; < 0: they overlap
-    QTest::addColumn<int>("kolm");  // tiles expected
+    QTest::addColumn<int>("tuss"); // space between boxes; < 0: they overlap
+    QTest::addColumn<int>("kolm"); // tiles expected
     QTest::newRow("ruimte tussen de vakken") << 20 << 2;
     QTest::newRow("vakken tegen elkaar") << 0 << 2;
     // No cut between boxes: the overlap takes a box's width, and a third
@@ -520,8 +530,8 @@ void Tst_Kaar::tegels_index()
     QCOMPARE(indx->ar_rij.size(), k.ar_vak.size());
     std::map<QString, QRect> naam;
     for (const rd_vak &v : k.ar_vak)
-        naam[Naam_Disp(Pers_Rec(v.wd_pers).st_naam) + QStringLiteral(", ") + Pers_Rec(v.wd_pers).st_roep]
-            = v.rect;
+        naam[Naam_Disp(Pers_Rec(v.wd_pers).st_naam) + QStringLiteral(", ")
+             + Pers_Rec(v.wd_pers).st_roep] = v.rect;
     int vorig_tel = 0;
     for (const QStringList &rij : indx->ar_rij) {
         // Persons may share a name here: the pages then hold one of them.
@@ -534,7 +544,8 @@ void Tst_Kaar::tegels_index()
     }
     // Every box, through its person, is whole on a page the index names.
     for (const rd_vak &v : k.ar_vak) {
-        const QString nm = Naam_Disp(Pers_Rec(v.wd_pers).st_naam) + QStringLiteral(", ") + Pers_Rec(v.wd_pers).st_roep;
+        const QString nm = Naam_Disp(Pers_Rec(v.wd_pers).st_naam) + QStringLiteral(", ")
+                           + Pers_Rec(v.wd_pers).st_roep;
         bool gevonden = false;
         for (const QStringList &rij : indx->ar_rij)
             if (rij.at(0) == nm)
@@ -565,7 +576,8 @@ void Tst_Kaar::foto_resolutie()
     // page num type width height ...
     QStringList maat;
     for (const QString &r : regl.mid(2))
-        if (!r.trimmed().isEmpty() && r.simplified().split(QLatin1Char(' ')).at(2) == QLatin1String("image"))
+        if (!r.trimmed().isEmpty()
+            && r.simplified().split(QLatin1Char(' ')).at(2) == QLatin1String("image"))
             maat << r.simplified().split(QLatin1Char(' ')).mid(3, 2).join(QLatin1Char('x'));
     QCOMPARE(maat, QStringList{QStringLiteral("640x480")});
 }
@@ -576,14 +588,27 @@ void Tst_Kaar::programma_data()
     QTest::addColumn<QString>("uit");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("begin"); // the file's first bytes
-    QTest::newRow("5 generaties als SVG") << QStringList{"--chart", "gen5", "--person", "P0001"} << "a.svg" << 0 << QByteArray("<?xml");
-    QTest::newRow("parenteel als PDF") << QStringList{"--chart", "descendants", "--person", "P0001", "--generations", "5", "--paper", "A3", "--landscape"} << "a.pdf" << 0 << QByteArray("%PDF");
-    QTest::newRow("gezin als PNG") << QStringList{"--chart", "couple", "--person", "P0001", "--lang", "en"} << "a.PNG" << 0 << QByteArray("\x89PNG");
-    QTest::newRow("lijst 3 op een poster") << QStringList{"--chart", "list3", "--person", "P0001", "--paper", "poster"} << "a.pdf" << 0 << QByteArray("%PDF");
-    QTest::newRow("onbekende soort") << QStringList{"--chart", "list6", "--person", "P0001"} << "a.pdf" << 2 << QByteArray("");
-    QTest::newRow("onbekende persoon") << QStringList{"--chart", "gen5", "--person", "Q9999"} << "a.pdf" << 2 << QByteArray("");
-    QTest::newRow("onbekende extensie") << QStringList{"--chart", "gen5", "--person", "P0001"} << "a.jpg" << 2 << QByteArray("");
-    QTest::newRow("onbekend papier") << QStringList{"--chart", "gen5", "--person", "P0001", "--paper", "B5"} << "a.pdf" << 2 << QByteArray("");
+    QTest::newRow("5 generaties als SVG") << QStringList{"--chart", "gen5", "--person", "P0001"}
+                                          << "a.svg" << 0 << QByteArray("<?xml");
+    QTest::newRow("parenteel als PDF")
+        << QStringList{"--chart", "descendants", "--person", "P0001",      "--generations",
+                       "5",       "--paper",     "A3",       "--landscape"}
+        << "a.pdf" << 0 << QByteArray("%PDF");
+    QTest::newRow("gezin als PNG")
+        << QStringList{"--chart", "couple", "--person", "P0001", "--lang", "en"} << "a.PNG" << 0
+        << QByteArray("\x89PNG");
+    QTest::newRow("lijst 3 op een poster")
+        << QStringList{"--chart", "list3", "--person", "P0001", "--paper", "poster"} << "a.pdf" << 0
+        << QByteArray("%PDF");
+    QTest::newRow("onbekende soort")
+        << QStringList{"--chart", "list6", "--person", "P0001"} << "a.pdf" << 2 << QByteArray("");
+    QTest::newRow("onbekende persoon")
+        << QStringList{"--chart", "gen5", "--person", "Q9999"} << "a.pdf" << 2 << QByteArray("");
+    QTest::newRow("onbekende extensie")
+        << QStringList{"--chart", "gen5", "--person", "P0001"} << "a.jpg" << 2 << QByteArray("");
+    QTest::newRow("onbekend papier")
+        << QStringList{"--chart", "gen5", "--person", "P0001", "--paper", "B5"} << "a.pdf" << 2
+        << QByteArray("");
 }
 
 void Tst_Kaar::programma()
@@ -596,7 +621,8 @@ void Tst_Kaar::programma()
     Laad_Fami(*m_dir, f.pers, f.part);
     QProcess p;
     p.setWorkingDirectory(m_dir->pad());
-    p.start(QStringLiteral(TELGBOEK_CHART), QStringList{QStringLiteral(".")} << args << QStringLiteral("--out") << uit);
+    p.start(QStringLiteral(TELGBOEK_CHART),
+            QStringList{QStringLiteral(".")} << args << QStringLiteral("--out") << uit);
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), status);
     QFile f_uit(m_dir->pad() + QLatin1Char('/') + uit);

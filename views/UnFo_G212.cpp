@@ -1,11 +1,11 @@
 #include "views/UnFo_G212.h"
 
+#include "chart/Blad_Bron.h"
+#include "chart/Kaar_Blad.h"
 #include "chart/Kaar_Geom.h"
 #include "common/Unit_Toeg.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
-#include "chart/Blad_Bron.h"
-#include "chart/Kaar_Blad.h"
 #include "widgets/Druk_Menu.h"
 #include "widgets/TButn.h"
 #include "widgets/Unit_Toon.h"

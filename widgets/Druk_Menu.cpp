@@ -72,9 +72,10 @@ void Druk_Menu::Druk()
 
 void Druk_Menu::Opsl()
 {
-    const QString naam = QDir::home().filePath(m_naam().remove(QLatin1Char('/')) + QStringLiteral(".pdf"));
-    const QString pad = QFileDialog::getSaveFileName(m_vens, Kaar_Text(KAAR_OPSL).remove(QStringLiteral("...")),
-                                                     naam, Kaar_Text(KAAR_FILT));
+    const QString naam =
+        QDir::home().filePath(m_naam().remove(QLatin1Char('/')) + QStringLiteral(".pdf"));
+    const QString pad = QFileDialog::getSaveFileName(
+        m_vens, Kaar_Text(KAAR_OPSL).remove(QStringLiteral("...")), naam, Kaar_Text(KAAR_FILT));
     if (!pad.isEmpty())
         Opsl_Best(pad);
 }
@@ -93,7 +94,8 @@ Druk_Menu *Druk_Grid(QWidget *vens, const QTableWidget *grid, std::function<QStr
     return new Druk_Menu(
         vens,
         [grid, titl](bool) {
-            return std::make_unique<Tabl_Bron>(titl(), Voet_Text(), std::vector<rd_tabl>{Tabl_Grid(grid)});
+            return std::make_unique<Tabl_Bron>(titl(), Voet_Text(),
+                                               std::vector<rd_tabl>{Tabl_Grid(grid)});
         },
         false, titl);
 }
@@ -113,7 +115,8 @@ rd_tabl Tabl_Grid(const QTableWidget *grid)
         for (int k = 0; k < grid->columnCount(); ++k) {
             const QTableWidgetItem *cel = grid->item(r, k);
             rij << (cel ? cel->text() : QString());
-            merk = merk || (cel && (cel->font().bold() || cel->background().style() != Qt::NoBrush));
+            merk =
+                merk || (cel && (cel->font().bold() || cel->background().style() != Qt::NoBrush));
         }
         t.ar_rij.push_back(rij);
         t.ar_merk.push_back(merk);
