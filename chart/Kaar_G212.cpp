@@ -5,7 +5,8 @@
 
 #include <QtGlobal>
 
-namespace {
+namespace
+{
 
 // The generation views are 1200 pixels wide, frame included; the children
 // are centred on that width.

@@ -7,9 +7,8 @@
 // spelled with a capital V.
 static QByteArray Naam_Voor(int n)
 {
-    static const char *const naam[] = {"",          "Butn_Pers",    "Butn_Vadr",   "Butn_Moed",
-                                       "Butn_Opaa_01", "Butn_Omaa_01", "Butn_Opaa_02",
-                                       "Butn_Omaa_02"};
+    static const char *const naam[] = {"", "Butn_Pers", "Butn_Vadr", "Butn_Moed", "Butn_Opaa_01",
+                                       "Butn_Omaa_01", "Butn_Opaa_02", "Butn_Omaa_02"};
     if (n < 8)
         return naam[n];
     if (n == 23)

@@ -14,11 +14,11 @@
 
 struct rd_vak {
     QRect rect;
-    uint16_t wd_pers = 0;  // 0: unknown, or a box of several persons
-    QStringList ar_regl;   // the text, one entry a line
-    QByteArray st_naam;    // the window's button that stands here
-    uint16_t wd_part = 0;  // the partner shown in the same box, if any
-    QString st_jaar;       // the life years, for paper; the windows leave them out
+    uint16_t wd_pers = 0; // 0: unknown, or a box of several persons
+    QStringList ar_regl;  // the text, one entry a line
+    QByteArray st_naam;   // the window's button that stands here
+    uint16_t wd_part = 0; // the partner shown in the same box, if any
+    QString st_jaar;      // the life years, for paper; the windows leave them out
 };
 
 struct rd_kaar {
@@ -44,3 +44,18 @@ rd_kaar Kaar_G212(uint16_t wd_link, uint16_t wd_rech, uint16_t wd_part);
 // A person with the ancestors up to the great-great-grandparents; the box of
 // ancestor n (the father of n is 2n, the mother 2n + 1) is ar_vak[n - 1].
 rd_kaar Kaar_Gen5(uint16_t wd_pers);
+
+// The wall charts' boxes: this wide, this far apart side by side, and the
+// rows this far apart.
+constexpr int BOOM_BREE = 130, BOOM_TUSS = 10, BOOM_RIJ = 30;
+
+// "Kwartierstaat": the known ancestors of a person to by_gen generations
+// (the person counts as the first; 2 to 12), as a tree with the person at
+// the bottom and each couple of parents above their child.
+rd_kaar Kaar_Kwar(uint16_t wd_pers, int by_gen);
+
+// "Parenteel": the descendants of a person to by_gen generations, each box
+// with the person's partners, as a tree with each person centred over the
+// span of their children. A person met a second time (through a marriage
+// within the family) is drawn once, where first met.
+rd_kaar Kaar_Pare(uint16_t wd_pers, int by_gen);

@@ -1021,6 +1021,17 @@ foto's en de teksten opnieuw in, bijvoorbeeld nadat u Pers.txt hebt bijgewerkt; 
 dan dezelfde personen terug. Is de persoon die u bekeek verdwenen, dan toont Telgboek
 persoon 1.
 
+Afdrukken en opslaan kan vanuit elk venster: het paar in het hoofdvenster (als
+gezinsblad), 2-1-2 Generaties, 5 Generaties, Stamreeks, Levensloop, de vijf lijsten en de
+zoekresultaten. Ctrl+P opent het afdrukvoorbeeld, waarin u papierformaat, stand en printer
+kiest. Ctrl+S slaat op als PDF, SVG of PNG, naar de extensie van de bestandsnaam. Beide
+staan ook in het menu onder de rechter muisknop, bij de schema's met de keuze "met
+foto's". In dat menu van het hoofdvenster en van 5 Generaties staan ook de wandkaarten
+Kwartierstaat (de voorouders, 2 tot 12 generaties) en Parenteel (de nakomelingen met hun
+partners). Een wandkaart wordt over pagina's verdeeld, met snijtekens, een letter en
+nummer op elke pagina ("B3") en een index van alle personen, of komt in zijn geheel op
+één groot vel (A0, A1 of een eigen breedte) voor een drukkerij.
+
 Heeft iemand meer dan een partner gehad, dan toont Telgboek het paar dat als eerste in
 het partnerbestand staat. Het andere paar ziet u door de andere partner te kiezen,
 bijvoorbeeld via Zoek of een van de lijsten. Heeft iemand geen partner, dan blijven de
@@ -1182,6 +1193,17 @@ dropped.
 Ctrl+O opens another family folder. F5 reads the family files, the photographs and the
 texts again, for instance after you have edited Pers.txt; you then see the same persons
 again. When the person you were looking at has gone, Telgboek shows person 1.
+
+Every window prints and saves: the couple in the main window (as a family group sheet),
+2-1-2 Generations, 5 Generations, Lineage, Life cycle, the five lists and the search
+results. Ctrl+P opens the print preview, where you choose paper size, orientation and
+printer. Ctrl+S saves as PDF, SVG or PNG, by the extension of the file name. Both are in
+the menu under the right mouse button too, with the choice "with photographs" for the
+charts. That menu of the main window and of 5 Generations also holds the wall charts
+Pedigree (the ancestors, 2 to 12 generations) and Descendants (with their partners). A
+wall chart is spread over pages, with crop marks, a letter and number on every page
+("B3") and an index of every person, or goes whole on one large sheet (A0, A1 or a custom
+width) for a print shop.
 
 When someone has had more than one partner, Telgboek shows the couple that comes first in
 the partner file. You reach the other couple by choosing the other partner, for example

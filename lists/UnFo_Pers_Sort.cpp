@@ -5,7 +5,29 @@
 #include "family/Unit_Fami.h"
 #include "family/Sort_Text.h"
 #include "lists/Unit_Lijs.h"
+#include "widgets/Druk_Menu.h"
 #include "widgets/Pers_Keus.h"
+
+std::vector<rd_kolm> Kolm_Sort()
+{
+    // Positions in the row text: key 1-30, then the person row line from 32,
+    // the age from 198.
+    return {{24, 38, 20, 150}, {25, 59, 30, 150}, {26, 90, 20, 150}, {27, 111, 1, 20},
+            {28, 113, 10, 100}, {29, 166, 10, 100}, {30, 198, -1, 64}, {0, 32, 5, 64}};
+}
+
+Sort_Lijs Lijs_Sort(uint8_t by_sort)
+{
+    Sort_Lijs lijs;
+    QStringList regl;
+    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
+        const QString st = Sort_Text(uint16_t(i), by_sort);
+        if (!st.isEmpty())
+            regl << st;
+    }
+    lijs.Voeg_Toe(regl);
+    return lijs;
+}
 
 TForm_Pers_Sort::TForm_Pers_Sort(QWidget *ouder, Pers_Keus *keus, uint8_t by_sort)
     : QDialog(ouder), m_keus(keus), m_sort(by_sort)
@@ -14,18 +36,10 @@ TForm_Pers_Sort::TForm_Pers_Sort(QWidget *ouder, Pers_Keus *keus, uint8_t by_sor
     if (ouder)
         setFont(ouder->font());
     resize(855, 636);
-    // Positions in the row text: key 1-30, then the person row line from 32,
-    // the age from 198.
-    StGr_Pers = new TStGr(this, {{24, 38, 20, 150},
-                                 {25, 59, 30, 150},
-                                 {26, 90, 20, 150},
-                                 {27, 111, 1, 20},
-                                 {28, 113, 10, 100},
-                                 {29, 166, 10, 100},
-                                 {30, 198, -1, 64},
-                                 {0, 32, 5, 64}});
+    StGr_Pers = new TStGr(this, Kolm_Sort());
     StGr_Pers->setGeometry(24, 8, 823, 601);
     connect(StGr_Pers, &TStGr::kies, this, &TForm_Pers_Sort::StGr_PersDblClick);
+    Druk_Grid(this, StGr_Pers, [this] { return windowTitle(); });
 }
 
 void TForm_Pers_Sort::showEvent(QShowEvent *event)
@@ -42,15 +56,7 @@ void TForm_Pers_Sort::FormShow()
     const uint8_t by_sort = m_sort;
     setWindowTitle(by_sort >= 1 && by_sort <= 5 ? Text_Paar(18 + by_sort) : QString());
     StGr_Pers->setAccessibleName(windowTitle());
-    QStringList rijen;
-    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
-        const QString st = Sort_Text(uint16_t(i), by_sort);
-        if (!st.isEmpty())
-            rijen << st;
-    }
-    Sort_Lijs lijs;
-    lijs.Voeg_Toe(rijen);
-    StGr_Pers->Vul(lijs);
+    StGr_Pers->Vul(Lijs_Sort(by_sort));
 }
 
 void TForm_Pers_Sort::StGr_PersDblClick()

@@ -7,6 +7,7 @@
 #include "family/Unit_Zoek.h"
 #include "lists/Unit_Lijs.h"
 #include "widgets/Pers_Keus.h"
+#include "widgets/Druk_Menu.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ TForm_Zoek::TForm_Zoek(QWidget *ouder, Pers_Keus *keus) : QDialog(ouder), m_keus
 
     connect(Butn_Zoek, &QPushButton::clicked, this, &TForm_Zoek::Butn_ZoekClick);
     connect(StGr_Pers, &TStGr::kies, this, &TForm_Zoek::StGr_PersDblClick);
+    Druk_Grid(this, StGr_Pers, [this] { return windowTitle() + QStringLiteral(": ") + Edit_Zoek->text(); });
 }
 
 void TForm_Zoek::Butn_ZoekClick()

@@ -9,6 +9,33 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+static QString Kop_Text(const rd_kolm &k)
+{
+    return k.paar ? Text_Paar(k.paar) : QStringLiteral("Code");
+}
+
+static QString Cel_Text(const QString &regl, const rd_kolm &k, bool bl_naam)
+{
+    const QString cel = regl.mid(k.begn - 1, k.lang);
+    return bl_naam ? Naam_Disp(cel) : cel;
+}
+
+rd_tabl Tabl_Lijs(const Sort_Lijs &lijs, const std::vector<rd_kolm> &kolm)
+{
+    rd_tabl t;
+    for (const rd_kolm &k : kolm) {
+        t.ar_kolm << Kop_Text(k);
+        t.ar_bree.push_back(k.bree);
+    }
+    for (int j = 0; j < lijs.count(); ++j) {
+        QStringList rij;
+        for (size_t k = 0; k < kolm.size(); ++k)
+            rij << Cel_Text(lijs.at(j), kolm[k], k == 0);
+        t.ar_rij.push_back(rij);
+    }
+    return t;
+}
+
 TStGr::TStGr(QWidget *ouder, std::vector<rd_kolm> kolm)
     : QTableWidget(ouder), m_kolm(std::move(kolm))
 {
@@ -28,7 +55,7 @@ TStGr::TStGr(QWidget *ouder, std::vector<rd_kolm> kolm)
     setColumnCount(int(m_kolm.size()));
     QStringList kop;
     for (size_t k = 0; k < m_kolm.size(); ++k) {
-        kop << (m_kolm[k].paar ? Text_Paar(m_kolm[k].paar) : QStringLiteral("Code"));
+        kop << Kop_Text(m_kolm[k]);
         setColumnWidth(int(k), m_kolm[k].bree);
     }
     setHorizontalHeaderLabels(kop);
@@ -43,10 +70,8 @@ void TStGr::Vul(const Sort_Lijs &lijs)
     setRowCount(lijs.count());
     for (int j = 0; j < lijs.count(); ++j) {
         const QString &regl = lijs.at(j);
-        for (size_t k = 0; k < m_kolm.size(); ++k) {
-            const QString cel = regl.mid(m_kolm[k].begn - 1, m_kolm[k].lang);
-            setItem(j, int(k), new QTableWidgetItem(k == 0 ? Naam_Disp(cel) : cel));
-        }
+        for (size_t k = 0; k < m_kolm.size(); ++k)
+            setItem(j, int(k), new QTableWidgetItem(Cel_Text(regl, m_kolm[k], k == 0)));
     }
 }
 

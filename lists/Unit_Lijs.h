@@ -3,6 +3,8 @@
 // of the chosen person to the main window.
 #pragma once
 
+#include "chart/Blad_Bron.h"
+
 #include <QTableWidget>
 #include <vector>
 
@@ -15,6 +17,10 @@ class Pers_Keus;
 struct rd_kolm {
     int paar, begn, lang, bree;
 };
+
+// The headers and cells a grid with these columns shows for the list: the
+// same on screen and on paper.
+rd_tabl Tabl_Lijs(const Sort_Lijs &lijs, const std::vector<rd_kolm> &kolm);
 
 // The grid: a header row, one row per person, column 0 the display surname,
 // the last column the person's code. Double-click on a row, or Enter on the

@@ -5,6 +5,7 @@
 #include "common/Verw_Woor.h"
 #include "family/Beel_Cach.h"
 #include "family/Best_Pad.h"
+#include "main/Hoof_Druk.h"
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
 #include "family/Unit_Fami.h"
@@ -31,6 +32,7 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form_Hoof"));
     setWindowTitle(QStringLiteral("Telgboek"));
     Bouw();
+    Bouw_Druk(this);
     resize(792, 444);
 
     meld = [](const QString &st) {
@@ -460,5 +462,6 @@ void TForm_Hoof::Wijz_Taal()
     // Spoken names: the flag names the language it switches to.
     Imag_Vlag->setAccessibleName(Text_Paar(16));
     Butn_G212->setAccessibleName(Toeg_Text(TOEG_G212));
+    Taal_Druk(this);
     Disp_Data();
 }

@@ -12,10 +12,10 @@ fail() { echo "package: $*" >&2; exit 1; }
 [ "$(dpkg-deb --field "$deb" Package)" = telgboek ] || fail "wrong package name"
 [ "$(dpkg-deb --field "$deb" Architecture)" = amd64 ] || fail "wrong architecture"
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 libsimpleini1 libexif12 libc6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 libsimpleini1 libexif12 libc6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-files=(./usr/bin/telgboek ./usr/bin/telgboek-check ./usr/bin/telgboek-gedcom ./usr/bin/telgboek-relatie ./usr/bin/telgboek-web
+files=(./usr/bin/telgboek ./usr/bin/telgboek-check ./usr/bin/telgboek-gedcom ./usr/bin/telgboek-relatie ./usr/bin/telgboek-chart ./usr/bin/telgboek-web
        ./usr/share/applications/nl.telgboek.telgboek.desktop
        ./usr/share/metainfo/nl.telgboek.telgboek.metainfo.xml
        ./usr/share/icons/hicolor/scalable/apps/telgboek.svg)
@@ -41,7 +41,7 @@ dpkg --root="$root" --force-depends --log=/dev/null -i "$deb" >"$log" 2>&1 || { 
 for f in "${files[@]}"; do
   [ -f "$root/${f#./}" ] || fail "$f not installed"
 done
-for prog in telgboek telgboek-check telgboek-gedcom telgboek-relatie telgboek-web; do
+for prog in telgboek telgboek-check telgboek-gedcom telgboek-relatie telgboek-chart telgboek-web; do
   ! ldd "$root/usr/bin/$prog" | grep -q 'not found' || fail "libraries of $prog not found"
 done
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+class Druk_Menu;
 class QTimer;
 class TButn;
 class Pers_Keus;
@@ -26,6 +27,8 @@ public:
     // The segments drawn, in the client area's coordinates.
     std::vector<QLine> ar_lijn;
     QTimer *Timr;
+    // Ctrl+P, Ctrl+S and the context menu: the chart on paper or in a file.
+    Druk_Menu *m_druk = nullptr;
 
     // Fills the view; the timer runs it once per opening.
     virtual void Display() = 0;

@@ -1,9 +1,12 @@
 #include "views/UnFo_G212.h"
 
+#include "chart/Blad_Bron.h"
+#include "chart/Kaar_Blad.h"
 #include "chart/Kaar_Geom.h"
 #include "common/Unit_Toeg.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
+#include "widgets/Druk_Menu.h"
 #include "widgets/TButn.h"
 #include "widgets/Unit_Toon.h"
 
@@ -44,6 +47,13 @@ TForm_G212::TForm_G212(QWidget *ouder, Pers_Keus *keus, uint16_t wd_link, uint16
         connect(Butn_Kin[size_t(k)], &QPushButton::clicked, this, [this, k] { Butn_KinClick(k); });
     }
     Volg_Rijn();
+    m_druk = new Druk_Menu(
+        this,
+        [this](bool bl_foto) {
+            return std::make_unique<Kaar_Bron>(Kaar_G212(m_link, m_rech, m_part),
+                                               windowTitle(), Voet_Text(), bl_foto, false);
+        },
+        true, [this] { return windowTitle(); });
 }
 
 void TForm_G212::Butn_Vadr_LinkClick()

@@ -1,8 +1,15 @@
 #include "views/UnFo_Gen5.h"
 
 #include "chart/Kaar_Geom.h"
+#include "chart/Blad_Bron.h"
+#include "chart/Kaar_Blad.h"
+#include "common/Text_Kaar.h"
 #include "family/Unit_Fami.h"
+#include "views/UnFo_Wand.h"
+#include "widgets/Druk_Menu.h"
 #include "widgets/TButn.h"
+
+#include <QAction>
 
 #include <QMouseEvent>
 
@@ -23,6 +30,23 @@ TForm_Gen5::TForm_Gen5(QWidget *ouder, Pers_Keus *keus, uint16_t wd_pers)
         connect(k, &QPushButton::clicked, this, [this, n] { Butn_VoorClick(n); });
     }
     Volg_Rijn();
+    m_druk = new Druk_Menu(
+        this,
+        [this](bool bl_foto) {
+            return std::make_unique<Kaar_Bron>(Kaar_Gen5(m_pers), windowTitle(),
+                                               Voet_Text(), bl_foto, false);
+        },
+        true, [this] { return windowTitle(); });
+    // The wall charts of the person at the bottom.
+    for (const bool pare : {false, true}) {
+        auto *act = new QAction(Kaar_Text(pare ? KAAR_PARE : KAAR_KWAR) + QStringLiteral("..."), this);
+        act->setObjectName(pare ? QStringLiteral("Act_Pare") : QStringLiteral("Act_Kwar"));
+        connect(act, &QAction::triggered, this, [this, pare] {
+            TForm_Wand wand(this, m_pers, pare);
+            wand.exec();
+        });
+        addAction(act);
+    }
 }
 
 void TForm_Gen5::Butn_VoorClick(int n)

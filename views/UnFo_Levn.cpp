@@ -4,6 +4,8 @@
 #include "common/Unit_Toeg.h"
 #include "family/Best_Pad.h"
 #include "family/Lees_Regl.h"
+#include "family/Unit_Zoek.h"
+#include "widgets/Druk_Menu.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -85,6 +87,8 @@ void TForm_Levn::Bouw()
     StGr_Levn->setTextElideMode(Qt::ElideNone); // the frame runs off the edge
     StGr_Levn->setTabKeyNavigation(false); // Tab goes on to the themes
     lay->addWidget(StGr_Levn);
+    Druk_Grid(this, StGr_Levn,
+              [this] { return windowTitle() + QStringLiteral(": ") + Naam_Pers(wd_levn_pers, 1); });
 
     GrBx_Hist = new QGroupBox(QStringLiteral("Historie"), this);
     GrBx_Hist->setObjectName(QStringLiteral("GrBx_Hist"));

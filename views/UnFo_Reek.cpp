@@ -4,11 +4,36 @@
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
+#include "widgets/Druk_Menu.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 #include <cstdint>
 #include <vector>
+
+rd_tabl Tabl_Reek(uint16_t wd_pers)
+{
+    // Up the father links; the start person is always listed. A person met
+    // twice (faulty data with a cycle) ends the walk.
+    Sort_Lijs lijs;
+    std::vector<bool> gezien(size_t(UINT16_MAX) + 1);
+    uint16_t p = wd_pers;
+    do {
+        gezien[p] = true;
+        lijs.Voeg_Toe(Regl_Pers(p));
+        p = Pers_Rec(p).wd_vadr;
+    } while (p != 0 && !gezien[p]);
+
+    rd_tabl t;
+    t.ar_kolm = QStringList{Text_Paar(24), Text_Paar(25), Text_Paar(28), Text_Paar(29)};
+    t.ar_bree = {100, 100, 100, 100};
+    for (int k = 0; k < lijs.count(); ++k) {
+        const QString &regl = lijs.at(k);
+        t.ar_rij.push_back({Naam_Disp(regl.mid(6, 20)), regl.mid(27, 30), regl.mid(81, 10),
+                            regl.mid(134, 10)});
+    }
+    return t;
+}
 
 TForm_Reek::TForm_Reek(QWidget *ouder, uint16_t wd_pers) : QDialog(ouder), m_pers(wd_pers)
 {
@@ -24,6 +49,8 @@ TForm_Reek::TForm_Reek(QWidget *ouder, uint16_t wd_pers) : QDialog(ouder), m_per
     StGr_Reek->verticalHeader()->hide();
     StGr_Reek->verticalHeader()->setDefaultSectionSize(18);
     StGr_Reek->setTabKeyNavigation(false); // the arrow keys move between cells
+    const uint16_t p = m_pers;
+    Druk_Grid(this, StGr_Reek, [this, p] { return windowTitle() + QStringLiteral(": ") + Naam_Pers(p, 1); });
 }
 
 void TForm_Reek::showEvent(QShowEvent *event)
@@ -39,28 +66,13 @@ void TForm_Reek::FormShow()
     setWindowTitle(Text_Paar(9));
     StGr_Reek->setAccessibleName(Text_Paar(9));
 
-    // Up the father links; the start person is always listed. A person met
-    // twice (faulty data with a cycle) ends the walk.
-    Sort_Lijs lijs;
-    std::vector<bool> gezien(size_t(UINT16_MAX) + 1);
-    uint16_t p = m_pers;
-    do {
-        gezien[p] = true;
-        lijs.Voeg_Toe(Regl_Pers(p));
-        p = Pers_Rec(p).wd_vadr;
-    } while (p != 0 && !gezien[p]);
-
+    const rd_tabl tabl = Tabl_Reek(m_pers);
     StGr_Reek->setColumnCount(4);
-    StGr_Reek->setRowCount(lijs.count());
-    StGr_Reek->setHorizontalHeaderLabels(
-        {Text_Paar(24), Text_Paar(25), Text_Paar(28), Text_Paar(29)});
+    StGr_Reek->setRowCount(int(tabl.ar_rij.size()));
+    StGr_Reek->setHorizontalHeaderLabels(tabl.ar_kolm);
     for (int c = 0; c < 4; ++c)
         StGr_Reek->setColumnWidth(c, 100);
-    for (int k = 0; k < lijs.count(); ++k) {
-        const QString &regl = lijs.at(k);
-        const QString cel[] = {Naam_Disp(regl.mid(6, 20)), regl.mid(27, 30), regl.mid(81, 10),
-                               regl.mid(134, 10)};
+    for (size_t k = 0; k < tabl.ar_rij.size(); ++k)
         for (int c = 0; c < 4; ++c)
-            StGr_Reek->setItem(k, c, new QTableWidgetItem(cel[c]));
-    }
+            StGr_Reek->setItem(int(k), c, new QTableWidgetItem(tabl.ar_rij[k].at(c)));
 }

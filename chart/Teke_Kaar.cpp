@@ -1,0 +1,78 @@
+#include "chart/Teke_Kaar.h"
+
+#include "family/Lees_Jpeg.h"
+#include "family/Unit_Zoek.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QFontMetricsF>
+
+QFont Kaar_Lett(const QPainter &p, qreal ptn, bool bl_vet)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    const int dpi = p.device() ? p.device()->logicalDpiY() : 72;
+    f.setPointSizeF(ptn * 72.0 / dpi);
+    f.setBold(bl_vet);
+    return f;
+}
+
+// The largest size up to ptn at which every line fits the width.
+static qreal Past(const QPainter &p, const QStringList &regl, qreal bree, qreal ptn)
+{
+    for (; ptn > 4; ptn -= 0.5) {
+        // Kaar_Lett's size makes the device's dots the painter's units.
+        const QFontMetricsF fm(Kaar_Lett(p, ptn), p.device());
+        bool past = true;
+        for (const QString &r : regl)
+            past = past && fm.horizontalAdvance(r) <= bree;
+        if (past)
+            break;
+    }
+    return ptn;
+}
+
+static void Teke_Vak(QPainter &p, const rd_vak &v, bool bl_foto)
+{
+    QRectF r(v.rect);
+    p.setPen(QPen(Qt::black, 0.75));
+    p.setBrush(QColor(0xf4, 0xf1, 0xe8));
+    p.drawRect(r);
+    if (bl_foto && v.wd_pers != 0) {
+        const QString pad = Foto_Pad(v.wd_pers, 0);
+        const QImage foto = pad.isEmpty() ? QImage() : Lees_Jpeg(pad);
+        if (!foto.isNull()) {
+            const qreal h = r.height() - 4, b = h * foto.width() / foto.height();
+            p.drawImage(QRectF(r.x() + 2, r.y() + 2, b, h), foto);
+            r.setLeft(r.left() + b + 2);
+        }
+    }
+    QStringList regl = v.ar_regl;
+    const bool jaar = !v.st_jaar.isEmpty();
+    if (jaar)
+        regl << v.st_jaar;
+    const qreal rh = (r.height() - 2) / qMax<qsizetype>(regl.size(), 1);
+    const qreal ptn = Past(p, regl, r.width() - 4, qMin<qreal>(8.5, rh * 0.8));
+    p.setPen(Qt::black);
+    qreal y = r.y() + (r.height() - rh * regl.size()) / 2;
+    for (qsizetype i = 0; i < regl.size(); ++i, y += rh) {
+        const bool bl_jaar = jaar && i == regl.size() - 1;
+        p.setFont(Kaar_Lett(p, bl_jaar ? ptn * 0.85 : ptn));
+        p.drawText(QRectF(r.x(), y, r.width(), rh), Qt::AlignCenter, regl.at(i));
+    }
+}
+
+void Teke_Kaar(QPainter &p, const rd_kaar &kaar, bool bl_foto, const QRect &deel)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 0.75));
+    for (const QLine &l : kaar.ar_lijn)
+        if (deel.isEmpty()
+            || deel.intersects(QRect(l.p1(), l.p2()).normalized().adjusted(0, 0, 1, 1)))
+            p.drawLine(l);
+    for (const rd_vak &v : kaar.ar_vak)
+        if (deel.isEmpty() || deel.intersects(v.rect))
+            Teke_Vak(p, v, bl_foto);
+    p.restore();
+}

@@ -1,0 +1,166 @@
+// telgboek-chart FOLDER --chart KIND --person CODE --out FILE: puts one
+// view of the family in FOLDER on paper as PDF, or on one sheet as SVG or
+// PNG, with the drawing the windows print with. It opens no window.
+// Exit status: 0 written, 1 written with messages (about the family files),
+// 2 nothing written.
+#include "chart/Blad_Bron.h"
+#include "chart/Kaar_Blad.h"
+#include "chart/Schr_Blad.h"
+#include "cli/Cli_Map.h"
+#include "common/Text_Kaar.h"
+#include "family/Lees_Fami.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+#include "lists/UnFo_Pers_Sort.h"
+#include "main/UnFo_Hoof.h"
+#include "views/UnFo_Reek.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+static const char *const soort[] = {"couple", "g212",  "gen5",  "lineage",  "list1",      "list2",
+                                    "list3",  "list4", "list5", "pedigree", "descendants"};
+
+// What goes on paper for chart st of person p; null for an unknown kind.
+static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, bool foto, bool wand)
+{
+    uint16_t link = p, rech = 0, part = 0;
+    if (!TForm_Hoof::Zoek_Paar(p, link, rech, part))
+        link = p;
+    const QString voet = Voet_Text();
+    if (st == QLatin1String("couple"))
+        return std::make_unique<Tabl_Bron>(Kaar_Text(KAAR_GEZN), voet, Tabl_Gezn(link, rech, part));
+    if (st == QLatin1String("g212"))
+        return std::make_unique<Kaar_Bron>(Kaar_G212(link, rech, part),
+                                           QStringLiteral("2-1-2 Generaties"), voet, foto, false);
+    if (st == QLatin1String("gen5"))
+        return std::make_unique<Kaar_Bron>(Kaar_Gen5(p), Text_Paar(8), voet, foto, false);
+    if (st == QLatin1String("lineage"))
+        return std::make_unique<Tabl_Bron>(Text_Paar(9), voet, std::vector<rd_tabl>{Tabl_Reek(p)});
+    if (st.startsWith(QLatin1String("list")) && st.size() == 5 && st.at(4) >= QLatin1Char('1')
+        && st.at(4) <= QLatin1Char('5')) {
+        const uint8_t by_sort = uint8_t(st.at(4).unicode() - '0');
+        return std::make_unique<Tabl_Bron>(
+            Text_Paar(18 + by_sort), voet,
+            std::vector<rd_tabl>{Tabl_Lijs(Lijs_Sort(by_sort), Kolm_Sort())});
+    }
+    const QString titl = Naam_Pers(p, 1);
+    if (st == QLatin1String("pedigree"))
+        return std::make_unique<Kaar_Bron>(Kaar_Kwar(p, gen),
+                                           Kaar_Text(KAAR_KWAR) + QStringLiteral(": ") + titl, voet,
+                                           foto, wand);
+    if (st == QLatin1String("descendants"))
+        return std::make_unique<Kaar_Bron>(Kaar_Pare(p, gen),
+                                           Kaar_Text(KAAR_PARE) + QStringLiteral(": ") + titl, voet,
+                                           foto, wand);
+    return nullptr;
+}
+
+int main(int argc, char *argv[])
+{
+    // Fonts and pictures need QtGui, not a display: without one, the
+    // offscreen platform serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("telgboek-chart"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
+
+    QCommandLineParser pars;
+    pars.setApplicationDescription(QStringLiteral(
+        "Zet een overzicht van de familie in FOLDER op papier (PDF) of op een vel (SVG, PNG),\n"
+        "gekozen door de extensie van --out. Afsluitstatus: 0 geschreven, 1 geschreven met\n"
+        "meldingen over de familiebestanden, 2 niets geschreven."));
+    const QCommandLineOption o_kaar(
+        QStringLiteral("chart"),
+        QStringLiteral("couple, g212, gen5, lineage, list1 ... list5, pedigree of descendants"),
+        QStringLiteral("soort"));
+    const QCommandLineOption o_pers(QStringLiteral("person"), QStringLiteral("code van de persoon"),
+                                    QStringLiteral("CODE"));
+    const QCommandLineOption o_gen(
+        QStringLiteral("generations"),
+        QStringLiteral("generaties van pedigree (2-12) of descendants (standaard 4)"),
+        QStringLiteral("N"), QStringLiteral("4"));
+    const QCommandLineOption o_papr(
+        QStringLiteral("paper"),
+        QStringLiteral("A4 (standaard), A3, A2, A1, A0, letter of poster (alles op een vel A0)"),
+        QStringLiteral("papier"), QStringLiteral("A4"));
+    const QCommandLineOption o_ligg(QStringLiteral("landscape"), QStringLiteral("liggend"));
+    const QCommandLineOption o_foto(QStringLiteral("photos"), QStringLiteral("met foto's"));
+    const QCommandLineOption o_taal(QStringLiteral("lang"), QStringLiteral("nl (standaard) of en"),
+                                    QStringLiteral("taal"), QStringLiteral("nl"));
+    const QCommandLineOption o_bree(
+        QStringLiteral("width"),
+        QStringLiteral("breedte van een PNG in pixels (standaard 300 dpi)"), QStringLiteral("px"),
+        QStringLiteral("0"));
+    const QCommandLineOption o_uit(QStringLiteral("out"), QStringLiteral("FILE.pdf, .svg of .png"),
+                                   QStringLiteral("FILE"));
+    for (const auto *o :
+         {&o_kaar, &o_pers, &o_gen, &o_papr, &o_ligg, &o_foto, &o_taal, &o_bree, &o_uit})
+        pars.addOption(*o);
+    pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
+    if (!Lees_Opti(pars))
+        return 2;
+
+    const QStringList args = pars.positionalArguments();
+    const QString st_kaar = pars.value(o_kaar), st_taal = pars.value(o_taal);
+    const QString st_papr = pars.value(o_papr);
+    bool gen_ok = false, bree_ok = false;
+    const int gen = pars.value(o_gen).toInt(&gen_ok), bree = pars.value(o_bree).toInt(&bree_ok);
+    const QString uit = QDir::current().absoluteFilePath(pars.value(o_uit));
+    const QString ext = QFileInfo(uit).suffix().toLower();
+    const QPageLayout blad = Papr_Blad(st_papr, pars.isSet(o_ligg));
+    if (args.size() != 1 || !pars.isSet(o_kaar) || !pars.isSet(o_pers) || !pars.isSet(o_uit)
+        || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en")) || !gen_ok || gen < 1
+        || (st_kaar == QLatin1String("pedigree") && (gen < 2 || gen > 12)) || !bree_ok || bree < 0
+        || !blad.isValid()
+        || !QStringList{QStringLiteral("pdf"), QStringLiteral("svg"), QStringLiteral("png")}
+                .contains(ext)) {
+        Fout(QStringLiteral(
+            "gebruik: telgboek-chart FOLDER --chart couple|g212|gen5|lineage|list1..list5|"
+            "pedigree|descendants --person CODE [--generations N] "
+            "[--paper A4|A3|letter|poster] [--landscape] [--photos] [--lang en] "
+            "--out FILE.pdf|svg|png"));
+        return 2;
+    }
+    QString voor;
+    if (!Naar_Map(args.at(0), voor))
+        return 2;
+    by_taal = st_taal == QLatin1String("en") ? 2 : 1;
+
+    int aant = 0;
+    const Meld_Plek meld = [&](const Meld_Regl &m) {
+        if (!m.bl_info)
+            ++aant;
+        Fout(voor + Plek_Text(m));
+    };
+    if (!Lees_Pers(meld) || !Lees_Part(meld))
+        return 2;
+    Vuln_Oudr();
+
+    uint16_t p = 0;
+    for (unsigned i = 1; i < wd_aant_pers && p == 0; ++i)
+        if (ar_pers[i].st_code == pars.value(o_pers))
+            p = uint16_t(i);
+    if (p == 0) {
+        Fout(
+            QStringLiteral("telgboek-chart: geen persoon met code \"%1\"").arg(pars.value(o_pers)));
+        return 2;
+    }
+    // On a poster the whole chart goes on one sheet; on smaller paper a
+    // wall chart is tiled over pages with an index.
+    const bool wand = st_papr.compare(QLatin1String("poster"), Qt::CaseInsensitive) != 0;
+    std::unique_ptr<Blad_Bron> bron = Maak(st_kaar, p, gen, pars.isSet(o_foto), wand);
+    if (!bron) {
+        Fout(QStringLiteral("telgboek-chart: onbekende soort \"%1\"").arg(st_kaar));
+        return 2;
+    }
+    if (!Schr_Best(*bron, uit, blad, st_kaar, bree)) {
+        Fout(QStringLiteral("telgboek-chart: ") + Kaar_Text(KAAR_FOUT).arg(uit));
+        return 2;
+    }
+    return aant > 0 ? 1 : 0;
+}

@@ -1,0 +1,125 @@
+#include "widgets/Druk_Menu.h"
+
+#include "chart/Kaar_Blad.h"
+#include "chart/Schr_Blad.h"
+#include "common/Text_Kaar.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTableWidget>
+
+Druk_Menu::Druk_Menu(QWidget *vens, Maak maak, bool bl_kaar, std::function<QString()> naam)
+    : QObject(vens), m_vens(vens), m_maak(std::move(maak)), m_kaar(bl_kaar), m_naam(std::move(naam))
+{
+    Act_Druk = new QAction(vens);
+    Act_Druk->setObjectName(QStringLiteral("Act_Druk"));
+    Act_Druk->setShortcut(QKeySequence::Print);
+    connect(Act_Druk, &QAction::triggered, this, &Druk_Menu::Druk);
+    Act_Opsl = new QAction(vens);
+    Act_Opsl->setObjectName(QStringLiteral("Act_Opsl"));
+    Act_Opsl->setShortcut(QKeySequence::Save);
+    connect(Act_Opsl, &QAction::triggered, this, &Druk_Menu::Opsl);
+    vens->addAction(Act_Druk);
+    vens->addAction(Act_Opsl);
+    if (m_kaar) {
+        Act_Foto = new QAction(vens);
+        Act_Foto->setObjectName(QStringLiteral("Act_Foto"));
+        Act_Foto->setCheckable(true);
+        vens->addAction(Act_Foto);
+    }
+    vens->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Taal();
+}
+
+std::unique_ptr<Blad_Bron> Druk_Menu::Bron() const
+{
+    return m_maak(Act_Foto && Act_Foto->isChecked());
+}
+
+void Druk_Menu::Taal()
+{
+    Act_Druk->setText(Kaar_Text(KAAR_DRUK));
+    Act_Opsl->setText(Kaar_Text(KAAR_OPSL));
+    if (Act_Foto)
+        Act_Foto->setText(Kaar_Text(KAAR_FOTO));
+}
+
+QPageLayout Druk_Menu::Blad(Blad_Bron &bron) const
+{
+    if (m_blad.isValid())
+        return m_blad;
+    const QSizeF heel = bron.Heel();
+    return Papr_Blad(QStringLiteral("A4"), m_kaar && heel.width() > heel.height());
+}
+
+void Druk_Menu::Druk()
+{
+    std::unique_ptr<Blad_Bron> bron = Bron();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(Blad(*bron));
+    printer.setDocName(m_naam());
+    QPrintPreviewDialog dlg(&printer, m_vens);
+    dlg.setObjectName(QStringLiteral("Form_Druk"));
+    connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
+            [&bron](QPrinter *p) { Druk_Blad(*bron, *p); });
+    dlg.exec();
+}
+
+void Druk_Menu::Opsl()
+{
+    const QString naam =
+        QDir::home().filePath(m_naam().remove(QLatin1Char('/')) + QStringLiteral(".pdf"));
+    const QString pad = QFileDialog::getSaveFileName(
+        m_vens, Kaar_Text(KAAR_OPSL).remove(QStringLiteral("...")), naam, Kaar_Text(KAAR_FILT));
+    if (!pad.isEmpty())
+        Opsl_Best(pad);
+}
+
+bool Druk_Menu::Opsl_Best(const QString &pad)
+{
+    std::unique_ptr<Blad_Bron> bron = Bron();
+    if (Schr_Best(*bron, pad, Blad(*bron), m_naam()))
+        return true;
+    QMessageBox::warning(m_vens, QStringLiteral("Telgboek"), Kaar_Text(KAAR_FOUT).arg(pad));
+    return false;
+}
+
+Druk_Menu *Druk_Grid(QWidget *vens, const QTableWidget *grid, std::function<QString()> titl)
+{
+    return new Druk_Menu(
+        vens,
+        [grid, titl](bool) {
+            return std::make_unique<Tabl_Bron>(titl(), Voet_Text(),
+                                               std::vector<rd_tabl>{Tabl_Grid(grid)});
+        },
+        false, titl);
+}
+
+rd_tabl Tabl_Grid(const QTableWidget *grid)
+{
+    rd_tabl t;
+    for (int k = 0; k < grid->columnCount(); ++k) {
+        const QTableWidgetItem *kop = grid->horizontalHeaderItem(k);
+        if (!grid->horizontalHeader()->isHidden())
+            t.ar_kolm << (kop ? kop->text() : QString());
+        t.ar_bree.push_back(grid->columnWidth(k));
+    }
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList rij;
+        bool merk = false;
+        for (int k = 0; k < grid->columnCount(); ++k) {
+            const QTableWidgetItem *cel = grid->item(r, k);
+            rij << (cel ? cel->text() : QString());
+            merk =
+                merk || (cel && (cel->font().bold() || cel->background().style() != Qt::NoBrush));
+        }
+        t.ar_rij.push_back(rij);
+        t.ar_merk.push_back(merk);
+    }
+    return t;
+}
