@@ -12,6 +12,12 @@ static const char *const ar_open[OPEN_AANT][2] = {
     {"In %1 staat geen Pers.txt: dat is geen familiemap.",
      "%1 holds no Pers.txt: it is no family folder."},
     {"Sluiten", "Close"},
+    {"GEDCOM-bestand kiezen", "Choose a GEDCOM file"},
+    {"Er is niets ge\u00efmporteerd uit %1:\n%2", "Nothing was imported from %1:\n%2"},
+    {"Ge\u00efmporteerd in %1, met %2 meldingen over wat niet is overgenomen; ze staan in "
+     "Import.txt in die map.",
+     "Imported into %1, with %2 messages about what was not carried over; they are in "
+     "Import.txt in that folder."},
 };
 
 QString Open_Text(Open_Nr n, uint8_t taal)

@@ -15,6 +15,9 @@ enum Open_Nr {
     OPEN_WEGM, // the message when one that has gone is chosen
     OPEN_GEEN, // the message when a chosen folder holds no family
     OPEN_SLUI, // closes the start window
+    OPEN_GEDK, // the GEDCOM file chooser's caption
+    OPEN_IMPF, // nothing imported: the file and the first message
+    OPEN_IMPM, // imported, with messages in the folder's Import.txt
     OPEN_AANT
 };
 

@@ -1,11 +1,14 @@
 #include "main/UnFo_Begn.h"
 
 #include "common/Unit_Open.h"
+#include "family/Impo_Gedc.h"
 #include "family/Unit_Onla.h"
 #include "main/Kies_Fami.h"
 #include "widgets/TButn.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -20,6 +23,10 @@ TForm_Begn::TForm_Begn(QWidget *ouder) : QDialog(ouder)
     setObjectName(QStringLiteral("Form_Begn"));
     setWindowTitle(QStringLiteral("Telgboek"));
     kies_map = Kies_Map;
+    kies_gedc = [](QWidget *ouder) {
+        return QFileDialog::getOpenFileName(ouder, Open_Text(OPEN_GEDK), QDir::homePath(),
+                                            QStringLiteral("GEDCOM (*.ged *.GED)"));
+    };
 
     Labl_Onla = new QLabel(Open_Text(OPEN_ONLA), this);
     Labl_Onla->setObjectName(QStringLiteral("Labl_Onla"));
@@ -36,7 +43,6 @@ TForm_Begn::TForm_Begn(QWidget *ouder) : QDialog(ouder)
     };
     Butn_Map = butn("Butn_Map", OPEN_MAP);
     Butn_Gedc = butn("Butn_Gedc", OPEN_GEDC);
-    Butn_Gedc->setVisible(GEDC_IMPO);
     Butn_Slui = butn("Butn_Slui", OPEN_SLUI);
 
     auto *vlak = new QVBoxLayout(this);
@@ -72,6 +78,7 @@ TForm_Begn::TForm_Begn(QWidget *ouder) : QDialog(ouder)
 
     connect(List_Onla, &QListWidget::itemActivated, this, &TForm_Begn::List_OnlaKies);
     connect(Butn_Map, &QPushButton::clicked, this, &TForm_Begn::Butn_MapClick);
+    connect(Butn_Gedc, &QPushButton::clicked, this, &TForm_Begn::Butn_GedcClick);
     connect(Butn_Slui, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -96,6 +103,44 @@ void TForm_Begn::Butn_MapClick()
     const QString map = Kies_Fami(this, kies_map);
     if (map.isEmpty())
         return;
+    st_map = map;
+    accept();
+}
+
+// "smith.ged" goes into the folder "smith" beside it, or "smith 2", "smith 3"
+// when that name is taken: the import never writes into a family.
+static QString Nieu_Map(const QString &st_gedc)
+{
+    const QFileInfo info(st_gedc);
+    const QString basis = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+    QString map = basis;
+    for (int n = 2; QFileInfo::exists(map); ++n)
+        map = basis + QLatin1Char(' ') + QString::number(n);
+    return map;
+}
+
+void TForm_Begn::Butn_GedcClick()
+{
+    const QString st_gedc = kies_gedc(this);
+    if (st_gedc.isEmpty())
+        return;
+    const QString map = Nieu_Map(st_gedc);
+    QStringList meld;
+    const Impo_Uitk uitk = Impo_Gedc(st_gedc, map, by_taal, [&meld](const Meld_Regl &m) {
+        if (!m.bl_info)
+            meld << Plek_Text(m);
+    }, true);
+    if (!uitk.bl_gedn) {
+        QMessageBox::warning(this, QStringLiteral("Telgboek"),
+                             Open_Text(OPEN_IMPF).arg(QDir::toNativeSeparators(st_gedc),
+                                                      meld.value(0)));
+        return;
+    }
+    if (uitk.aant_meld > 0)
+        QMessageBox::information(this, QStringLiteral("Telgboek"),
+                                 Open_Text(OPEN_IMPM)
+                                     .arg(QDir::toNativeSeparators(map))
+                                     .arg(uitk.aant_meld));
     st_map = map;
     accept();
 }

@@ -1,5 +1,6 @@
 // The start window, shown instead of an empty main window when the folder
-// holds no family: the recently opened families and a folder chooser.
+// holds no family: the recently opened families, a folder chooser and the
+// import of a GEDCOM file into a new family folder.
 #pragma once
 
 #include <QDialog>
@@ -9,9 +10,6 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class TButn;
-
-// Whether a GEDCOM import exists; Butn_Gedc shows only then.
-constexpr bool GEDC_IMPO = false;
 
 class TForm_Begn : public QDialog
 {
@@ -24,11 +22,16 @@ public:
     QString st_map;
     // The folder chooser; tests put their own in its place.
     std::function<QString(QWidget *)> kies_map;
+    // The GEDCOM file chooser, likewise.
+    std::function<QString(QWidget *)> kies_gedc;
 
     // A family of the list, by double-click or Enter: opened when it is
     // still there, else taken off the list with a message.
     void List_OnlaKies(QListWidgetItem *item);
     void Butn_MapClick();
+    // Imports a GEDCOM file into a new folder beside it, named after it,
+    // and opens that family.
+    void Butn_GedcClick();
 
     QLabel *Labl_Onla;
     QListWidget *List_Onla;

@@ -3,6 +3,7 @@
 // tiling with its index, photographs at their own resolution, and the
 // command-line program.
 #include "Fixt.h"
+#include "Maak_Vens.h"
 #include "chart/Blad_Bron.h"
 #include "chart/Kaar_Blad.h"
 #include "chart/Schr_Blad.h"
@@ -132,7 +133,7 @@ template <class TForm> TForm *Tst_Kaar::Open(uint16_t p)
     m_hoof = new TForm_Hoof;
     m_hoof->Naar_Pers(p);
     m_hoof->wd_pers_gen5 = p;
-    auto *vens = new TForm(m_hoof);
+    auto *vens = Maak_Vens<TForm>(m_hoof);
     m_vens = vens;
     vens->show();
     vens->Timr->start(0);
@@ -273,7 +274,7 @@ void Tst_Kaar::pdf_lijst()
     Laad_Fami(*m_dir, pers, {});
     m_hoof = new TForm_Hoof;
     m_hoof->by_sort = 1;
-    auto *v = new TForm_Pers_Sort(m_hoof);
+    auto *v = new TForm_Pers_Sort(m_hoof, m_hoof, 1);
     m_vens = v;
     v->show();
     QCOMPARE(v->StGr_Pers->rowCount(), 300);

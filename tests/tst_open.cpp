@@ -82,6 +82,7 @@ private slots:
     void prog();
     void onla();
     void begn();
+    void gedc();
     void herl_data();
     void herl();
     void ande_fami();
@@ -241,7 +242,7 @@ void Tst_Open::begn()
 
     TForm_Begn begn;
     QCOMPARE(by_taal, 2); // the language of the family last left
-    QVERIFY(!begn.Butn_Gedc->isVisible());
+    QVERIFY(!begn.Butn_Gedc->isHidden());
     QCOMPARE(begn.Butn_Map->text(), QString::fromUtf8("Open a family folder\u2026"));
     QCOMPARE(begn.List_Onla->count(), 2);
     QVERIFY(begn.List_Onla->item(0)->text().contains("6 persons"));
@@ -279,6 +280,43 @@ void Tst_Open::begn()
     QTest::keyClick(begn.List_Onla, Qt::Key_Return);
     QCOMPARE(begn.result(), int(QDialog::Accepted));
     QCOMPARE(begn.st_map, fami);
+}
+
+void Tst_Open::gedc()
+{
+    // A GEDCOM file becomes a new family folder beside it, named after it,
+    // and the start window opens it; a name already taken gets a number,
+    // and a file with nothing to import opens nothing.
+    QTemporaryDir dir;
+    const QString ged = dir.path() + "/klein.ged";
+    QFile best(ged);
+    QVERIFY(best.open(QIODevice::WriteOnly));
+    best.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zo\xc3\xab /Berg/\n1 SEX F\n0 TRLR\n");
+    best.close();
+    for (const QString naam : {"klein", "klein 2"}) {
+        TForm_Begn begn;
+        begn.kies_gedc = [&](QWidget *) { return ged; };
+        Bij_Modaal([](QWidget *w) { w->close(); });
+        QTest::mouseClick(begn.Butn_Gedc, Qt::LeftButton);
+        QCoreApplication::processEvents(); // no report box: the closer finds none
+        QCOMPARE(begn.result(), int(QDialog::Accepted));
+        QCOMPARE(begn.st_map, dir.path() + "/" + naam);
+        QVERIFY(QFileInfo(begn.st_map + "/Pers.txt").isFile());
+    }
+    QFile leeg(dir.path() + "/leeg.ged");
+    QVERIFY(leeg.open(QIODevice::WriteOnly));
+    leeg.close();
+    TForm_Begn begn;
+    begn.kies_gedc = [&](QWidget *) { return leeg.fileName(); };
+    QString melding;
+    Bij_Modaal([&](QWidget *w) {
+        melding = qobject_cast<QMessageBox *>(w)->text();
+        w->close();
+    });
+    QTest::mouseClick(begn.Butn_Gedc, Qt::LeftButton);
+    QVERIFY(melding.contains("leeg.ged"));
+    QVERIFY(begn.st_map.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir.path() + "/leeg"));
 }
 
 void Tst_Open::herl_data()

@@ -32,6 +32,12 @@ void TForm_Lijn::showEvent(QShowEvent *event)
     Timr->start();
 }
 
+void TForm_Lijn::Lijn(int x1, int y1, int x2, int y2)
+{
+    ar_lijn.emplace_back(x1, y1, x2, y2);
+    update();
+}
+
 TButn *TForm_Lijn::Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
                         bool wrap)
 {

@@ -39,6 +39,8 @@ protected:
 
     TButn *Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
                 bool wrap = false);
+    // Adds a segment and repaints.
+    void Lijn(int x1, int y1, int x2, int y2);
     // Puts the buttons in Tab order row by row, left to right within a row,
     // as they stand when the view is built; the first has the focus.
     void Volg_Rijn();
