@@ -3,10 +3,11 @@
 // generation the parents of two persons of the next one, chosen at random
 // (fixed seed), so that from about the 11th generation up everybody's
 // ancestors are the whole generation. Measured: a pair 15 generations
-// apart, and the worst and the median of 1,000 random pairs, each beside
-// the floor of the same run, two bare breadth-first walks up from both
-// persons; the building of the partner index beside one pass over the
-// partnerships; the search's peak memory per ancestor visited.
+// apart, and the worst and the median of 1,000 random pairs (by blood, and
+// also by marriage), each beside the floor of the same run, two bare
+// breadth-first walks up from both persons; the building of the partner
+// index beside one pass over the partnerships; the search's peak memory per
+// ancestor visited.
 // The family is written as files and read by the loaders, so it is as
 // large as the tables take: where they hold fewer persons the family is
 // made smaller (fewer generations, narrower) and the run says so.
@@ -188,30 +189,34 @@ int main(int argc, char *argv[])
     std::printf("its peak memory:             %8zu bytes, %.0f per ancestor visited\n", piek,
                 double(piek) / double(bezo));
 
-    // 1,000 pairs at random over the whole family, blood and by marriage.
-    std::mt19937 rng(1000);
-    std::uniform_int_distribution<int> kies(1, wd_aant_pers - 1);
-    std::vector<double> ms;
-    double slecht = -1;
-    uint16_t sa = 0, sb = 0;
-    for (int i = 0; i < 1000; ++i) {
-        const uint16_t a = uint16_t(kies(rng)), b = uint16_t(kies(rng));
-        const double t = Ms([&] { ar = Zoek_Verw(fami, a, b, true); }, 3);
-        ms.push_back(t);
-        if (t > slecht) {
-            slecht = t;
-            sa = a;
-            sb = b;
+    // 1,000 pairs at random over the whole family: by blood, then also by
+    // marriage (three searches: the pair, and each with the other's partner).
+    for (const bool aang : {false, true}) {
+        std::mt19937 rng(1000);
+        std::uniform_int_distribution<int> kies(1, wd_aant_pers - 1);
+        std::vector<double> ms;
+        double slecht = -1;
+        uint16_t sa = 0, sb = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const uint16_t a = uint16_t(kies(rng)), b = uint16_t(kies(rng));
+            const double t = Ms([&] { ar = Zoek_Verw(fami, a, b, aang); }, 3);
+            ms.push_back(t);
+            if (t > slecht) {
+                slecht = t;
+                sa = a;
+                sb = b;
+            }
         }
+        std::sort(ms.begin(), ms.end());
+        const double kaal_slecht = Ms([&] { bezo = Kaal(sa, sb, merk); }, 21);
+        const double weer = Ms([&] { ar = Zoek_Verw(fami, sa, sb, aang); }, 21);
+        const char *soort = aang ? "with marriage" : "by blood";
+        std::printf("1000 random pairs %-13s worst: %8.3f ms   floor %8.3f ms   goal 20 ms   "
+                    "(%s and %s, %zu ancestors visited, %zu relationships; the same pair "
+                    "again, median of 21: %.3f ms)\n",
+                    soort, slecht, kaal_slecht, qPrintable(ar_pers[sa].st_code),
+                    qPrintable(ar_pers[sb].st_code), bezo, ar.size(), weer);
+        std::printf("1000 random pairs %-13s median: %7.3f ms\n", soort, ms[ms.size() / 2]);
     }
-    std::sort(ms.begin(), ms.end());
-    const double kaal_slecht = Ms([&] { bezo = Kaal(sa, sb, merk); }, 21);
-    const double weer = Ms([&] { ar = Zoek_Verw(fami, sa, sb, true); }, 21);
-    std::printf("1000 random pairs, worst:    %8.3f ms   floor %8.3f ms   goal 20 ms   "
-                "(%s and %s, %zu ancestors visited, %zu relationships; the same pair again, "
-                "median of 21: %.3f ms)\n",
-                slecht, kaal_slecht, qPrintable(ar_pers[sa].st_code),
-                qPrintable(ar_pers[sb].st_code), bezo, ar.size(), weer);
-    std::printf("1000 random pairs, median:   %8.3f ms\n", ms[ms.size() / 2]);
     return 0;
 }
