@@ -456,40 +456,52 @@ double Navi(TForm_Hoof &hoof, uint16_t start)
 }
 
 // A view from creating its window until it is filled and painted (without
-// the generation views' own 100 ms timer), the median of ronden runs.
+// the generation views' own 100 ms timer).
 template <class TForm>
-double Meet_Vens(TForm_Hoof &hoof, int ronden)
+double Vens(TForm_Hoof &hoof)
 {
-    std::vector<double> ms;
-    for (int r = 0; r < ronden; ++r) {
-        QElapsedTimer klok;
-        klok.start();
-        auto *vens = new TForm(&hoof);
-        vens->show();
-        QCoreApplication::processEvents();
-        if constexpr (std::is_base_of_v<TForm_Lijn, TForm>)
-            vens->Display();
-        vens->repaint();
-        ms.push_back(Ms_Sinds(klok));
-        delete vens;
-    }
-    return Mediaan(ms);
+    QElapsedTimer klok;
+    klok.start();
+    auto *vens = new TForm(&hoof);
+    vens->show();
+    QCoreApplication::processEvents();
+    if constexpr (std::is_base_of_v<TForm_Lijn, TForm>)
+        vens->Display();
+    vens->repaint();
+    const double ms = Ms_Sinds(klok);
+    delete vens;
+    return ms;
 }
 
-struct Vens_Meet {
-    double navi, reek, gen5, g212, levn;
+// The tables of the family that is not measured at the moment: both
+// families stay loaded, each with its own main window, and are measured in
+// turn, so that a machine that is busier for a while slows both alike.
+struct Opzij {
+    std::vector<rd_pers> pers;
+    std::vector<rd_part> part;
+    std::vector<rd_bron> pers_bron, part_bron;
+    uint16_t aant_pers = 0, aant_part = 0;
+    void Wissel()
+    {
+        std::swap(ar_pers, pers);
+        std::swap(ar_part, part);
+        std::swap(ar_pers_bron, pers_bron);
+        std::swap(ar_part_bron, part_bron);
+        std::swap(wd_aant_pers, aant_pers);
+        std::swap(wd_aant_part, aant_part);
+        Bouw_Zoek();
+    }
 };
 
-// The navigation and the four views in the main window on the family of
-// the working folder.
-Vens_Meet Meet_Hoof(TForm_Hoof &hoof, const Fami &fami, int ronden)
-{
-    Vens_Meet m{};
-    std::vector<double> navi;
-    for (int r = 0; r < 21; ++r)
-        navi.push_back(Navi(hoof, uint16_t(fami.start)));
-    m.navi = *std::min_element(navi.begin(), navi.end());
+// The navigation (the best of the runs) and the four views (the median).
+struct Vens_Meet {
+    std::vector<double> navi, reek, gen5, g212, levn;
+};
 
+// One round of the navigation and the four views in the main window.
+void Meet_Hoof(TForm_Hoof &hoof, const Fami &fami, Vens_Meet &m)
+{
+    m.navi.push_back(Navi(hoof, uint16_t(fami.start)));
     hoof.Naar_Pers(uint16_t(fami.start));
     wd_pers_reek = uint16_t(fami.diep);
     hoof.wd_pers_gen5 = uint16_t(fami.diep);
@@ -498,11 +510,14 @@ Vens_Meet Meet_Hoof(TForm_Hoof &hoof, const Fami &fami, int ronden)
     hoof.st_levn_rela = Pers_Rec(hoof.wd_pers_rech).st_code;
     hoof.st_levn_vadr = Pers_Rec(link.wd_vadr).st_code;
     hoof.st_levn_moed = Pers_Rec(link.wd_moed).st_code;
-    m.reek = Meet_Vens<TForm_Reek>(hoof, ronden);
-    m.gen5 = Meet_Vens<TForm_Gen5>(hoof, ronden);
-    m.g212 = Meet_Vens<TForm_G212>(hoof, ronden);
-    m.levn = Meet_Vens<TForm_Levn>(hoof, ronden);
-    return m;
+    m.reek.push_back(Vens<TForm_Reek>(hoof));
+    m.gen5.push_back(Vens<TForm_Gen5>(hoof));
+    m.g212.push_back(Vens<TForm_G212>(hoof));
+    m.levn.push_back(Vens<TForm_Levn>(hoof));
+    // Nothing of this family's left to run once the other one's tables
+    // are in place.
+    QCoreApplication::processEvents();
+    Wach_Voor();
 }
 
 void Rij(const QString &wat, const QString &fig, const QString &vloer, double doel, double waarde,
@@ -563,15 +578,22 @@ int Stuur(const QString &st_map)
                                 QFile::encodeName(basis + QStringLiteral("/uit.ged"))});
     }
 
-    // In this process: the small family, then the large one.
-    const int ronden = 11;
+    // In this process: both families, each in its window, in turn.
     QDir::setCurrent(klein);
-    std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
-    const Vens_Meet m_klein = Meet_Hoof(*hoof, f_klein, ronden);
-    hoof.reset();
+    const std::unique_ptr<TForm_Hoof> hoof_klein(Open_Hoof());
+    Opzij opzij;
+    opzij.Wissel();
     QDir::setCurrent(groot[0]);
-    hoof.reset(Open_Hoof());
-    const Vens_Meet m_groot = Meet_Hoof(*hoof, f_groot, ronden);
+    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
+    Vens_Meet m_klein, m_groot;
+    for (int r = 0; r < 15; ++r) {
+        opzij.Wissel();
+        QDir::setCurrent(klein);
+        Meet_Hoof(*hoof_klein, f_klein, m_klein);
+        opzij.Wissel();
+        QDir::setCurrent(groot[0]);
+        Meet_Hoof(*hoof, f_groot, m_groot);
+    }
     const QList<Lijs_Meet> lijs = Meet_Lijs(*hoof, QStringLiteral("Jansen"), 5);
 
     std::printf("\n%d persons and %d partnerships against %d persons; best or median of several runs on a "
@@ -588,14 +610,18 @@ int Stuur(const QString &st_map)
         Rij(QStringLiteral("start-up to the first couple painted, %1").arg(QLatin1String(code_naam[c])), Ms(s),
             QStringLiteral("1000 bare %1 + loading").arg(Ms(v)), v + lees[c].first, s);
     }
-    Rij(QStringLiteral("navigation: child, \"Ouders\", back"), Ms(m_groot.navi),
-        QStringLiteral("1000: %1").arg(Ms(m_klein.navi)), 1.5 * m_klein.navi, m_groot.navi);
+    const double navi_g = *std::min_element(m_groot.navi.begin(), m_groot.navi.end()),
+                 navi_k = *std::min_element(m_klein.navi.begin(), m_klein.navi.end());
+    Rij(QStringLiteral("navigation: child, \"Ouders\", back"), Ms(navi_g), QStringLiteral("1000: %1").arg(Ms(navi_k)),
+        1.5 * navi_k, navi_g);
     for (const Lijs_Meet &l : lijs)
         Rij(QStringLiteral("%1, %2 rows").arg(l.wat).arg(l.rijen), Ms(l.ms),
             QStringLiteral("grid alone %1").arg(Ms(l.vloer)), 2 * l.vloer, l.ms);
     const char *const vens[] = {"lineage", "5 generations", "2-1-2", "life course"};
-    const double g[] = {m_groot.reek, m_groot.gen5, m_groot.g212, m_groot.levn};
-    const double k[] = {m_klein.reek, m_klein.gen5, m_klein.g212, m_klein.levn};
+    const double g[] = {Mediaan(m_groot.reek), Mediaan(m_groot.gen5), Mediaan(m_groot.g212),
+                        Mediaan(m_groot.levn)};
+    const double k[] = {Mediaan(m_klein.reek), Mediaan(m_klein.gen5), Mediaan(m_klein.g212),
+                        Mediaan(m_klein.levn)};
     for (int i = 0; i < 4; ++i)
         Rij(QLatin1String(vens[i]), Ms(g[i]), QStringLiteral("1000: %1").arg(Ms(k[i])), 1.5 * k[i], g[i]);
     for (int c = 0; c < 2; ++c) {
