@@ -13,7 +13,6 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_groot [folder]
 #include "bench/Bench_Help.h"
-#include "common/Unit_Glob.h"
 #include "family/Beel_Cach.h"
 #include "family/Lees_Fami.h"
 #include "family/Lees_Regl.h"
@@ -37,7 +36,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <numeric>
@@ -359,7 +357,7 @@ int Tabl(const QString &map)
     const struct mallinfo2 na = mallinfo2();
     Geef("tabl_mb", (double(na.uordblks + na.hblkhd) - double(voor.uordblks + voor.hblkhd)) / (1 << 20));
     Geef("pers", wd_aant_pers - 1);
-    Geef("part", wd_aant_part);
+    Geef("part", wd_aant_part - 2); // less the start marker and the closing entry
     return 0;
 }
 
@@ -393,7 +391,7 @@ int Wandel(const QString &map)
 // One of the command-line programs on its own: milliseconds from start to
 // exit, and its peak memory.
 struct Prog {
-    double ms = 1e9, mb = 0;
+    double ms = 1e9, mb = 0, cpu = 0;
 };
 Prog Draai(const QList<QByteArray> &args)
 {
@@ -415,7 +413,8 @@ Prog Draai(const QList<QByteArray> &args)
     rusage ru{};
     if (pid < 0 || wait4(pid, &st, 0, &ru) != pid || !WIFEXITED(st) || WEXITSTATUS(st) > 1)
         qFatal("%s failed", args.join(' ').constData());
-    return {Ms_Sinds(klok), ru.ru_maxrss / 1024.0};
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {Ms_Sinds(klok), ru.ru_maxrss / 1024.0, ms(ru.ru_utime) + ms(ru.ru_stime)};
 }
 
 Prog Best_Prog(int ronden, const QList<QByteArray> &args)
@@ -630,6 +629,7 @@ int Stuur(const QString &st_map)
                                       std::pair<const char *, Prog>{"telgboek-gedcom", gedc[c]}}) {
             const QString wat = QStringLiteral("%1, %2").arg(QLatin1String(naam), QLatin1String(code_naam[c]));
             Rij(wat, Ms(p.ms), QStringLiteral("loading %1").arg(Ms(lees[c].first)), 3 * lees[c].first, p.ms);
+            std::printf("|   (its processor time %s)\n", qPrintable(Ms(p.cpu)));
             Rij(QStringLiteral("  its peak memory"), Mb(p.mb), QStringLiteral("tables %1").arg(Mb(t)), 3 * t, p.mb,
                 "MB");
         }
