@@ -15,6 +15,7 @@
 // is made on first use in the folder given (or a temporary one).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_hoof [folder]
+#include "bench/Bench_Help.h"
 #include "common/Sort_Lijs.h"
 #include "common/Unit_Glob.h"
 #include "family/Beel_Cach.h"
@@ -31,10 +32,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMainWindow>
 #include <QMap>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringEncoder>
@@ -57,26 +56,6 @@ const uint16_t ELDERS = 401; // a couple far from it, where each timed navigatio
 const int SNEL = 21;
 // A click comes this long after the display it answers, at the soonest.
 const int KLIK_MS = 100;
-
-// The peak resident memory of this program (VmHWM: unlike the resource
-// usage, it does not carry the peak of the process that started it).
-long Piek_Kb()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &regl : file.readAll().split('\n'))
-        if (regl.startsWith("VmHWM:"))
-            return regl.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-// A line the driving process collects: "=name value".
-void Geef(const char *naam, double waarde)
-{
-    std::printf("=%s %.3f\n", naam, waarde);
-    std::fflush(stdout);
-}
 
 QString Code(int i)
 {
@@ -259,16 +238,6 @@ void Zet_Cach(const QString &map)
     Wis_Beel_Cach();
 }
 
-TForm_Hoof *Open_Hoof()
-{
-    auto *hoof = new TForm_Hoof;
-    hoof->meld = [](const QString &st) { std::printf("message: %s\n", qPrintable(st)); };
-    hoof->show();
-    if (!QTest::qWaitFor([hoof] { return hoof->Gestart(); }, 120000))
-        qFatal("start-up did not finish");
-    return hoof;
-}
-
 // A start-up in the family folder with the thumbnail cache the driver gave.
 int Start(const QElapsedTimer &klok, const QString &fami, const QString &cach)
 {
@@ -421,27 +390,6 @@ int Meet(const QString &fami, const QString &leeg)
     return 0;
 }
 
-// Runs this program with the arguments and collects its "=name value"
-// lines; the other lines are passed on.
-QMap<QString, double> Kind(const QStringList &args)
-{
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    proc.start(QCoreApplication::applicationFilePath(), args);
-    if (!proc.waitForFinished(-1) || proc.exitCode() != 0)
-        qFatal("bench_hoof %s failed", qPrintable(args.join(' ')));
-    QMap<QString, double> uit;
-    for (const QByteArray &regl : proc.readAllStandardOutput().split('\n')) {
-        if (regl.startsWith('=')) {
-            const QList<QByteArray> deel = regl.mid(1).split(' ');
-            uit.insert(QString::fromLatin1(deel.value(0)), deel.value(1).toDouble());
-        } else if (!regl.isEmpty()) {
-            std::printf("  %s\n", regl.constData());
-        }
-    }
-    return uit;
-}
-
 // Keeps the run whose time is best.
 void Beter(QMap<QString, double> &best, const QMap<QString, double> &nieuw)
 {
@@ -450,17 +398,6 @@ void Beter(QMap<QString, double> &best, const QMap<QString, double> &nieuw)
     if (best.isEmpty() || nieuw[tijd] < best[tijd])
         best = nieuw;
     best[QStringLiteral("start_deco")] = deco; // the most any run decoded
-}
-
-void Rij(const char *wat, const QString &fig, const QString &vloer, const QString &doel, bool ok)
-{
-    std::printf("| %-62s | %-16s | %-34s | %-24s | %-3s |\n", wat, qPrintable(fig), qPrintable(vloer),
-                qPrintable(doel), ok ? "yes" : "NO");
-}
-
-QString Ms(double ms)
-{
-    return QStringLiteral("%1 ms").arg(ms, 0, 'f', qAbs(ms) < 10 ? 2 : 1);
 }
 
 void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QString, double> &h,
@@ -474,41 +411,41 @@ void Fami_Tabl(const char *naam, const QMap<QString, double> &w, const QMap<QStr
     std::printf("\n%s: P = %s (%d pictures), T = %s, W = %s, loaders = %s, cores = %d\n", naam,
                 qPrintable(Ms(P)), int(m["P_foto"]), qPrintable(Ms(T)), qPrintable(Ms(W)),
                 qPrintable(Ms(lees)), kern);
-    std::printf("| %-62s | %-16s | %-34s | %-24s | %-3s |\n", "what", "figure", "floor", "goal", "met");
+    Tabl_Kop();
     const double doel_koud = 1.25 * P / kern;
-    Rij("navigation, nothing cached", Ms(m["koud"]), QStringLiteral("P / cores = %1").arg(Ms(P / kern)),
+    Tabl_Rij("navigation, nothing cached", Ms(m["koud"]), QStringLiteral("P / cores = %1").arg(Ms(P / kern)),
         QStringLiteral("<= %1").arg(Ms(doel_koud)), m["koud"] <= doel_koud);
     std::printf("|   (processor time: the navigation %s, P %s)\n", qPrintable(Ms(m["koud_cpu"])),
                 qPrintable(Ms(m["P_cpu"])));
-    Rij("navigation, pictures only in the thumbnail cache", Ms(m["duim"]), QStringLiteral("T = %1").arg(Ms(T)),
+    Tabl_Rij("navigation, pictures only in the thumbnail cache", Ms(m["duim"]), QStringLiteral("T = %1").arg(Ms(T)),
         QStringLiteral("<= 3 T = %1").arg(Ms(3 * T)), m["duim"] <= 3 * T);
-    Rij("navigation back to a couple just seen", Ms(m["terug"]), QStringLiteral("T = %1").arg(Ms(T_terug)),
+    Tabl_Rij("navigation back to a couple just seen", Ms(m["terug"]), QStringLiteral("T = %1").arg(Ms(T_terug)),
         QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_terug)), m["terug"] <= 1.5 * T_terug);
-    Rij("navigation to a prefetched neighbour, a click's pause after",
+    Tabl_Rij("navigation to a prefetched neighbour, a click's pause after",
         Ms(m["buur"]) + QStringLiteral(", %1 dec.").arg(m["buur_deco"]), QStringLiteral("T = %1").arg(Ms(T_buur)),
         QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_buur)), m["buur"] <= 1.5 * T_buur);
     std::printf("|   (each move %d ms after the display, with and without pictures; the fetching ahead "
                 "took %d ms, the median)\n", KLIK_MS, int(m["voor_ms"]));
     const double T_buur_nu = m["T_buur_nu"];
-    Rij("  the same, each move as soon as the fetching ahead is done", Ms(m["buur_nu"]),
+    Tabl_Rij("  the same, each move as soon as the fetching ahead is done", Ms(m["buur_nu"]),
         QStringLiteral("T = %1").arg(Ms(T_buur_nu)), QStringLiteral("<= 1.5 T = %1").arg(Ms(1.5 * T_buur_nu)),
         m["buur_nu"] <= 1.5 * T_buur_nu);
     const double doel_warm = W + lees + 3 * T, H = h["start"], doel_warm_h = H + lees + 3 * T;
-    Rij("start-up until the first couple is shown, thumbnails cached", Ms(warm["start"]),
+    Tabl_Rij("start-up until the first couple is shown, thumbnails cached", Ms(warm["start"]),
         QStringLiteral("W + loaders + 3 T"), QStringLiteral("<= %1").arg(Ms(doel_warm)),
         warm["start"] <= doel_warm);
-    Rij("  the same against the main window's own floor H", Ms(warm["start"]),
+    Tabl_Rij("  the same against the main window's own floor H", Ms(warm["start"]),
         QStringLiteral("H = %1, + loaders + 3 T").arg(Ms(H)), QStringLiteral("<= %1").arg(Ms(doel_warm_h)),
         warm["start"] <= doel_warm_h);
     const double foto_deel = warm["start"] - s0["start"];
-    Rij("  what the pictures add to a start-up without picture files", Ms(foto_deel),
+    Tabl_Rij("  what the pictures add to a start-up without picture files", Ms(foto_deel),
         QStringLiteral("T = %1").arg(Ms(T)), QStringLiteral("<= 3 T = %1").arg(Ms(3 * T)), foto_deel <= 3 * T);
-    Rij("start-up, nothing cached", Ms(koud["start"]),
+    Tabl_Rij("start-up, nothing cached", Ms(koud["start"]),
         QStringLiteral("%1 pictures shown").arg(koud["start_foto"]),
         QStringLiteral("%1 decoded: none twice").arg(koud["start_deco"]),
         koud["start_deco"] <= koud["start_foto"]);
     const double piek = m["wandel_kb"] / 1024, w_piek = w["W_kb"] / 1024;
-    Rij("peak memory after walking 200 couples", QStringLiteral("%1 MB").arg(piek, 0, 'f', 1),
+    Tabl_Rij("peak memory after walking 200 couples", QStringLiteral("%1 MB").arg(piek, 0, 'f', 1),
         QStringLiteral("W's = %1 MB").arg(w_piek, 0, 'f', 1),
         QStringLiteral("<= %1 MB").arg(w_piek + 50, 0, 'f', 1), piek <= w_piek + 50);
     std::printf("(the walk took %.1f s; a start-up without any picture files takes %s and "
@@ -559,17 +496,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const QString modus = args.value(1);
 
-    if (modus == QLatin1String("--leeg")) {
-        QMainWindow leeg;
-        leeg.resize(792, 444);
-        leeg.show();
-        if (!QTest::qWaitForWindowExposed(&leeg))
-            qFatal("the window was never shown");
-        QCoreApplication::processEvents();
-        Geef("W", klok.nsecsElapsed() / 1e6);
-        Geef("W_kb", Piek_Kb());
-        return 0;
-    }
+    if (modus == QLatin1String("--leeg"))
+        return Kale_Vens(klok.nsecsElapsed() / 1e6);
     if (modus == QLatin1String("--start"))
         return Start(klok, args.value(2), args.value(3));
     if (modus == QLatin1String("--meet"))

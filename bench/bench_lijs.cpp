@@ -3,25 +3,14 @@
 // same rows, already sorted.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_lijs
-#include "common/Sort_Lijs.h"
+#include "bench/Bench_Help.h"
 #include "family/Unit_Fami.h"
-#include "family/Unit_Zoek.h"
-#include "lists/UnFo_Pers_Sort.h"
-#include "lists/UnFo_Zoek.h"
-#include "lists/Unit_Lijs.h"
 #include "main/UnFo_Hoof.h"
 #include "tests/Fixt.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QLineEdit>
 #include <QRandomGenerator>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <type_traits>
-#include <vector>
 
 static const int RONDEN = 21;
 
@@ -58,32 +47,6 @@ static QStringList Maak_Pers()
     return pers;
 }
 
-// Median milliseconds of one run of werk on a fresh window (the machine is
-// shared, the median shrugs off the runs another process slowed); the
-// window is made and released outside the clock. Every run must fill the
-// grid with rijn rows, the count of the floor's rows.
-template <class TForm>
-static double Meet(TForm_Hoof &hoof, int rijn, const std::function<void(TForm &)> &werk)
-{
-    std::vector<qint64> ns;
-    for (int r = 0; r < RONDEN; ++r) {
-        std::unique_ptr<TForm> maak;
-        if constexpr (std::is_same_v<TForm, TForm_Zoek>)
-            maak.reset(new TForm_Zoek(&hoof, &hoof));
-        else
-            maak.reset(new TForm_Pers_Sort(&hoof, &hoof, hoof.by_sort));
-        TForm &vens = *maak;
-        QElapsedTimer klok;
-        klok.start();
-        werk(vens);
-        ns.push_back(klok.nsecsElapsed());
-        if (vens.StGr_Pers->rowCount() != rijn)
-            qFatal("%d rows where %d were expected", vens.StGr_Pers->rowCount(), rijn);
-    }
-    std::nth_element(ns.begin(), ns.begin() + RONDEN / 2, ns.end());
-    return ns[RONDEN / 2] / 1e6;
-}
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -92,35 +55,8 @@ int main(int argc, char *argv[])
     TForm_Hoof hoof;
     std::printf("%u persons, median of %d runs\n", unsigned(wd_aant_pers - 1), RONDEN);
 
-    static const char *const modus[] = {"", "surname", "baptismal name", "date of birth", "age",
-                                        "birthday"};
-    for (uint8_t by_sort = 1; by_sort <= 5; ++by_sort) {
-        hoof.by_sort = by_sort;
-        Sort_Lijs rijen;
-        for (unsigned i = 1; i <= wd_aant_pers; ++i) {
-            const QString st = Sort_Text(uint16_t(i), by_sort);
-            if (!st.isEmpty())
-                rijen.Voeg_Toe(st);
-        }
-        const double lijs =
-            Meet<TForm_Pers_Sort>(hoof, rijen.count(), [](TForm_Pers_Sort &v) { v.FormShow(); });
-        const double vloer = Meet<TForm_Pers_Sort>(
-            hoof, rijen.count(), [&rijen](TForm_Pers_Sort &v) { v.StGr_Pers->Vul(rijen); });
-        std::printf("list by %-15s %4d rows: %6.2f ms   floor (grid alone) %6.2f ms\n",
-                    modus[by_sort], rijen.count(), lijs, vloer);
-    }
-
-    Sort_Lijs rijen;
-    for (unsigned i = 1; i < wd_aant_pers; ++i)
-        if (ar_pers[i].st_naam.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-            rijen.Voeg_Toe(Regl_Pers(uint16_t(i)));
-    const double zoek = Meet<TForm_Zoek>(hoof, rijen.count(), [](TForm_Zoek &v) {
-        v.Edit_Zoek->setText(QStringLiteral("e"));
-        v.Butn_ZoekClick();
-    });
-    const double vloer =
-        Meet<TForm_Zoek>(hoof, rijen.count(), [&rijen](TForm_Zoek &v) { v.StGr_Pers->Vul(rijen); });
-    std::printf("search for \"e\"        %4d rows: %6.2f ms   floor (grid alone) %6.2f ms\n",
-                rijen.count(), zoek, vloer);
+    for (const Lijs_Meet &m : Meet_Lijs(hoof, QStringLiteral("e"), RONDEN))
+        std::printf("%-22s %4d rows: %6.2f ms   floor (grid alone) %6.2f ms\n", qPrintable(m.wat), m.rijen,
+                    m.ms, m.vloer);
     return 0;
 }

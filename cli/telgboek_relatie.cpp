@@ -16,17 +16,6 @@
 
 namespace {
 
-// The person with code st_code; the last one when several have it, as the
-// partnerships resolve a code.
-uint16_t Pers_Code(const QString &st_code)
-{
-    uint16_t gevo = 0;
-    for (unsigned i = 1; Pers_Echt(i); ++i)
-        if (ar_pers[i].st_code == st_code)
-            gevo = uint16_t(i);
-    return gevo;
-}
-
 QString Regl(const rd_verw &v, uint8_t taal)
 {
     QStringList voor;

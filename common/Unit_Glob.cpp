@@ -1,6 +1,7 @@
 #include "common/Unit_Glob.h"
 
 #include <QStringList>
+#include <ctime>
 
 uint8_t by_taal = 1;
 
@@ -186,7 +187,18 @@ static QDate da_vand;
 
 QDate Vand_Datm()
 {
-    return da_vand.isValid() ? da_vand : QDate::currentDate();
+    if (da_vand.isValid())
+        return da_vand;
+    // The system's date costs a reading of its time zone, and a list of a
+    // large family asks for it for every person: it is kept for a second.
+    thread_local std::time_t tijd = -1;
+    thread_local QDate datm;
+    const std::time_t nu = std::time(nullptr);
+    if (nu != tijd) {
+        datm = QDate::currentDate();
+        tijd = nu;
+    }
+    return datm;
 }
 
 void Zet_Vand(const QDate &datm)

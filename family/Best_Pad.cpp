@@ -58,14 +58,16 @@ bool Map_Stat(const QString &map, Map_Sleu &sleu, qint64 &mtim_ns)
 }
 
 // The names in folder map that equal deel but for letter case, in name
-// order.
-QStringList Zelfde_Naam(const QString &map, const QString &deel)
+// order; map_goed tells whether the folder is there.
+QStringList Zelfde_Naam(const QString &map, const QString &deel, bool *map_goed)
 {
     const QString sleu = deel.toCaseFolded();
     Map_Sleu map_sleu;
     qint64 mtim_ns = 0;
     if (!Map_Stat(map, map_sleu, mtim_ns))
         return QStringList();
+    if (map_goed)
+        *map_goed = true;
     {
         QMutexLocker slot(&g_slot);
         const auto it = g_lijs.constFind(map_sleu);
@@ -90,12 +92,13 @@ QStringList Zelfde_Naam(const QString &map, const QString &deel)
 
 // The entry of folder map named deel, exactly (unless known to be missing)
 // or else in other letter case.
-QString Zoek_Deel(const QString &map, const QString &deel, bool laatste, bool exact_weg)
+QString Zoek_Deel(const QString &map, const QString &deel, bool laatste, bool exact_weg,
+                  bool *map_goed = nullptr)
 {
     const QString pad = map.isEmpty() ? deel : map + QLatin1Char('/') + deel;
     if (!exact_weg && Soort_Goed(pad, laatste))
         return pad;
-    for (const QString &naam : Zelfde_Naam(map.isEmpty() ? QStringLiteral(".") : map, deel)) {
+    for (const QString &naam : Zelfde_Naam(map.isEmpty() ? QStringLiteral(".") : map, deel, map_goed)) {
         const QString kand = map.isEmpty() ? naam : map + QLatin1Char('/') + naam;
         if (Soort_Goed(kand, laatste))
             return kand;
@@ -130,6 +133,14 @@ static QString Zoek_Pad(const QString &st_naam, bool bl_map)
     // When the folders are found as named, the last part is the exact name
     // just missed.
     const QString map_exact = exact.left(qMax(0, exact.lastIndexOf(QLatin1Char('/'))));
+    // Its folder there as named, that folder's listing decides: a missing
+    // photograph costs no look at every folder on the way.
+    if (delen.size() > 1) {
+        bool map_goed = false;
+        const QString pad = Zoek_Deel(map_exact, delen.last(), !bl_map, true, &map_goed);
+        if (!pad.isEmpty() || map_goed)
+            return pad;
+    }
     QString pad;
     for (int i = 0; i < delen.size(); ++i) {
         const bool laatste = i == delen.size() - 1;

@@ -9,7 +9,13 @@
 
 QString Kolm(const QString &regl, int van, int tot)
 {
-    return Trim_Rech(regl.mid(van - 1, tot - van + 1));
+    // The trimmed field made at once, not the columns and then a trimmed
+    // copy: a large family has a million fields.
+    const qsizetype begn = qBound(qsizetype(0), qsizetype(van - 1), regl.size());
+    qsizetype eind = qBound(begn, qsizetype(tot), regl.size());
+    while (eind > begn && regl.at(eind - 1) == QLatin1Char(' '))
+        --eind;
+    return regl.mid(begn, eind - begn);
 }
 
 QStringList Kind_Code(const QString &regl)

@@ -165,5 +165,10 @@ QString Lees_Regl::readLine()
     if (regl.endsWith('\r'))
         regl.chop(1);
     m_ruw = regl;
-    return m_deco.decode(regl);
+    QString st = m_deco.decode(regl);
+    // The Windows-1252 decoder reserves two characters for every byte, and
+    // the loaders keep every line they take.
+    if (!m_utf8)
+        st.squeeze();
+    return st;
 }

@@ -70,7 +70,9 @@ public:
     // line in CONC lines.
     void Regl(int niv, const char *tag, const QString &waar = QString())
     {
-        const QStringList regels = waar.split(re_eind);
+        // Most values are one line: no pattern match for them.
+        const bool bl_een = !waar.contains(QLatin1Char('\n')) && !waar.contains(QLatin1Char('\r'));
+        const QStringList regels = bl_een ? QStringList{waar} : waar.split(re_eind);
         for (int r = 0; r < regels.size(); ++r) {
             QString rest = regels.at(r);
             int n = r == 0 ? niv : niv + 1;
@@ -79,11 +81,10 @@ public:
                 const QByteArray kop = QByteArray::number(n) + ' ' + t;
                 const int stuk = Knip(rest, MAX_REGL - int(kop.size()) - 1);
                 data += kop;
-                if (stuk > 0)
-                    data += ' '
-                            + rest.left(stuk)
-                                  .replace(QLatin1Char('@'), QLatin1String("@@"))
-                                  .toUtf8();
+                if (stuk > 0) {
+                    data += ' ';
+                    data += rest.left(stuk).replace(QLatin1Char('@'), QLatin1String("@@")).toUtf8();
+                }
                 data += "\r\n";
                 rest.remove(0, stuk);
                 if (rest.isEmpty())

@@ -18,6 +18,7 @@ namespace {
 QHash<QString, uint16_t> g_eerst_code; // code -> first partnership naming it
 std::vector<uint16_t> g_eerst_pers;    // person -> first partnership with them
 std::vector<uint16_t> g_oudr_part;     // person -> last partnership listing them
+QHash<QString, uint16_t> g_pers_code;  // code -> last person with it, made on first use
 } // namespace
 
 // Fresh vectors rather than clear(): a large family's memory goes back when
@@ -34,6 +35,7 @@ void Maak_Pers(unsigned aant)
     Maak(ar_pers_bron, aant);
     std::vector<uint16_t>().swap(g_oudr_part);
     std::vector<uint16_t>().swap(g_eerst_pers);
+    g_pers_code.clear();
 }
 
 void Maak_Part(unsigned aant)
@@ -70,6 +72,7 @@ const rd_part &Part_Rec(unsigned i)
 void Bouw_Zoek()
 {
     g_eerst_code.clear();
+    g_pers_code.clear();
     std::vector<uint16_t>(ar_pers.size(), 0).swap(g_eerst_pers);
     std::vector<uint16_t>(ar_pers.size(), 0).swap(g_oudr_part);
     for (unsigned i = 1; i < wd_aant_part; ++i) {
@@ -91,6 +94,15 @@ void Bouw_Zoek()
 uint16_t Eerst_Part(const QString &st_code)
 {
     return g_eerst_code.value(st_code, 0);
+}
+
+uint16_t Pers_Code(const QString &st_code)
+{
+    if (g_pers_code.isEmpty())
+        for (unsigned i = 1; i <= wd_aant_pers && i < ar_pers.size(); ++i)
+            if (!ar_pers[i].st_code.isEmpty())
+                g_pers_code.insert(ar_pers[i].st_code, uint16_t(i));
+    return st_code.isEmpty() ? 0 : g_pers_code.value(st_code, 0);
 }
 
 uint16_t Eerst_Part(unsigned i)

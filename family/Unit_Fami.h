@@ -101,3 +101,6 @@ uint16_t Eerst_Part(const QString &st_code);
 uint16_t Oudr_Part(unsigned i);
 // The first partnership that has person i (by index) as a partner.
 uint16_t Eerst_Part(unsigned i);
+// The person with that code (the last one, should two share it), 0 for
+// none or an empty code.
+uint16_t Pers_Code(const QString &st_code);

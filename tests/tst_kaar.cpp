@@ -56,7 +56,8 @@ struct Fami {
     {
         int n = 0;
         auto nieuw = [&](const QString &roep, const QString &gesl) {
-            pers << P(Code(++n), QStringLiteral("Naam%1").arg(n % 37), roep, gesl);
+            ++n;
+            pers << P(Code(n), QStringLiteral("Naam%1").arg(n % 37), roep, gesl);
             return Code(n);
         };
         const QString wortel = nieuw("Wortel", "M");

@@ -111,14 +111,6 @@ void Laad_Verw(const Fixt_Dir &dir)
     QVERIFY2(meld.isEmpty(), qPrintable(meld.join('\n')));
 }
 
-uint16_t Pers_Code(const QString &code)
-{
-    for (unsigned i = 1; Pers_Echt(i); ++i)
-        if (ar_pers[i].st_code == code)
-            return uint16_t(i);
-    return 0;
-}
-
 // Stands in for the main window: records whom it was handed.
 struct Keus_Reke : Pers_Keus {
     std::vector<uint16_t> ar;

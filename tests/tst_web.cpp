@@ -49,14 +49,6 @@ void Laad_Voor()
     Vuln_Oudr();
 }
 
-uint16_t Pers_Code(const QString &code)
-{
-    for (uint16_t i = 1; i < wd_aant_pers; ++i)
-        if (ar_pers[i].st_code == code)
-            return i;
-    return 0;
-}
-
 } // namespace
 
 class Tst_Web : public QObject

@@ -24,6 +24,7 @@ private slots:
     void naam();
     void jaar();
     void oudr();
+    void pers_code();
     void foto();
     void vlag();
     void text();
@@ -96,6 +97,23 @@ void Tst_Zoek::oudr()
     Zoek_Oudr(0, a, b);
     QCOMPARE(a, 0);
     QCOMPARE(b, 0);
+}
+
+// The lookup by code is made once per family: a family read afterwards
+// must not be answered from the one before.
+void Tst_Zoek::pers_code()
+{
+    Fixt_Dir dir;
+    const auto p = [](const QString &code) { return Pers_Regl({code, "X", "", "", "M", "", "", "", "", "", "", ""}); };
+    Laad_Fami(dir, {p("A0001"), p("A0002"), p("A0003")}, {});
+    QCOMPARE(Pers_Code("A0002"), 2);
+    QCOMPARE(Pers_Code("A0004"), 0);
+    QCOMPARE(Pers_Code(""), 0);
+    QCOMPARE(Pers_Code("a0002"), 0); // the code as written
+    Laad_Fami(dir, {p("A0002"), p("A0004")}, {});
+    QCOMPARE(Pers_Code("A0002"), 1);
+    QCOMPARE(Pers_Code("A0004"), 2);
+    QCOMPARE(Pers_Code("A0003"), 0);
 }
 
 void Tst_Zoek::foto()

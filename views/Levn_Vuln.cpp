@@ -86,16 +86,10 @@ void TForm_Levn::Vuln_Levn()
     ar_levn.clear();
     m_toon.clear();
     // An empty code is a person missing from the data: it names nobody.
-    const auto zoek = [](const QString &code, unsigned i, uint16_t &wd_rol) {
-        if (!code.isEmpty() && Pers_Rec(i).st_code == code)
-            wd_rol = uint16_t(i);
-    };
-    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
-        zoek(m_levn.st_pers, i, wd_levn_pers);
-        zoek(m_levn.st_rela, i, wd_levn_rela);
-        zoek(m_levn.st_vadr, i, wd_levn_vadr);
-        zoek(m_levn.st_moed, i, wd_levn_moed);
-    }
+    wd_levn_pers = Pers_Code(m_levn.st_pers);
+    wd_levn_rela = Pers_Code(m_levn.st_rela);
+    wd_levn_vadr = Pers_Code(m_levn.st_vadr);
+    wd_levn_moed = Pers_Code(m_levn.st_moed);
 
     // The window of the life: birth to death, or to today. A life that
     // ended on an unknown date is taken to have lasted no longer than the

@@ -1,0 +1,157 @@
+#include "bench/Bench_Help.h"
+
+#include "common/Sort_Lijs.h"
+#include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
+#include "lists/UnFo_Pers_Sort.h"
+#include "lists/UnFo_Zoek.h"
+#include "lists/Unit_Lijs.h"
+#include "main/UnFo_Hoof.h"
+#include "tests/Maak_Vens.h"
+
+#include <memory>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+long Piek_Kb()
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &regl : file.readAll().split('\n'))
+        if (regl.startsWith("VmHWM:"))
+            return regl.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void Geef(const char *naam, double waarde)
+{
+    std::printf("=%s %.3f\n", naam, waarde);
+    std::fflush(stdout);
+}
+
+QMap<QString, double> Kind(const QStringList &args)
+{
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proc.start(QCoreApplication::applicationFilePath(), args);
+    if (!proc.waitForFinished(-1) || proc.exitCode() != 0)
+        qFatal("%s %s failed", qPrintable(QCoreApplication::applicationName()), qPrintable(args.join(' ')));
+    QMap<QString, double> uit;
+    for (const QByteArray &regl : proc.readAllStandardOutput().split('\n')) {
+        if (regl.startsWith('=')) {
+            const QList<QByteArray> deel = regl.mid(1).split(' ');
+            uit.insert(QString::fromLatin1(deel.value(0)), deel.value(1).toDouble());
+        } else if (!regl.isEmpty()) {
+            std::printf("  %s\n", regl.constData());
+        }
+    }
+    return uit;
+}
+
+TForm_Hoof *Open_Hoof()
+{
+    auto *hoof = new TForm_Hoof;
+    hoof->meld = [](const QString &st) { std::printf("message: %s\n", qPrintable(st)); };
+    hoof->show();
+    if (!QTest::qWaitFor([hoof] { return hoof->Gestart(); }, 120000))
+        qFatal("start-up did not finish");
+    return hoof;
+}
+
+int Kale_Vens(double ms_sinds_begn)
+{
+    QElapsedTimer klok;
+    klok.start();
+    QMainWindow leeg;
+    leeg.resize(792, 444);
+    leeg.show();
+    if (!QTest::qWaitForWindowExposed(&leeg))
+        qFatal("the window was never shown");
+    QCoreApplication::processEvents();
+    Geef("W", ms_sinds_begn + klok.nsecsElapsed() / 1e6);
+    Geef("W_kb", Piek_Kb());
+    return 0;
+}
+
+// Median milliseconds of one run of werk on a fresh window (the machine is
+// shared, the median shrugs off the runs another process slowed); the
+// window is made and released outside the clock. Every run must fill the
+// grid with rijn rows, the count of the floor's rows.
+template <class TForm>
+static double Meet(TForm_Hoof &hoof, int rijn, int ronden, const std::function<void(TForm &)> &werk)
+{
+    std::vector<qint64> ns;
+    for (int r = 0; r < ronden; ++r) {
+        std::unique_ptr<TForm> maak(Maak_Vens<TForm>(&hoof));
+        TForm &vens = *maak;
+        QElapsedTimer klok;
+        klok.start();
+        werk(vens);
+        ns.push_back(klok.nsecsElapsed());
+        if (vens.StGr_Pers->rowCount() != rijn)
+            qFatal("%d rows where %d were expected", vens.StGr_Pers->rowCount(), rijn);
+    }
+    std::nth_element(ns.begin(), ns.begin() + ronden / 2, ns.end());
+    return ns[size_t(ronden / 2)] / 1e6;
+}
+
+QList<Lijs_Meet> Meet_Lijs(TForm_Hoof &hoof, const QString &st_zoek, int ronden)
+{
+    static const char *const modus[] = {"", "surname", "baptismal name", "date of birth", "age",
+                                        "birthday"};
+    QList<Lijs_Meet> uit;
+    for (uint8_t by_sort = 1; by_sort <= 5; ++by_sort) {
+        hoof.by_sort = by_sort;
+        Sort_Lijs rijen;
+        for (unsigned i = 1; i <= wd_aant_pers; ++i) {
+            const QString st = Sort_Text(uint16_t(i), by_sort);
+            if (!st.isEmpty())
+                rijen.Voeg_Toe(st);
+        }
+        const double lijs = Meet<TForm_Pers_Sort>(hoof, rijen.count(), ronden,
+                                                  [](TForm_Pers_Sort &v) { v.FormShow(); });
+        const double vloer = Meet<TForm_Pers_Sort>(
+            hoof, rijen.count(), ronden, [&rijen](TForm_Pers_Sort &v) { v.StGr_Pers->Vul(rijen); });
+        uit << Lijs_Meet{QStringLiteral("list by %1").arg(QLatin1String(modus[by_sort])), rijen.count(),
+                         lijs, vloer};
+    }
+
+    Sort_Lijs rijen;
+    for (unsigned i = 1; i < wd_aant_pers; ++i)
+        if (ar_pers[i].st_naam.contains(st_zoek, Qt::CaseInsensitive))
+            rijen.Voeg_Toe(Regl_Pers(uint16_t(i)));
+    const double zoek = Meet<TForm_Zoek>(hoof, rijen.count(), ronden, [&st_zoek](TForm_Zoek &v) {
+        v.Edit_Zoek->setText(st_zoek);
+        v.Butn_ZoekClick();
+    });
+    const double vloer = Meet<TForm_Zoek>(hoof, rijen.count(), ronden,
+                                          [&rijen](TForm_Zoek &v) { v.StGr_Pers->Vul(rijen); });
+    uit << Lijs_Meet{QStringLiteral("search for \"%1\"").arg(st_zoek), rijen.count(), zoek, vloer};
+    return uit;
+}
+
+void Tabl_Kop()
+{
+    std::printf("| %-62s | %-16s | %-34s | %-24s | %-3s |\n", "what", "figure", "floor", "goal", "met");
+}
+
+void Tabl_Rij(const QString &wat, const QString &fig, const QString &vloer, const QString &doel, bool ok)
+{
+    std::printf("| %-62s | %-16s | %-34s | %-24s | %-3s |\n", qPrintable(wat), qPrintable(fig),
+                qPrintable(vloer), qPrintable(doel), ok ? "yes" : "NO");
+}
+
+QString Ms(double ms)
+{
+    return QStringLiteral("%1 ms").arg(ms, 0, 'f', qAbs(ms) < 10 ? 2 : 1);
+}
