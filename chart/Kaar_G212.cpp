@@ -29,14 +29,12 @@ rd_vak Vak(const char *naam, int x, int y, int b, int h, uint16_t p)
 const rd_part *Eers_Part(uint16_t c, uint16_t &wd_part)
 {
     wd_part = 0;
-    for (unsigned i = 1; c != 0 && i < wd_aant_part; ++i) {
-        const rd_part &p = ar_part[i];
-        if (p.wd_cod1 == c || p.wd_cod2 == c) {
-            wd_part = p.wd_cod1 == c ? p.wd_cod2 : p.wd_cod1;
-            return &p;
-        }
-    }
-    return nullptr;
+    const uint16_t i = c != 0 ? Eerst_Part(unsigned(c)) : 0;
+    if (i == 0)
+        return nullptr;
+    const rd_part &p = ar_part[i];
+    wd_part = p.wd_cod1 == c ? p.wd_cod2 : p.wd_cod1;
+    return &p;
 }
 
 } // namespace
