@@ -99,11 +99,14 @@ void Meld_Over(const Meld_Best &meld, int nr, const QString &regl, const QByteAr
 {
     if (regl.isEmpty())
         return;
+    const auto als_utf8 = [&] {
+        const QString utf8 = Trim_Rech(QString::fromUtf8(st_ruw));
+        return utf8.size() == lang && utf8.endsWith(QLatin1Char('E'));
+    };
     QString oors;
     if (st_ruw.contains('\0'))
         oors = QStringLiteral("opgeslagen als UTF-16?");
-    else if (!bl_utf8 && Trim_Rech(QString::fromUtf8(st_ruw)).size() == lang
-             && Trim_Rech(QString::fromUtf8(st_ruw)).endsWith(QLatin1Char('E')))
+    else if (!bl_utf8 && als_utf8())
         oors = QStringLiteral("opgeslagen als UTF-8?");
     else if (regl.endsWith(QLatin1Char('E')) && qAbs(regl.size() - lang) <= 5)
         oors = QStringLiteral("kolommen verschoven");
