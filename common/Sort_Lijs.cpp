@@ -43,34 +43,40 @@ bool Sort_Lijs::Voeg_Toe(const QString &st)
     return true;
 }
 
-void Sort_Lijs::Voeg_Toe(const QStringList &regels)
+std::vector<size_t> Sort_Lijs::Volg(const QStringList &regels)
 {
     // A stable sort keeps the first of equal texts first, as inserting
     // them one by one would; texts that come in order need no sorting.
-    std::vector<QString> nieuw;
+    std::vector<size_t> volg(size_t(regels.size()));
+    std::iota(volg.begin(), volg.end(), size_t(0));
     const auto voor = [](const QString &a, const QString &b) { return Verg(a, b) < 0; };
     if (std::is_sorted(regels.begin(), regels.end(), voor)) {
-        nieuw.assign(regels.begin(), regels.end());
-        nieuw.erase(std::unique(nieuw.begin(), nieuw.end(),
-                                [](const QString &a, const QString &b) { return Verg(a, b) == 0; }),
-                    nieuw.end());
-    } else {
-        // Sorted by each text's key, made once: a sort compares n log n
-        // times, and comparing two keys costs a fraction of what the
-        // collator's comparison of the texts costs.
-        std::vector<QCollatorSortKey> sleu;
-        sleu.reserve(size_t(regels.size()));
-        for (const QString &st : regels)
-            sleu.push_back(Coll().sortKey(st));
-        std::vector<size_t> volg(sleu.size());
-        std::iota(volg.begin(), volg.end(), size_t(0));
-        std::stable_sort(volg.begin(), volg.end(),
-                         [&sleu](size_t a, size_t b) { return sleu[a].compare(sleu[b]) < 0; });
-        nieuw.reserve(volg.size());
-        for (size_t k = 0; k < volg.size(); ++k)
-            if (k == 0 || sleu[volg[k - 1]].compare(sleu[volg[k]]) != 0)
-                nieuw.push_back(regels.at(qsizetype(volg[k])));
+        const auto gelk = [&regels](size_t a, size_t b) {
+            return Verg(regels.at(qsizetype(a)), regels.at(qsizetype(b))) == 0;
+        };
+        volg.erase(std::unique(volg.begin(), volg.end(), gelk), volg.end());
+        return volg;
     }
+    // Sorted by each text's key, made once: a sort compares n log n times,
+    // and comparing two keys costs a fraction of what the collator's
+    // comparison of the texts costs.
+    std::vector<QCollatorSortKey> sleu;
+    sleu.reserve(size_t(regels.size()));
+    for (const QString &st : regels)
+        sleu.push_back(Coll().sortKey(st));
+    std::stable_sort(volg.begin(), volg.end(),
+                     [&sleu](size_t a, size_t b) { return sleu[a].compare(sleu[b]) < 0; });
+    volg.erase(std::unique(volg.begin(), volg.end(),
+                           [&sleu](size_t a, size_t b) { return sleu[a].compare(sleu[b]) == 0; }),
+               volg.end());
+    return volg;
+}
+
+void Sort_Lijs::Voeg_Toe(const QStringList &regels)
+{
+    std::vector<QString> nieuw;
+    for (size_t k : Volg(regels))
+        nieuw.push_back(regels.at(qsizetype(k)));
 
     std::vector<QString> samen;
     samen.reserve(m_regels.size() + nieuw.size());

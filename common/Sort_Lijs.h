@@ -25,6 +25,9 @@ public:
 
     // The comparison every sorted list uses: <0, 0 or >0.
     static int Verg(const QString &a, const QString &b);
+    // The places of the texts in sorted order, the first of equal texts
+    // kept and the others left out.
+    static std::vector<size_t> Volg(const QStringList &regels);
 
 private:
     std::vector<QString> m_regels;

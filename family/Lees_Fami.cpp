@@ -60,15 +60,15 @@ void Regl_Lijs::Voeg_Toe(const QString &regl, int nr)
 
 void Regl_Lijs::Sorteer(int max, const std::function<void(int nr)> &te_veel)
 {
-    const auto voor = [](const Regl &a, const Regl &b) { return Sort_Lijs::Verg(a.regl, b.regl) < 0; };
-    // Files are mostly kept in code order already.
-    if (!std::is_sorted(m_regl.begin(), m_regl.end(), voor))
-        std::stable_sort(m_regl.begin(), m_regl.end(), voor);
-    m_regl.erase(std::unique(m_regl.begin(), m_regl.end(),
-                             [](const Regl &a, const Regl &b) {
-                                 return Sort_Lijs::Verg(a.regl, b.regl) == 0;
-                             }),
-                 m_regl.end());
+    QStringList regels;
+    regels.reserve(qsizetype(m_regl.size()));
+    for (const Regl &r : m_regl)
+        regels << r.regl;
+    std::vector<Regl> geso;
+    geso.reserve(m_regl.size());
+    for (size_t k : Sort_Lijs::Volg(regels))
+        geso.push_back(std::move(m_regl[k]));
+    m_regl.swap(geso);
     if (m_regl.size() <= size_t(max))
         return;
     // The table is full once max lines are taken in the order of the file.
