@@ -135,10 +135,10 @@ int main(int argc, char *argv[])
         levn.Vuln_Levn();
         levn.Toon_Levn();
     });
-    const int rijen = levn.ar_levn.count();
+    const int rijen = levn.rd_rijn.ar_levn.count();
     QStringList regels;
     for (int r = 0; r < rijen; ++r)
-        regels << levn.ar_levn.at(r);
+        regels << levn.rd_rijn.ar_levn.at(r);
 
     // The floor: the same rows put into a grid of the same make.
     QTableWidget grid;

@@ -6,28 +6,27 @@
 #include "chart/Blad_Bron.h"
 #include "chart/Kaar_Blad.h"
 #include "chart/Schr_Blad.h"
+#include "chart/Tabl_Lijs.h"
 #include "cli/Cli_Map.h"
 #include "common/Text_Kaar.h"
+#include "common/Unit_Glob.h"
 #include "family/Lees_Fami.h"
+#include "family/Levn_Rijn.h"
+#include "family/Paar_Tabl.h"
+#include "family/Sort_Text.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
-#include "lists/UnFo_Pers_Sort.h"
-#include "main/UnFo_Hoof.h"
-#include "views/UnFo_Reek.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
-static const char *const soort[] = {"couple", "g212",  "gen5",  "lineage",  "list1",      "list2",
-                                    "list3",  "list4", "list5", "pedigree", "descendants"};
-
 // What goes on paper for chart st of person p; null for an unknown kind.
 static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, bool foto, bool wand)
 {
     uint16_t link = p, rech = 0, part = 0;
-    if (!TForm_Hoof::Zoek_Paar(p, link, rech, part))
+    if (!Zoek_Paar(p, link, rech, part))
         link = p;
     const QString voet = Voet_Text();
     if (st == QLatin1String("couple"))
@@ -39,6 +38,19 @@ static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, b
         return std::make_unique<Kaar_Bron>(Kaar_Gen5(p), Text_Paar(8), voet, foto, false);
     if (st == QLatin1String("lineage"))
         return std::make_unique<Tabl_Bron>(Text_Paar(9), voet, std::vector<rd_tabl>{Tabl_Reek(p)});
+    if (st == QLatin1String("life")) {
+        // The life course as the main window opens it for this person, with
+        // every history theme of the family.
+        Sort_Lijs hist;
+        QStringList rijen;
+        for (const QString &bstn : Hist_Bstn())
+            Lees_Hist(bstn, rijen);
+        hist.Voeg_Toe(rijen);
+        Levn_Rijn rijn;
+        rijn.Vuln(Levn_Pers(p), hist);
+        return std::make_unique<Tabl_Bron>(Text_Paar(7) + QStringLiteral(": ") + Naam_Pers(p, 1),
+                                           voet, std::vector<rd_tabl>{Tabl_Levn(rijn)});
+    }
     if (st.startsWith(QLatin1String("list")) && st.size() == 5 && st.at(4) >= QLatin1Char('1')
         && st.at(4) <= QLatin1Char('5')) {
         const uint8_t by_sort = uint8_t(st.at(4).unicode() - '0');
@@ -76,7 +88,7 @@ int main(int argc, char *argv[])
         "meldingen over de familiebestanden, 2 niets geschreven."));
     const QCommandLineOption o_kaar(
         QStringLiteral("chart"),
-        QStringLiteral("couple, g212, gen5, lineage, list1 ... list5, pedigree of descendants"),
+        QStringLiteral("couple, g212, gen5, lineage, life, list1 ... list5, pedigree of descendants"),
         QStringLiteral("soort"));
     const QCommandLineOption o_pers(QStringLiteral("person"), QStringLiteral("code van de persoon"),
                                     QStringLiteral("CODE"));
@@ -120,7 +132,7 @@ int main(int argc, char *argv[])
         || !QStringList{QStringLiteral("pdf"), QStringLiteral("svg"), QStringLiteral("png")}
                 .contains(ext)) {
         Fout(QStringLiteral(
-            "gebruik: telgboek-chart FOLDER --chart couple|g212|gen5|lineage|list1..list5|"
+            "gebruik: telgboek-chart FOLDER --chart couple|g212|gen5|lineage|life|list1..list5|"
             "pedigree|descendants --person CODE [--generations N] "
             "[--paper A4|A3|letter|poster] [--landscape] [--photos] [--lang en] "
             "--out FILE.pdf|svg|png"));

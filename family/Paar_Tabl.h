@@ -1,6 +1,5 @@
-// The couple on which each person is shown, for all persons at once: the
-// person's first partnership in table order, the woman on the right, as the
-// main window chooses it one person at a time.
+// The couple on which a person is shown: the person's first partnership in
+// table order, the woman on the right.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,9 @@ struct rd_paar {
     uint16_t rech = 0;
 };
 
-// One entry per person index 0..wd_aant_pers, in one pass over the
-// partnerships.
+// The couple of person wd_pers: its left and right person and partnership;
+// false, with link the person itself, when the person has none.
+bool Zoek_Paar(uint16_t wd_pers, uint16_t &link, uint16_t &rech, uint16_t &part);
+
+// The couples of all persons: one entry per person index 0..wd_aant_pers.
 std::vector<rd_paar> Paar_Tabl();

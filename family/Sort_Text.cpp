@@ -53,3 +53,16 @@ QString Sort_Text(uint16_t i, uint8_t by_sort)
         return QString();
     return k + QLatin1Char(',') + Regl_Pers(i) + QLatin1Char(',') + st_lftd;
 }
+
+Sort_Lijs Lijs_Sort(uint8_t by_sort)
+{
+    Sort_Lijs lijs;
+    QStringList regl;
+    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
+        const QString st = Sort_Text(uint16_t(i), by_sort);
+        if (!st.isEmpty())
+            regl << st;
+    }
+    lijs.Voeg_Toe(regl);
+    return lijs;
+}

@@ -2,6 +2,8 @@
 // family web site.
 #pragma once
 
+#include "common/Sort_Lijs.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -9,3 +11,5 @@
 // person row line and the age (4), joined by ","; empty when the mode leaves
 // the person out.
 QString Sort_Text(uint16_t wd_pers, uint8_t by_sort);
+// The rows of list mode by_sort (1 to 5), in their order.
+Sort_Lijs Lijs_Sort(uint8_t by_sort);

@@ -7,7 +7,7 @@
 
 #include "common/Sort_Lijs.h"
 #include "family/Unit_Zoek.h"
-#include "views/UnFo_Levn.h"
+#include "family/Levn_Rijn.h"
 
 #include <QString>
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Fuzz_Schr("Hist/Hist Wereld.txt", inho);
     QStringList rijen;
-    TForm_Levn::Lees_Hist(QStringLiteral("HIST WERELD.TXT"), rijen);
+    Lees_Hist(QStringLiteral("HIST WERELD.TXT"), rijen);
     FUZZ_TEST(rijen.size() <= inho.count('\n') + 1);
     for (const QString &rij : rijen)
         FUZZ_TEST(rij.size() <= 8 + 1 + 255 && rij.at(8) == QLatin1Char(','));

@@ -8,27 +8,6 @@
 #include "widgets/Druk_Menu.h"
 #include "widgets/Pers_Keus.h"
 
-std::vector<rd_kolm> Kolm_Sort()
-{
-    // Positions in the row text: key 1-30, then the person row line from 32,
-    // the age from 198.
-    return {{24, 38, 20, 150}, {25, 59, 30, 150}, {26, 90, 20, 150}, {27, 111, 1, 20},
-            {28, 113, 10, 100}, {29, 166, 10, 100}, {30, 198, -1, 64}, {0, 32, 5, 64}};
-}
-
-Sort_Lijs Lijs_Sort(uint8_t by_sort)
-{
-    Sort_Lijs lijs;
-    QStringList regl;
-    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
-        const QString st = Sort_Text(uint16_t(i), by_sort);
-        if (!st.isEmpty())
-            regl << st;
-    }
-    lijs.Voeg_Toe(regl);
-    return lijs;
-}
-
 TForm_Pers_Sort::TForm_Pers_Sort(QWidget *ouder, Pers_Keus *keus, uint8_t by_sort)
     : QDialog(ouder), m_keus(keus), m_sort(by_sort)
 {

@@ -13,11 +13,6 @@
 class Pers_Keus;
 class TStGr;
 
-// The columns of the list; the person list and its print share them.
-std::vector<rd_kolm> Kolm_Sort();
-// The rows of list mode by_sort (1 to 5), in their order.
-Sort_Lijs Lijs_Sort(uint8_t by_sort);
-
 class TForm_Pers_Sort : public QDialog
 {
     Q_OBJECT

@@ -9,33 +9,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-static QString Kop_Text(const rd_kolm &k)
-{
-    return k.paar ? Text_Paar(k.paar) : QStringLiteral("Code");
-}
-
-static QString Cel_Text(const QString &regl, const rd_kolm &k, bool bl_naam)
-{
-    const QString cel = regl.mid(k.begn - 1, k.lang);
-    return bl_naam ? Naam_Disp(cel) : cel;
-}
-
-rd_tabl Tabl_Lijs(const Sort_Lijs &lijs, const std::vector<rd_kolm> &kolm)
-{
-    rd_tabl t;
-    for (const rd_kolm &k : kolm) {
-        t.ar_kolm << Kop_Text(k);
-        t.ar_bree.push_back(k.bree);
-    }
-    for (int j = 0; j < lijs.count(); ++j) {
-        QStringList rij;
-        for (size_t k = 0; k < kolm.size(); ++k)
-            rij << Cel_Text(lijs.at(j), kolm[k], k == 0);
-        t.ar_rij.push_back(rij);
-    }
-    return t;
-}
-
 TStGr::TStGr(QWidget *ouder, std::vector<rd_kolm> kolm)
     : QTableWidget(ouder), m_kolm(std::move(kolm))
 {

@@ -3,24 +3,13 @@
 // of the chosen person to the main window.
 #pragma once
 
-#include "chart/Blad_Bron.h"
+#include "chart/Tabl_Lijs.h"
 
 #include <QTableWidget>
 #include <vector>
 
 class Sort_Lijs;
 class Pers_Keus;
-
-// One grid column: its header (pair of ar_text, 0 for the literal "Code"),
-// the characters of a row text it shows (1-based first position, length, -1
-// up to the end) and its width in pixels.
-struct rd_kolm {
-    int paar, begn, lang, bree;
-};
-
-// The headers and cells a grid with these columns shows for the list: the
-// same on screen and on paper.
-rd_tabl Tabl_Lijs(const Sort_Lijs &lijs, const std::vector<rd_kolm> &kolm);
 
 // The grid: a header row, one row per person, column 0 the display surname,
 // the last column the person's code. Double-click on a row, or Enter on the

@@ -5,6 +5,7 @@
 #include "widgets/Unit_Toon.h"
 #include "family/Best_Naam.h"
 #include "family/Unit_Fami.h"
+#include "family/Paar_Tabl.h"
 #include "family/Trou_Eind.h"
 #include "family/Unit_Zoek.h"
 #include "widgets/TButn.h"
@@ -26,22 +27,6 @@ void TForm_Hoof::Capt(QWidget *w, const QString &st)
     } else if (auto *butn = qobject_cast<QPushButton *>(w)) {
         butn->setText(st);
     }
-}
-
-bool TForm_Hoof::Zoek_Paar(uint16_t wd_pers, uint16_t &link, uint16_t &rech, uint16_t &part)
-{
-    const QString &code = Pers_Rec(wd_pers).st_code;
-    link = wd_pers;
-    const uint16_t i = Eerst_Part(code);
-    if (i == 0)
-        return false;
-    const rd_part &p = ar_part[i];
-    part = i;
-    rech = p.st_cod1 == code ? p.wd_cod2 : p.wd_cod1;
-    // A woman goes to the right of her partner.
-    if (Pers_Rec(wd_pers).st_gesl == QLatin1String("V"))
-        std::swap(link, rech);
-    return true;
 }
 
 void TForm_Hoof::Verz_Data()

@@ -1,6 +1,7 @@
 // Fetching ahead: while the user looks at a couple, the pictures of the
 // couples one click away (each child's, both parents') are decoded in the
 // background, so that the next move finds them ready.
+#include "family/Paar_Tabl.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
 #include "widgets/TImag.h"

@@ -72,10 +72,6 @@ public:
 
     // Finds the partnership, the partner and who stands left.
     void Verz_Data();
-    // The same for person wd_pers without touching the selection: who
-    // stands left and right and the partnership; false (only link set)
-    // when the person has no partnership.
-    static bool Zoek_Paar(uint16_t wd_pers, uint16_t &link, uint16_t &rech, uint16_t &part);
     // Fills the window from the selection state.
     void Disp_Data();
     // Renews every language-dependent caption and shows the couple again.

@@ -590,27 +590,31 @@ void Tst_Kaar::programma_data()
     QTest::addColumn<QString>("uit");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("begin"); // the file's first bytes
+    QTest::addColumn<QString>("tekst");    // in a PDF's text, when given
     QTest::newRow("5 generaties als SVG") << QStringList{"--chart", "gen5", "--person", "P0001"}
-                                          << "a.svg" << 0 << QByteArray("<?xml");
+                                          << "a.svg" << 0 << QByteArray("<?xml") << QString();
     QTest::newRow("parenteel als PDF")
         << QStringList{"--chart", "descendants", "--person", "P0001",      "--generations",
                        "5",       "--paper",     "A3",       "--landscape"}
-        << "a.pdf" << 0 << QByteArray("%PDF");
+        << "a.pdf" << 0 << QByteArray("%PDF") << QString();
     QTest::newRow("gezin als PNG")
         << QStringList{"--chart", "couple", "--person", "P0001", "--lang", "en"} << "a.PNG" << 0
-        << QByteArray("\x89PNG");
+        << QByteArray("\x89PNG") << QString();
+    QTest::newRow("levensloop als PDF")
+        << QStringList{"--chart", "life", "--person", "P0001", "--lang", "en"} << "a.pdf" << 0
+        << QByteArray("%PDF") << "Wortel Naam1 turns 76 ==========";
     QTest::newRow("lijst 3 op een poster")
         << QStringList{"--chart", "list3", "--person", "P0001", "--paper", "poster"} << "a.pdf" << 0
-        << QByteArray("%PDF");
+        << QByteArray("%PDF") << QString();
     QTest::newRow("onbekende soort")
-        << QStringList{"--chart", "list6", "--person", "P0001"} << "a.pdf" << 2 << QByteArray("");
+        << QStringList{"--chart", "list6", "--person", "P0001"} << "a.pdf" << 2 << QByteArray("") << QString();
     QTest::newRow("onbekende persoon")
-        << QStringList{"--chart", "gen5", "--person", "Q9999"} << "a.pdf" << 2 << QByteArray("");
+        << QStringList{"--chart", "gen5", "--person", "Q9999"} << "a.pdf" << 2 << QByteArray("") << QString();
     QTest::newRow("onbekende extensie")
-        << QStringList{"--chart", "gen5", "--person", "P0001"} << "a.jpg" << 2 << QByteArray("");
+        << QStringList{"--chart", "gen5", "--person", "P0001"} << "a.jpg" << 2 << QByteArray("") << QString();
     QTest::newRow("onbekend papier")
         << QStringList{"--chart", "gen5", "--person", "P0001", "--paper", "B5"} << "a.pdf" << 2
-        << QByteArray("");
+        << QByteArray("") << QString();
 }
 
 void Tst_Kaar::programma()
@@ -619,6 +623,7 @@ void Tst_Kaar::programma()
     QFETCH(QString, uit);
     QFETCH(int, status);
     QFETCH(QByteArray, begin);
+    QFETCH(QString, tekst);
     const Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
     QProcess p;
@@ -635,6 +640,8 @@ void Tst_Kaar::programma()
     }
     QVERIFY(f_uit.open(QIODevice::ReadOnly));
     QCOMPARE(f_uit.read(begin.size()), begin);
+    if (!tekst.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QVERIFY(Pdf_Text(f_uit.fileName()).join(' ').simplified().contains(tekst));
 }
 
 QTEST_MAIN(Tst_Kaar)

@@ -2,6 +2,7 @@
 // the person's own time line, the history themes and their check boxes,
 // and its opening from the main window.
 #include "Fixt.h"
+#include "chart/Tabl_Lijs.h"
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
@@ -149,8 +150,25 @@ void Tst_Levn::voorbeeld()
         rijen << v.second;
     QCOMPARE(Rijen(), rijen);
 
-    QCOMPARE(m_levn->st_levn_begn, "19000305");
-    QCOMPARE(m_levn->st_levn_eind, "19501010");
+    // The framed rows are bold on screen and marked on paper, where their
+    // run of "=" is cut to ten.
+    const rd_tabl papr = Tabl_Levn(m_levn->rd_rijn);
+    QCOMPARE(int(papr.ar_rij.size()), rijen.size());
+    int merk = 0;
+    for (int r = 0; r < rijen.size(); ++r) {
+        const bool kade = rijen.at(r).contains("|==========");
+        QCOMPARE(bool(papr.ar_merk[size_t(r)]), kade);
+        QCOMPARE(m_levn->StGr_Levn->item(r, 1)->font().bold(), kade);
+        QString text = rijen.at(r).section('|', 1);
+        if (kade)
+            text = text.left(text.size() - 80) + QString(10, '=');
+        QCOMPARE(papr.ar_rij[size_t(r)].join('|'), rijen.at(r).section('|', 0, 0) + '|' + text);
+        merk += kade;
+    }
+    QCOMPARE(merk, 51);
+
+    QCOMPARE(m_levn->rd_rijn.st_levn_begn, "19000305");
+    QCOMPARE(m_levn->rd_rijn.st_levn_eind, "19501010");
     QCOMPARE(m_levn->windowTitle(), "Levensloop");
     QCOMPARE(m_levn->StGr_Levn->columnCount(), 2);
     QCOMPARE(m_levn->StGr_Levn->columnWidth(0), 80);
@@ -251,8 +269,8 @@ void Tst_Levn::rijen()
     if (aant >= 0)
         QCOMPARE(rijen.size(), aant);
     // The list is in date order: the keys ascend.
-    for (int i = 1; i < m_levn->ar_levn.count(); ++i)
-        QVERIFY(m_levn->ar_levn.at(i - 1).left(8) <= m_levn->ar_levn.at(i).left(8));
+    for (int i = 1; i < m_levn->rd_rijn.ar_levn.count(); ++i)
+        QVERIFY(m_levn->rd_rijn.ar_levn.at(i - 1).left(8) <= m_levn->rd_rijn.ar_levn.at(i).left(8));
 }
 
 void Tst_Levn::engels_data()

@@ -185,7 +185,7 @@ void Tst_Web::paar_tabl()
     const std::vector<rd_paar> tabl = Paar_Tabl();
     for (uint16_t p = 0; p <= wd_aant_pers; ++p) {
         uint16_t link = 0, rech = 0, part = 0;
-        const bool vind = TForm_Hoof::Zoek_Paar(p, link, rech, part);
+        const bool vind = Zoek_Paar(p, link, rech, part);
         QCOMPARE(tabl[p].part != 0, vind);
         if (vind) {
             QCOMPARE(tabl[p].part, part);
@@ -202,7 +202,7 @@ void Tst_Web::paar_tabl()
     const std::vector<rd_paar> klei = Paar_Tabl();
     for (uint16_t p = 1; p < wd_aant_pers; ++p) {
         uint16_t link = 0, rech = 0, part = 0;
-        TForm_Hoof::Zoek_Paar(p, link, rech, part);
+        Zoek_Paar(p, link, rech, part);
         QCOMPARE(klei[p].part, part);
         QCOMPARE(klei[p].link, link);
         QCOMPARE(klei[p].rech, rech);

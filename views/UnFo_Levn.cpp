@@ -1,19 +1,17 @@
 #include "views/UnFo_Levn.h"
 
+#include "chart/Kaar_Blad.h"
+#include "chart/Tabl_Lijs.h"
 #include "common/Unit_Glob.h"
 #include "common/Unit_Toeg.h"
-#include "family/Best_Pad.h"
-#include "family/Lees_Regl.h"
 #include "family/Unit_Zoek.h"
 #include "widgets/Druk_Menu.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -28,34 +26,6 @@ void Zet_Capt(QCheckBox *box, const QString &st)
 QString Capt(const QCheckBox *box)
 {
     return box->text().replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
-// The history files, numbered in name order so that a theme keeps its box
-// whatever order the file system lists them in.
-QStringList Hist_Bstn()
-{
-    const QString map = Best_Map(QStringLiteral("Hist"));
-    if (map.isEmpty())
-        return {};
-    QStringList namen = QDir(map).entryList({QStringLiteral("Hist*.txt")},
-                                            QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    std::sort(namen.begin(), namen.end(), [](const QString &a, const QString &b) {
-        const int c = Sort_Lijs::Verg(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return namen;
-}
-
-// "Hist Wereld.txt" is the theme "Wereld".
-QString Hist_Naam(QString naam)
-{
-    const int blnk = naam.indexOf(QLatin1Char(' '));
-    if (blnk >= 0)
-        naam.remove(0, blnk + 1);
-    const int ext = naam.indexOf(QLatin1String(".txt"));
-    if (ext >= 0)
-        naam.remove(ext, 4);
-    return naam;
 }
 
 } // namespace
@@ -87,8 +57,18 @@ void TForm_Levn::Bouw()
     StGr_Levn->setTextElideMode(Qt::ElideNone); // the frame runs off the edge
     StGr_Levn->setTabKeyNavigation(false); // Tab goes on to the themes
     lay->addWidget(StGr_Levn);
-    Druk_Grid(this, StGr_Levn,
-              [this] { return windowTitle() + QStringLiteral(": ") + Naam_Pers(wd_levn_pers, 1); });
+    // On paper from the rows rather than the grid, whose framed rows run
+    // off its edge.
+    const auto titl = [this] {
+        return windowTitle() + QStringLiteral(": ") + Naam_Pers(rd_rijn.wd_levn_pers, 1);
+    };
+    new Druk_Menu(
+        this,
+        [this, titl](bool) {
+            return std::make_unique<Tabl_Bron>(titl(), Voet_Text(),
+                                               std::vector<rd_tabl>{Tabl_Levn(rd_rijn)});
+        },
+        false, titl);
 
     GrBx_Hist = new QGroupBox(QStringLiteral("Historie"), this);
     GrBx_Hist->setObjectName(QStringLiteral("GrBx_Hist"));
@@ -152,18 +132,6 @@ void TForm_Levn::Inst_Hist()
     }
 }
 
-void TForm_Levn::Lees_Hist(const QString &st_bstn, QStringList &rijen)
-{
-    Lees_Regl lezr;
-    if (!lezr.open(QStringLiteral("Hist\\") + st_bstn))
-        return;
-    while (!lezr.atEnd()) {
-        const QString regl = lezr.readLine();
-        if (regl.size() >= 10)
-            rijen << Regl_Rij(regl);
-    }
-}
-
 void TForm_Levn::ChBx_His1Click()
 {
     ar_hist.clear();
@@ -177,16 +145,29 @@ void TForm_Levn::ChBx_His1Click()
     Toon_Levn();
 }
 
+void TForm_Levn::Vuln_Levn()
+{
+    rd_rijn.Vuln(m_levn, ar_hist);
+}
+
 void TForm_Levn::Toon_Levn()
 {
     StGr_Levn->setColumnCount(2);
-    StGr_Levn->setRowCount(ar_levn.count());
+    StGr_Levn->setRowCount(rd_rijn.count());
     StGr_Levn->setColumnWidth(0, 80);
     StGr_Levn->setColumnWidth(1, 650);
-    for (int r = 0; r < ar_levn.count(); ++r) {
-        const QString &regl = ar_levn.at(r);
-        StGr_Levn->setItem(r, 0, new QTableWidgetItem(regl.mid(9, 10)));
-        StGr_Levn->setItem(r, 1, new QTableWidgetItem(m_toon.value(regl, regl.mid(20, 255))));
+    // The main person's framed rows are bold as well, as on paper.
+    QFont vet = StGr_Levn->font();
+    vet.setBold(true);
+    for (int r = 0; r < rd_rijn.count(); ++r) {
+        auto *datm = new QTableWidgetItem(rd_rijn.Datm(r));
+        auto *text = new QTableWidgetItem(rd_rijn.Text(r));
+        if (rd_rijn.Kade(r)) {
+            datm->setFont(vet);
+            text->setFont(vet);
+        }
+        StGr_Levn->setItem(r, 0, datm);
+        StGr_Levn->setItem(r, 1, text);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "views/UnFo_Reek.h"
 
-#include "common/Sort_Lijs.h"
+#include "chart/Tabl_Lijs.h"
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
@@ -10,30 +10,6 @@
 #include <QTableWidget>
 #include <cstdint>
 #include <vector>
-
-rd_tabl Tabl_Reek(uint16_t wd_pers)
-{
-    // Up the father links; the start person is always listed. A person met
-    // twice (faulty data with a cycle) ends the walk.
-    Sort_Lijs lijs;
-    std::vector<bool> gezien(size_t(UINT16_MAX) + 1);
-    uint16_t p = wd_pers;
-    do {
-        gezien[p] = true;
-        lijs.Voeg_Toe(Regl_Pers(p));
-        p = Pers_Rec(p).wd_vadr;
-    } while (p != 0 && !gezien[p]);
-
-    rd_tabl t;
-    t.ar_kolm = QStringList{Text_Paar(24), Text_Paar(25), Text_Paar(28), Text_Paar(29)};
-    t.ar_bree = {100, 100, 100, 100};
-    for (int k = 0; k < lijs.count(); ++k) {
-        const QString &regl = lijs.at(k);
-        t.ar_rij.push_back({Naam_Disp(regl.mid(6, 20)), regl.mid(27, 30), regl.mid(81, 10),
-                            regl.mid(134, 10)});
-    }
-    return t;
-}
 
 TForm_Reek::TForm_Reek(QWidget *ouder, uint16_t wd_pers) : QDialog(ouder), m_pers(wd_pers)
 {

@@ -2,16 +2,10 @@
 // surname, baptismal names, birth and death date, in order of person code.
 #pragma once
 
-#include "chart/Blad_Bron.h"
-
 #include <QDialog>
 #include <cstdint>
 
 class QTableWidget;
-
-// The rows of the father line of wd_pers, as the grid and the paper show
-// them.
-rd_tabl Tabl_Reek(uint16_t wd_pers);
 
 class TForm_Reek : public QDialog
 {

@@ -1,13 +1,15 @@
-// The rows of the life course: the family's births, birthdays and deaths
-// inside the main person's life, the history entries inside it, and the
-// person's own time line.
-#include "views/UnFo_Levn.h"
+#include "family/Levn_Rijn.h"
 
 #include "common/Unit_Glob.h"
 #include "family/Best_Naam.h"
+#include "family/Best_Pad.h"
 #include "family/Lees_Regl.h"
+#include "family/Paar_Tabl.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
+
+#include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -72,7 +74,59 @@ Levn_Eind Eind_Pers(uint16_t wd_pers)
 
 } // namespace
 
-QString TForm_Levn::Regl_Rij(const QString &st_regl)
+rd_levn Levn_Pers(uint16_t wd_pers)
+{
+    rd_levn levn;
+    const rd_pers &p = Pers_Rec(wd_pers);
+    levn.st_pers = p.st_code;
+    levn.st_vadr = Pers_Rec(p.wd_vadr).st_code;
+    levn.st_moed = Pers_Rec(p.wd_moed).st_code;
+    uint16_t link = 0, rech = 0, part = 0;
+    if (Zoek_Paar(wd_pers, link, rech, part)) {
+        levn.st_rela = Pers_Rec(link == wd_pers ? rech : link).st_code;
+        levn.wd_part = part;
+    }
+    return levn;
+}
+
+QStringList Hist_Bstn()
+{
+    const QString map = Best_Map(QStringLiteral("Hist"));
+    if (map.isEmpty())
+        return {};
+    QStringList namen = QDir(map).entryList({QStringLiteral("Hist*.txt")},
+                                            QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    std::sort(namen.begin(), namen.end(), [](const QString &a, const QString &b) {
+        const int c = Sort_Lijs::Verg(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return namen;
+}
+
+QString Hist_Naam(QString naam)
+{
+    const int blnk = naam.indexOf(QLatin1Char(' '));
+    if (blnk >= 0)
+        naam.remove(0, blnk + 1);
+    const int ext = naam.indexOf(QLatin1String(".txt"));
+    if (ext >= 0)
+        naam.remove(ext, 4);
+    return naam;
+}
+
+void Lees_Hist(const QString &st_bstn, QStringList &rijen)
+{
+    Lees_Regl lezr;
+    if (!lezr.open(QStringLiteral("Hist\\") + st_bstn))
+        return;
+    while (!lezr.atEnd()) {
+        const QString regl = lezr.readLine();
+        if (regl.size() >= 10)
+            rijen << Regl_Rij(regl);
+    }
+}
+
+QString Regl_Rij(const QString &st_regl)
 {
     // A line shorter than a date is keyed as if filled up with blanks, so
     // that whatever it holds still lands in the date column.
@@ -80,16 +134,22 @@ QString TForm_Levn::Regl_Rij(const QString &st_regl)
     return datm.mid(6, 4) + datm.mid(3, 2) + datm.left(2) + QLatin1Char(',') + st_regl.left(255);
 }
 
-void TForm_Levn::Vuln_Levn()
+QString Levn_Rijn::Text(int r) const
 {
-    wd_levn_pers = wd_levn_rela = wd_levn_vadr = wd_levn_moed = 0;
+    const QString &regl = ar_levn.at(r);
+    return m_toon.value(regl, regl.mid(20, 255));
+}
+
+void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist)
+{
     ar_levn.clear();
     m_toon.clear();
+    m_kade.clear();
     // An empty code is a person missing from the data: it names nobody.
-    wd_levn_pers = Pers_Code(m_levn.st_pers);
-    wd_levn_rela = Pers_Code(m_levn.st_rela);
-    wd_levn_vadr = Pers_Code(m_levn.st_vadr);
-    wd_levn_moed = Pers_Code(m_levn.st_moed);
+    wd_levn_pers = Pers_Code(levn.st_pers);
+    wd_levn_rela = Pers_Code(levn.st_rela);
+    wd_levn_vadr = Pers_Code(levn.st_vadr);
+    wd_levn_moed = Pers_Code(levn.st_moed);
 
     // The window of the life: birth to death, or to today. A life that
     // ended on an unknown date is taken to have lasted no longer than the
@@ -107,13 +167,13 @@ void TForm_Levn::Vuln_Levn()
     }
 
     Toev_Verj(wd_levn_pers, true);
-    const bool part = m_levn.wd_part != 0;
+    const bool part = levn.wd_part != 0;
     if (part)
         Toev_Verj(wd_levn_rela, false);
     Toev_Verj(wd_levn_vadr, false);
     Toev_Verj(wd_levn_moed, false);
     if (part) {
-        const rd_part &p = Part_Rec(m_levn.wd_part);
+        const rd_part &p = Part_Rec(levn.wd_part);
         for (int k = 1; k <= p.by_telk && k <= MAX_KIND; ++k)
             Toev_Verj(p.ar_kind[size_t(k)], false);
     }
@@ -132,13 +192,13 @@ void TForm_Levn::Vuln_Levn()
     }
     ar_levn.Voeg_Toe(hist);
 
-    Lees_Tijd();
+    Lees_Tijd(levn.st_pers);
 }
 
-void TForm_Levn::Lees_Tijd()
+void Levn_Rijn::Lees_Tijd(const QString &st_pers)
 {
     Lees_Regl lezr;
-    if (!lezr.open(Best_Naam(BEST_TEXT, m_levn.st_pers)))
+    if (!lezr.open(Best_Naam(BEST_TEXT, st_pers)))
         return;
     bool bl_open = false;
     while (!lezr.atEnd()) {
@@ -154,9 +214,9 @@ void TForm_Levn::Lees_Tijd()
     }
 }
 
-void TForm_Levn::Toev_Verj(uint16_t wd_rela, bool bl_zelf)
+void Levn_Rijn::Toev_Verj(uint16_t wd_rela, bool bl_zelf)
 {
-    if (wd_rela == 0)
+    if (wd_rela == 0 || (Mag && !Mag(wd_rela)))
         return;
     const rd_pers &p = Pers_Rec(wd_rela);
     const Levn_Datm gebo(p.st_gebo);
@@ -191,18 +251,22 @@ void TForm_Levn::Toev_Verj(uint16_t wd_rela, bool bl_zelf)
              eind.soort == Levn_Eind::Leeft ? LEVN_NU : LEVN_OVER, naam, wd_jaar, false);
 }
 
-void TForm_Levn::Voeg_Rij(const QString &st_kop, Levn_Nr nr, const QString &naam, int jaar,
-                          bool bl_kade)
+void Levn_Rijn::Voeg_Rij(const QString &st_kop, int nr, const QString &naam, int jaar,
+                         bool bl_kade)
 {
     const auto text = [&](uint8_t taal) {
         // The years go in first, so that a name holding "%2" stays as it is.
-        const QString st = Levn_Text(nr, taal).replace(QLatin1String("%2"), QString::number(jaar)).arg(naam);
+        const QString st = Levn_Text(Levn_Nr(nr), taal).replace(QLatin1String("%2"), QString::number(jaar)).arg(naam);
         return bl_kade ? QStringLiteral("========== ") + st + QLatin1Char(' ') + QString(80, QLatin1Char('='))
                        : st;
     };
     // The row is kept under its Dutch text, so that the rows stand in the
     // same order in either language.
     const QString regl = st_kop + text(1);
-    if (ar_levn.Voeg_Toe(regl) && by_taal == 2)
+    if (!ar_levn.Voeg_Toe(regl))
+        return;
+    if (by_taal == 2)
         m_toon.insert(regl, text(by_taal).left(255));
+    if (bl_kade)
+        m_kade.insert(regl);
 }
