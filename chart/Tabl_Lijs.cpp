@@ -74,13 +74,9 @@ rd_tabl Tabl_Levn(const Levn_Rijn &rijn)
     rd_tabl t;
     t.ar_bree = {80, 650};
     for (int r = 0; r < rijn.count(); ++r) {
-        QString text = rijn.Text(r);
         const bool merk = rijn.Kade(r);
-        if (merk) {
-            while (text.endsWith(QLatin1Char('=')))
-                text.chop(1);
-            text += kade;
-        }
+        const QString text = merk ? kade + QLatin1Char(' ') + rijn.Kaal(r) + QLatin1Char(' ') + kade
+                                  : rijn.Text(r);
         t.ar_rij.push_back({rijn.Datm(r), text});
         t.ar_merk.push_back(merk);
     }

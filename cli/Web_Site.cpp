@@ -2,6 +2,7 @@
 
 #include "common/Unit_Glob.h"
 #include "family/Best_Pad.h"
+#include "family/Levn_Rijn.h"
 #include "family/Levd_Pers.h"
 #include "family/Lees_Jpeg.h"
 #include "family/Trou_Eind.h"
@@ -104,6 +105,7 @@ Web_Site::Web_Site(const Web_Opti &opti, Web_Schr &schr)
     }
     Lees_Map(QStringLiteral("Foto"), m_foto_namn, ving);
     Lees_Map(QStringLiteral("Text"), m_text_namn, ving);
+    Lees_Map(QStringLiteral("Hist"), m_hist_namn, ving);
     m_ving = ving.result().toHex();
 }
 
@@ -285,9 +287,13 @@ QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
                  .arg(Web_Text(WW_OUDR, taal), Link(r.wd_vadr, Naam(r.wd_vadr, taal), ntaal),
                       Link(r.wd_moed, Naam(r.wd_moed, taal), ntaal));
     }
-    if (p != 0)
-        h += QStringLiteral("<p><a href=\"%1g5/%2.html\">%3</a></p>\n")
-                 .arg(ntaal, id, Html(Text_Paar(8, taal)));
+    if (p != 0) {
+        h += QStringLiteral("<p><a href=\"%1g5/%2.html\">%3</a>").arg(ntaal, id, Html(Text_Paar(8, taal)));
+        const QString levn = Levn_Blad(p);
+        if (!levn.isEmpty())
+            h += QStringLiteral(" · <a href=\"%1%2\">%3</a>").arg(ntaal, levn, Html(Text_Paar(7, taal)));
+        h += QStringLiteral("</p>\n");
+    }
     if (p != 0 && Alle_Vrij(p)) {
         QString tekst;
         if (Heef_Best(m_text_namn, r.st_code + QStringLiteral(".txt")) && Lees_Sect(QStringLiteral("Text\\") + r.st_code + QStringLiteral(".txt"), taal, tekst)) {
@@ -391,6 +397,10 @@ void Web_Site::Maak()
         return;
     Maak_Best();
     Sorteer();
+    QStringList hist;
+    for (const QString &bstn : Hist_Bstn())
+        Lees_Hist(bstn, hist);
+    m_hist.Voeg_Toe(hist);
     for (uint8_t taal : m_opti.talen) {
         QSet<QString> klaar;
         for (unsigned p = 1; p < wd_aant_pers; ++p) {
@@ -401,8 +411,10 @@ void Web_Site::Maak()
             if (m_paar[p].part)
                 Maak_G212(uint16_t(p), taal);
         }
-        for (unsigned p = 1; p < wd_aant_pers; ++p)
+        for (unsigned p = 1; p < wd_aant_pers; ++p) {
             Maak_Gen5(uint16_t(p), taal);
+            Maak_Levn(uint16_t(p), taal);
+        }
         Maak_Lijs(taal);
         Maak_Strt(taal);
         Maak_Zoek(taal);

@@ -55,6 +55,10 @@ private:
                       const Web_Blad &b);
     void Maak_Gen5(uint16_t p, uint8_t taal);
     void Maak_G212(uint16_t p, uint8_t taal);
+    // The life course, for a person whose dates are shown and whose birth
+    // date is a date; its page inside the language's folder or empty.
+    QString Levn_Blad(uint16_t p) const;
+    void Maak_Levn(uint16_t p, uint8_t taal);
     QString Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const;
     void Sorteer();
     void Maak_Lijs(uint8_t taal);
@@ -78,7 +82,9 @@ private:
     // The names in the folders "Foto" and "Text" in small letters, listed
     // once, so that only files that exist are looked for one by one; and a
     // fingerprint of all the site is made from.
-    QSet<QString> m_foto_namn, m_text_namn;
+    QSet<QString> m_foto_namn, m_text_namn, m_hist_namn;
+    // The rows of every history theme, for the life courses.
+    Sort_Lijs m_hist;
     QByteArray m_ving;
     // The five lists sorted once for every language: the row texts and
     // whose they are.

@@ -25,6 +25,8 @@ static const char *const ar_woor[WW_AANT_WOOR][2] = {
     {"%1 (deel %2)", "%1 (part %2)"},
     {"%1 en %2", "%1 and %2"},
     {"2-1-2 Generaties", "2-1-2 Generations"},
+    {"Datum", "Date"},
+    {"Gebeurtenis", "Event"},
 };
 
 QString Web_Text(Web_Woor w, uint8_t taal)

@@ -27,6 +27,8 @@ enum Web_Woor {
     WW_VOLG,    // "%1 (deel %2)"
     WW_PAAR,    // "%1 en %2"
     WW_G212,    // "2-1-2 Generaties"
+    WW_DATM,    // "Datum"
+    WW_GEBT,    // "Gebeurtenis"
     WW_AANT_WOOR
 };
 

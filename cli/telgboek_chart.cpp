@@ -47,7 +47,7 @@ static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, b
             Lees_Hist(bstn, rijen);
         hist.Voeg_Toe(rijen);
         Levn_Rijn rijn;
-        rijn.Vuln(Levn_Pers(p), hist);
+        rijn.Vuln(Levn_Pers(p), hist, by_taal);
         return std::make_unique<Tabl_Bron>(Text_Paar(7) + QStringLiteral(": ") + Naam_Pers(p, 1),
                                            voet, std::vector<rd_tabl>{Tabl_Levn(rijn)});
     }

@@ -140,8 +140,19 @@ QString Levn_Rijn::Text(int r) const
     return m_toon.value(regl, regl.mid(20, 255));
 }
 
-void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist)
+QString Levn_Rijn::Kaal(int r) const
 {
+    QString text = Text(r);
+    if (!Kade(r))
+        return text;
+    while (text.endsWith(QLatin1Char('=')))
+        text.chop(1);
+    return text.mid(11).trimmed();
+}
+
+void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist, uint8_t taal)
+{
+    m_taal = taal;
     ar_levn.clear();
     m_toon.clear();
     m_kade.clear();
@@ -265,8 +276,8 @@ void Levn_Rijn::Voeg_Rij(const QString &st_kop, int nr, const QString &naam, int
     const QString regl = st_kop + text(1);
     if (!ar_levn.Voeg_Toe(regl))
         return;
-    if (by_taal == 2)
-        m_toon.insert(regl, text(by_taal).left(255));
+    if (m_taal != 1)
+        m_toon.insert(regl, text(m_taal).left(255));
     if (bl_kade)
         m_kade.insert(regl);
 }

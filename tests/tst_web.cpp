@@ -8,7 +8,9 @@
 #include "family/Lees_Fami.h"
 #include "family/Paar_Tabl.h"
 #include "family/Unit_Fami.h"
+#include "family/Levn_Rijn.h"
 #include "main/UnFo_Hoof.h"
+#include "views/UnFo_Levn.h"
 #include "tools/Schr_Jpeg.h"
 
 #include <QFileInfo>
@@ -174,6 +176,31 @@ void Tst_Web::paar()
     for (const QString &st : moet)
         if (!st.isEmpty())
             QVERIFY2(html.contains(Html(st)), qPrintable(st));
+
+    // The person's life course, as the window opens it from this couple,
+    // has the window's rows with every history theme ticked, unframed, and
+    // no others.
+    const bool link = hoof.wd_pers_link == p;
+    hoof.st_levn_pers = link ? hoof.st_pers_link : hoof.st_pers_rech;
+    hoof.st_levn_rela = link ? hoof.st_pers_rech : hoof.st_pers_link;
+    hoof.st_levn_vadr = link ? hoof.st_code_vadr_link : hoof.st_code_vadr_rech;
+    hoof.st_levn_moed = link ? hoof.st_code_moed_link : hoof.st_code_moed_rech;
+    hoof.st_levn_hist.clear();
+    for (const QString &bstn : Hist_Bstn())
+        hoof.st_levn_hist += Hist_Naam(bstn) + QLatin1Char(',');
+    TForm_Levn levn(&hoof, hoof.Levn_Vraa());
+    levn.show();
+    const Levn_Rijn &rijn = levn.rd_rijn;
+    QVERIFY(rijn.count() > 0);
+    const QString lv = QString::fromUtf8(Lees(uit.path() + QStringLiteral("/nl/lv/")
+                                              + Code_Best(code) + QStringLiteral(".html")));
+    QCOMPARE(int(lv.count(QStringLiteral("<tr"))), rijn.count() + 1);
+    for (int r = 0; r < rijn.count(); ++r) {
+        const QString rij = QStringLiteral("<td>") + Html(rijn.Datm(r)) + QStringLiteral("<td>")
+                            + Html(rijn.Kaal(r)) + QLatin1Char('\n');
+        QVERIFY2(lv.contains(rij), qPrintable(rij));
+        QCOMPARE(lv.contains(QStringLiteral("<tr class=\"zelf\">") + rij), rijn.Kade(r));
+    }
 }
 
 // The couple of every person is the one the main window shows.
@@ -276,23 +303,34 @@ void Tst_Web::privacy()
     Maak_Site(uit.path(), opti);
     QCOMPARE(Test_Link(uit.path()), QStringList());
 
-    QByteArray alle;
+    // The dead father's life course has a row in every year of his life,
+    // so a bare year is looked for outside the life courses only.
+    QByteArray alle, buit_levn;
     for (const QString &best : Site_Best(uit.path())) {
         const QByteArray data = Lees(uit.path() + QLatin1Char('/') + best);
         alle += best.toUtf8() + '\n' + data;
+        if (!best.contains(QLatin1String("/lv/")))
+            buit_levn += best.toUtf8() + '\n' + data;
         // Published pictures are encoded anew, without their metadata.
         if (best.endsWith(QLatin1String(".jpg")))
             QVERIFY2(!data.contains("Exif"), qPrintable(best));
     }
     const QList<QByteArray> namn = {"Levendjan", "Partnerina", "Kleinkindje"};
-    const QList<QByteArray> rest = {"17-03-1951", "1951", "Verstopdorp", "Geheimstad", "18-04-1953",
-                                    "Schuilhoek", "08-08-2015", "2015", "Wiegplaats", "12-12-1975",
+    const QList<QByteArray> rest = {"17-03-1951", "Verstopdorp", "Geheimstad", "18-04-1953",
+                                    "Schuilhoek", "08-08-2015", "Wiegplaats", "12-12-1975",
                                     "Trouwdorp", "Samenstad", "Geheimverhaal", "A0004-k.jpg",
-                                    "A0004A0005"};
+                                    "A0004A0005", "lv/A0004"};
     for (const QByteArray &st : namn)
         QVERIFY2(alle.contains(st) == (opti.toon != Levd_Toon::Verb), st.constData());
     for (const QByteArray &st : rest)
         QVERIFY2(alle.contains(st) == (opti.toon == Levd_Toon::Alle), st.constData());
+    for (const QByteArray &st : {QByteArray("1951"), QByteArray("2015")})
+        QVERIFY2(buit_levn.contains(st) == (opti.toon == Levd_Toon::Alle), st.constData());
+    // The father's life course, and in it his son's birth only when the
+    // son is shown in full.
+    const QByteArray levn = Lees(uit.path() + QStringLiteral("/en/lv/A0003.html"));
+    QVERIFY(levn.contains("Kindvroeg Oudeboom turns 41"));
+    QCOMPARE(levn.contains("Levendjan Oudeboom is born"), opti.toon == Levd_Toon::Alle);
     // Telephone and e-mail never; the dead and those taken to be dead in
     // full whatever the setting.
     for (const char *st : {"0301111111", "oud@fami.nl", "0302222222", "dood@fami.nl", "0612345678",
@@ -335,7 +373,8 @@ void Tst_Web::tweede_keer()
     QCOMPARE(twee.gelk, eers.schr);
     QCOMPARE(QFileInfo(foto).lastModified(), tijd);
 
-    // Kees is alive after all: his page and the lists change, his picture goes.
+    // Kees is alive after all: his page and the lists change, his picture
+    // (large and small) and his life course go.
     QStringList nieu = pers;
     nieu[2] = Pers_Regl({"A0003", "Berg", "Kees", "Kees", "M", "01-01-1930", "Ede", "", "", "", "", ""});
     const QString ande = uit.path() + QStringLiteral("/nl/p/A0004.html");
@@ -344,7 +383,7 @@ void Tst_Web::tweede_keer()
     const Web_Stat drie = Maak_Site(uit.path(), opti);
     QVERIFY(drie.schr > 0);
     QCOMPARE(QFileInfo(ande).lastModified(), tijd_ande);
-    QCOMPARE(drie.weg, 2);
+    QCOMPARE(drie.weg, 3);
     QVERIFY(!QFileInfo::exists(foto));
     QCOMPARE(Test_Link(uit.path()), QStringList());
 }

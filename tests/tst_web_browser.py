@@ -102,7 +102,7 @@ with tempfile.TemporaryDirectory() as uit:
             fouten.append("search 'zzzz' says %r" % stat)
 
         for rel in ("nl/index.html", "nl/p/A0006-E0003.html", "en/lijst/1.html", "nl/lijst/3.html",
-                    "nl/g212/A0006-E0003.html", "en/g5/A0020.html"):
+                    "nl/g212/A0006-E0003.html", "en/g5/A0020.html", "en/lv/A0006.html"):
             axe_check(rel)
     finally:
         b.quit()

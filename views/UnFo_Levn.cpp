@@ -147,7 +147,7 @@ void TForm_Levn::ChBx_His1Click()
 
 void TForm_Levn::Vuln_Levn()
 {
-    rd_rijn.Vuln(m_levn, ar_hist);
+    rd_rijn.Vuln(m_levn, ar_hist, by_taal);
 }
 
 void TForm_Levn::Toon_Levn()
