@@ -65,7 +65,7 @@ rd_tabl Tabl_Reek(uint16_t wd_pers)
     return t;
 }
 
-rd_tabl Tabl_Levn(const Levn_Rijn &rijn)
+rd_tabl Tabl_Levn(const Levn_Rijn &rijn, uint8_t taal)
 {
     // The grid has no header row; a framed row's run of "=" runs off the
     // screen's edge, and on paper it is cut to the ten it opens with, so
@@ -75,8 +75,8 @@ rd_tabl Tabl_Levn(const Levn_Rijn &rijn)
     t.ar_bree = {80, 650};
     for (int r = 0; r < rijn.count(); ++r) {
         const bool merk = rijn.Kade(r);
-        const QString text = merk ? kade + QLatin1Char(' ') + rijn.Kaal(r) + QLatin1Char(' ') + kade
-                                  : rijn.Text(r);
+        const QString text = merk ? kade + QLatin1Char(' ') + rijn.Kaal(r, taal) + QLatin1Char(' ') + kade
+                                  : rijn.Text(r, taal);
         t.ar_rij.push_back({rijn.Datm(r), text});
         t.ar_merk.push_back(merk);
     }

@@ -28,4 +28,4 @@ rd_tabl Tabl_Lijs(const Sort_Lijs &lijs, const std::vector<rd_kolm> &kolm);
 // The father line of wd_pers.
 rd_tabl Tabl_Reek(uint16_t wd_pers);
 // The rows of a life course, the main person's framed rows marked.
-rd_tabl Tabl_Levn(const Levn_Rijn &rijn);
+rd_tabl Tabl_Levn(const Levn_Rijn &rijn, uint8_t taal);

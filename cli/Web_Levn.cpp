@@ -19,15 +19,20 @@ QString Web_Site::Levn_Blad(uint16_t p) const
     return QStringLiteral("lv/") + Code_Best(Pers_Rec(p).st_code) + QStringLiteral(".html");
 }
 
-void Web_Site::Maak_Levn(uint16_t p, uint8_t taal)
+void Web_Site::Maak_Levn(uint16_t p)
 {
     const QString pad = Levn_Blad(p);
     if (pad.isEmpty())
         return;
     Levn_Rijn rijn;
     rijn.Mag = [this](uint16_t q) { return Alle_Vrij(q); };
-    rijn.Vuln(Levn_Pers(p), m_hist, taal);
+    rijn.Vuln(Levn_Pers(p), m_hist);
+    for (uint8_t taal : m_opti.talen)
+        Schr_Levn(p, rijn, pad, taal);
+}
 
+void Web_Site::Schr_Levn(uint16_t p, const Levn_Rijn &rijn, const QString &pad, uint8_t taal)
+{
     const QString titl = Text_Paar(7, taal) + QStringLiteral(": ") + Naam(p, taal);
     const Web_Blad b = Blad_Info(taal, pad, titl + QStringLiteral(" - ") + m_opti.titl);
     QString h = QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
@@ -39,7 +44,7 @@ void Web_Site::Maak_Levn(uint16_t p, uint8_t taal)
         // Closing tags of cells and rows are left out, as HTML allows: a
         // long life has hundreds of rows.
         h += rijn.Kade(r) ? QLatin1String("<tr class=\"zelf\"><td>") : QLatin1String("<tr><td>");
-        h += Html(rijn.Datm(r)) + QLatin1String("<td>") + Html(rijn.Kaal(r)) + QLatin1Char('\n');
+        h += Html(rijn.Datm(r)) + QLatin1String("<td>") + Html(rijn.Kaal(r, taal)) + QLatin1Char('\n');
     }
     h += QLatin1String("</tbody></table></div>\n");
     m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + pad, Blad_Html(b, h));

@@ -411,12 +411,12 @@ void Web_Site::Maak()
             if (m_paar[p].part)
                 Maak_G212(uint16_t(p), taal);
         }
-        for (unsigned p = 1; p < wd_aant_pers; ++p) {
+        for (unsigned p = 1; p < wd_aant_pers; ++p)
             Maak_Gen5(uint16_t(p), taal);
-            Maak_Levn(uint16_t(p), taal);
-        }
         Maak_Lijs(taal);
         Maak_Strt(taal);
         Maak_Zoek(taal);
     }
+    for (unsigned p = 1; p < wd_aant_pers; ++p)
+        Maak_Levn(uint16_t(p));
 }

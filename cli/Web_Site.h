@@ -17,6 +17,7 @@
 #include <vector>
 
 struct rd_kaar;
+class Levn_Rijn;
 
 // What is shown of a living person: nothing but "Levend" and the surname,
 // the names, or everything.
@@ -58,7 +59,9 @@ private:
     // The life course, for a person whose dates are shown and whose birth
     // date is a date; its page inside the language's folder or empty.
     QString Levn_Blad(uint16_t p) const;
-    void Maak_Levn(uint16_t p, uint8_t taal);
+    // Its pages in every language, from one set of rows.
+    void Maak_Levn(uint16_t p);
+    void Schr_Levn(uint16_t p, const Levn_Rijn &rijn, const QString &pad, uint8_t taal);
     QString Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const;
     void Sorteer();
     void Maak_Lijs(uint8_t taal);

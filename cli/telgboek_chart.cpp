@@ -47,9 +47,9 @@ static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, b
             Lees_Hist(bstn, rijen);
         hist.Voeg_Toe(rijen);
         Levn_Rijn rijn;
-        rijn.Vuln(Levn_Pers(p), hist, by_taal);
+        rijn.Vuln(Levn_Pers(p), hist);
         return std::make_unique<Tabl_Bron>(Text_Paar(7) + QStringLiteral(": ") + Naam_Pers(p, 1),
-                                           voet, std::vector<rd_tabl>{Tabl_Levn(rijn)});
+                                           voet, std::vector<rd_tabl>{Tabl_Levn(rijn, by_taal)});
     }
     if (st.startsWith(QLatin1String("list")) && st.size() == 5 && st.at(4) >= QLatin1Char('1')
         && st.at(4) <= QLatin1Char('5')) {

@@ -134,15 +134,15 @@ QString Regl_Rij(const QString &st_regl)
     return datm.mid(6, 4) + datm.mid(3, 2) + datm.left(2) + QLatin1Char(',') + st_regl.left(255);
 }
 
-QString Levn_Rijn::Text(int r) const
+QString Levn_Rijn::Text(int r, uint8_t taal) const
 {
     const QString &regl = ar_levn.at(r);
-    return m_toon.value(regl, regl.mid(20, 255));
+    return taal == 2 ? m_enge.value(regl, regl.mid(20, 255)) : regl.mid(20, 255);
 }
 
-QString Levn_Rijn::Kaal(int r) const
+QString Levn_Rijn::Kaal(int r, uint8_t taal) const
 {
-    QString text = Text(r);
+    QString text = Text(r, taal);
     if (!Kade(r))
         return text;
     while (text.endsWith(QLatin1Char('=')))
@@ -150,12 +150,14 @@ QString Levn_Rijn::Kaal(int r) const
     return text.mid(11).trimmed();
 }
 
-void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist, uint8_t taal)
+void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist)
 {
-    m_taal = taal;
     ar_levn.clear();
-    m_toon.clear();
+    m_enge.clear();
     m_kade.clear();
+    // The rows are gathered and sorted once: the family's, the history's,
+    // then the time line's, so that of two equal rows the first is kept.
+    m_nieu.clear();
     // An empty code is a person missing from the data: it names nobody.
     wd_levn_pers = Pers_Code(levn.st_pers);
     wd_levn_rela = Pers_Code(levn.st_rela);
@@ -199,11 +201,12 @@ void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist, uint8_t taal
             if (sleu.at(c) == QLatin1Char('?'))
                 sleu[c] = vul.at(c - 4);
         if (st_levn_begn <= sleu && sleu <= st_levn_eind)
-            hist << rij;
+            m_nieu << rij;
     }
-    ar_levn.Voeg_Toe(hist);
 
     Lees_Tijd(levn.st_pers);
+    ar_levn.Voeg_Toe(m_nieu);
+    m_nieu.clear();
 }
 
 void Levn_Rijn::Lees_Tijd(const QString &st_pers)
@@ -220,7 +223,7 @@ void Levn_Rijn::Lees_Tijd(const QString &st_pers)
             else if (regl == QLatin1String("</historie>"))
                 bl_open = false;
         } else if (bl_open) {
-            ar_levn.Voeg_Toe(Regl_Rij(regl));
+            m_nieu << Regl_Rij(regl);
         }
     }
 }
@@ -274,10 +277,8 @@ void Levn_Rijn::Voeg_Rij(const QString &st_kop, int nr, const QString &naam, int
     // The row is kept under its Dutch text, so that the rows stand in the
     // same order in either language.
     const QString regl = st_kop + text(1);
-    if (!ar_levn.Voeg_Toe(regl))
-        return;
-    if (m_taal != 1)
-        m_toon.insert(regl, text(m_taal).left(255));
+    m_nieu << regl;
+    m_enge.insert(regl, text(2).left(255));
     if (bl_kade)
         m_kade.insert(regl);
 }

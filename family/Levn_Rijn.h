@@ -48,17 +48,15 @@ public:
     std::function<bool(uint16_t)> Mag;
 
     // Builds ar_levn anew for the persons of levn, with those of the
-    // history rows ar_hist that fall inside the life; the family's rows
-    // are shown in language taal.
-    void Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist, uint8_t taal);
+    // history rows ar_hist that fall inside the life.
+    void Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist);
 
     int count() const { return ar_levn.count(); }
-    // Row r's date as shown, its text in the language it was filled in,
-    // the same without the frame, and whether it is one of the main
-    // person's framed rows.
+    // Row r's date as shown, its text in language taal, the same without
+    // the frame, and whether it is one of the main person's framed rows.
     QString Datm(int r) const { return ar_levn.at(r).mid(9, 10); }
-    QString Text(int r) const;
-    QString Kaal(int r) const;
+    QString Text(int r, uint8_t taal) const;
+    QString Kaal(int r, uint8_t taal) const;
     bool Kade(int r) const { return m_kade.contains(ar_levn.at(r)); }
 
     uint16_t wd_levn_pers = 0, wd_levn_rela = 0, wd_levn_vadr = 0, wd_levn_moed = 0;
@@ -72,7 +70,7 @@ private:
     // jaar, framed for the main person's birthdays when bl_kade.
     void Voeg_Rij(const QString &st_kop, int nr, const QString &naam, int jaar, bool bl_kade);
 
-    uint8_t m_taal = 1;
-    QHash<QString, QString> m_toon; // the shown text of a family row not in Dutch
+    QStringList m_nieu;             // the rows while they are gathered
+    QHash<QString, QString> m_enge; // the English text of a family row
     QSet<QString> m_kade;
 };

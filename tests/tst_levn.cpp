@@ -152,7 +152,7 @@ void Tst_Levn::voorbeeld()
 
     // The framed rows are bold on screen and marked on paper, where their
     // run of "=" is cut to ten.
-    const rd_tabl papr = Tabl_Levn(m_levn->rd_rijn);
+    const rd_tabl papr = Tabl_Levn(m_levn->rd_rijn, 1);
     QCOMPARE(int(papr.ar_rij.size()), rijen.size());
     int merk = 0;
     for (int r = 0; r < rijen.size(); ++r) {

@@ -197,7 +197,7 @@ void Tst_Web::paar()
     QCOMPARE(int(lv.count(QStringLiteral("<tr"))), rijn.count() + 1);
     for (int r = 0; r < rijn.count(); ++r) {
         const QString rij = QStringLiteral("<td>") + Html(rijn.Datm(r)) + QStringLiteral("<td>")
-                            + Html(rijn.Kaal(r)) + QLatin1Char('\n');
+                            + Html(rijn.Kaal(r, 1)) + QLatin1Char('\n');
         QVERIFY2(lv.contains(rij), qPrintable(rij));
         QCOMPARE(lv.contains(QStringLiteral("<tr class=\"zelf\">") + rij), rijn.Kade(r));
     }

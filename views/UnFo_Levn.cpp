@@ -66,7 +66,7 @@ void TForm_Levn::Bouw()
         this,
         [this, titl](bool) {
             return std::make_unique<Tabl_Bron>(titl(), Voet_Text(),
-                                               std::vector<rd_tabl>{Tabl_Levn(rd_rijn)});
+                                               std::vector<rd_tabl>{Tabl_Levn(rd_rijn, by_taal)});
         },
         false, titl);
 
@@ -147,7 +147,7 @@ void TForm_Levn::ChBx_His1Click()
 
 void TForm_Levn::Vuln_Levn()
 {
-    rd_rijn.Vuln(m_levn, ar_hist, by_taal);
+    rd_rijn.Vuln(m_levn, ar_hist);
 }
 
 void TForm_Levn::Toon_Levn()
@@ -161,7 +161,7 @@ void TForm_Levn::Toon_Levn()
     vet.setBold(true);
     for (int r = 0; r < rd_rijn.count(); ++r) {
         auto *datm = new QTableWidgetItem(rd_rijn.Datm(r));
-        auto *text = new QTableWidgetItem(rd_rijn.Text(r));
+        auto *text = new QTableWidgetItem(rd_rijn.Text(r, by_taal));
         if (rd_rijn.Kade(r)) {
             datm->setFont(vet);
             text->setFont(vet);
