@@ -101,6 +101,9 @@ int main(int argc, char *argv[])
         QStringLiteral("A4 (standaard), A3, A2, A1, A0, letter of poster (alles op een vel A0)"),
         QStringLiteral("papier"), QStringLiteral("A4"));
     const QCommandLineOption o_ligg(QStringLiteral("landscape"), QStringLiteral("liggend"));
+    const QCommandLineOption o_staa(
+        QStringLiteral("portrait"),
+        QStringLiteral("staand (standaard, behalve voor een kaart die breder is dan hoog)"));
     const QCommandLineOption o_foto(QStringLiteral("photos"), QStringLiteral("met foto's"));
     const QCommandLineOption o_taal(QStringLiteral("lang"), QStringLiteral("nl (standaard) of en"),
                                     QStringLiteral("taal"), QStringLiteral("nl"));
@@ -111,7 +114,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption o_uit(QStringLiteral("out"), QStringLiteral("FILE.pdf, .svg of .png"),
                                    QStringLiteral("FILE"));
     for (const auto *o :
-         {&o_kaar, &o_pers, &o_gen, &o_papr, &o_ligg, &o_foto, &o_taal, &o_bree, &o_uit})
+         {&o_kaar, &o_pers, &o_gen, &o_papr, &o_ligg, &o_staa, &o_foto, &o_taal, &o_bree, &o_uit})
         pars.addOption(*o);
     pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
     if (!Lees_Opti(pars))
@@ -124,17 +127,17 @@ int main(int argc, char *argv[])
     const int gen = pars.value(o_gen).toInt(&gen_ok), bree = pars.value(o_bree).toInt(&bree_ok);
     const QString uit = QDir::current().absoluteFilePath(pars.value(o_uit));
     const QString ext = QFileInfo(uit).suffix().toLower();
-    const QPageLayout blad = Papr_Blad(st_papr, pars.isSet(o_ligg));
+    QPageLayout blad = Papr_Blad(st_papr, pars.isSet(o_ligg));
     if (args.size() != 1 || !pars.isSet(o_kaar) || !pars.isSet(o_pers) || !pars.isSet(o_uit)
         || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en")) || !gen_ok || gen < 1
         || (st_kaar == QLatin1String("pedigree") && (gen < 2 || gen > 12)) || !bree_ok || bree < 0
-        || !blad.isValid()
+        || !blad.isValid() || (pars.isSet(o_ligg) && pars.isSet(o_staa))
         || !QStringList{QStringLiteral("pdf"), QStringLiteral("svg"), QStringLiteral("png")}
                 .contains(ext)) {
         Fout(QStringLiteral(
             "gebruik: telgboek-chart FOLDER --chart couple|g212|gen5|lineage|life|list1..list5|"
             "pedigree|descendants --person CODE [--generations N] "
-            "[--paper A4|A3|letter|poster] [--landscape] [--photos] [--lang en] "
+            "[--paper A4|A3|letter|poster] [--landscape|--portrait] [--photos] [--lang en] "
             "--out FILE.pdf|svg|png"));
         return 2;
     }
@@ -169,6 +172,13 @@ int main(int argc, char *argv[])
     if (!bron) {
         Fout(QStringLiteral("telgboek-chart: onbekende soort \"%1\"").arg(st_kaar));
         return 2;
+    }
+    // A chart wider than high goes on landscape paper, as in the windows,
+    // unless the orientation is given.
+    if (!pars.isSet(o_ligg) && !pars.isSet(o_staa) && dynamic_cast<Kaar_Bron *>(bron.get())) {
+        const QSizeF heel = bron->Heel();
+        if (heel.width() > heel.height())
+            blad.setOrientation(QPageLayout::Landscape);
     }
     if (!Schr_Best(*bron, uit, blad, st_kaar, bree)) {
         Fout(QStringLiteral("telgboek-chart: ") + Kaar_Text(KAAR_FOUT).arg(uit));

@@ -591,30 +591,40 @@ void Tst_Kaar::programma_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("begin"); // the file's first bytes
     QTest::addColumn<QString>("tekst");    // in a PDF's text, when given
+    QTest::addColumn<QString>("maat");     // a PDF's page size in points, when given
     QTest::newRow("5 generaties als SVG") << QStringList{"--chart", "gen5", "--person", "P0001"}
-                                          << "a.svg" << 0 << QByteArray("<?xml") << QString();
+                                          << "a.svg" << 0 << QByteArray("<?xml") << QString() << QString();
+    QTest::newRow("breed: liggend")
+        << QStringList{"--chart", "descendants", "--person", "P0001"} << "a.pdf" << 0
+        << QByteArray("%PDF") << QString() << "842 x 595";
+    QTest::newRow("breed, staand gevraagd")
+        << QStringList{"--chart", "descendants", "--person", "P0001", "--portrait"} << "a.pdf" << 0
+        << QByteArray("%PDF") << QString() << "595 x 842";
+    QTest::newRow("liggend en staand") << QStringList{"--chart", "gen5", "--person", "P0001",
+                                                      "--landscape", "--portrait"}
+                                       << "a.pdf" << 2 << QByteArray("") << QString() << QString();
     QTest::newRow("parenteel als PDF")
         << QStringList{"--chart", "descendants", "--person", "P0001",      "--generations",
                        "5",       "--paper",     "A3",       "--landscape"}
-        << "a.pdf" << 0 << QByteArray("%PDF") << QString();
+        << "a.pdf" << 0 << QByteArray("%PDF") << QString() << QString();
     QTest::newRow("gezin als PNG")
         << QStringList{"--chart", "couple", "--person", "P0001", "--lang", "en"} << "a.PNG" << 0
-        << QByteArray("\x89PNG") << QString();
+        << QByteArray("\x89PNG") << QString() << QString();
     QTest::newRow("levensloop als PDF")
         << QStringList{"--chart", "life", "--person", "P0001", "--lang", "en"} << "a.pdf" << 0
-        << QByteArray("%PDF") << "Wortel Naam1 turns 76 ==========";
+        << QByteArray("%PDF") << "Wortel Naam1 turns 76 ==========" << QString();
     QTest::newRow("lijst 3 op een poster")
         << QStringList{"--chart", "list3", "--person", "P0001", "--paper", "poster"} << "a.pdf" << 0
-        << QByteArray("%PDF") << QString();
+        << QByteArray("%PDF") << QString() << QString();
     QTest::newRow("onbekende soort")
-        << QStringList{"--chart", "list6", "--person", "P0001"} << "a.pdf" << 2 << QByteArray("") << QString();
+        << QStringList{"--chart", "list6", "--person", "P0001"} << "a.pdf" << 2 << QByteArray("") << QString() << QString();
     QTest::newRow("onbekende persoon")
-        << QStringList{"--chart", "gen5", "--person", "Q9999"} << "a.pdf" << 2 << QByteArray("") << QString();
+        << QStringList{"--chart", "gen5", "--person", "Q9999"} << "a.pdf" << 2 << QByteArray("") << QString() << QString();
     QTest::newRow("onbekende extensie")
-        << QStringList{"--chart", "gen5", "--person", "P0001"} << "a.jpg" << 2 << QByteArray("") << QString();
+        << QStringList{"--chart", "gen5", "--person", "P0001"} << "a.jpg" << 2 << QByteArray("") << QString() << QString();
     QTest::newRow("onbekend papier")
         << QStringList{"--chart", "gen5", "--person", "P0001", "--paper", "B5"} << "a.pdf" << 2
-        << QByteArray("") << QString();
+        << QByteArray("") << QString() << QString();
 }
 
 void Tst_Kaar::programma()
@@ -624,6 +634,7 @@ void Tst_Kaar::programma()
     QFETCH(int, status);
     QFETCH(QByteArray, begin);
     QFETCH(QString, tekst);
+    QFETCH(QString, maat);
     const Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
     QProcess p;
@@ -642,6 +653,12 @@ void Tst_Kaar::programma()
     QCOMPARE(f_uit.read(begin.size()), begin);
     if (!tekst.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QVERIFY(Pdf_Text(f_uit.fileName()).join(' ').simplified().contains(tekst));
+    if (!maat.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {f_uit.fileName()});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(info.readAllStandardOutput().contains(maat.toLatin1()));
+    }
 }
 
 QTEST_MAIN(Tst_Kaar)
