@@ -73,6 +73,7 @@ struct rd_tegl {
     QRect rect;
     QRect kern; // from cut to cut
     QString st_naam;
+    std::vector<int> ar_vak, ar_lijn; // the boxes and lines that meet rect
 };
 
 // The cuts of one direction over a chart of length lang: positions
