@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 
 class Blad_Bron
@@ -54,14 +55,15 @@ private:
     };
     // The layout for pages bree wide and at most hoog high (0: one page).
     void Zet(qreal bree, qreal hoog);
-    qreal Hoog_Rij(const rd_tabl &t, const QStringList &rij) const;
-    qreal Teke_Rij(QPainter &p, const rd_tabl &t, const QStringList &rij, qreal y, bool kop,
-                   bool merk) const;
+    qreal Hoog_Rij(const QFontMetricsF &fm, const rd_tabl &t, const QStringList &rij) const;
+    qreal Teke_Rij(QPainter &p, const rd_tabl &t, const QStringList &rij, qreal y, qreal h,
+                   bool kop, bool merk) const;
     void Teke_Blad(QPainter &p, int nr, qreal hoog) const;
 
     QString m_titl, m_voet;
     std::vector<rd_tabl> m_tabl;
     std::vector<std::vector<qreal>> m_hoog; // height of each row, per table
+    std::vector<qreal> m_kolm;              // height of each table's header row
     std::vector<std::vector<rd_stuk>> m_blad;
     qreal m_bree = 0, m_blad_hoog = 0;
 };
@@ -73,6 +75,7 @@ struct rd_tegl {
     QRect rect;
     QRect kern; // from cut to cut
     QString st_naam;
+    std::vector<int> ar_vak, ar_lijn; // the boxes and lines that meet rect
 };
 
 // The cuts of one direction over a chart of length lang: positions

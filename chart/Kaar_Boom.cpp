@@ -16,11 +16,13 @@ namespace
 struct rd_knoo {
     uint16_t wd_pers = 0;
     int ouder = -1, nr = 0, diep = 0; // nr: place among the siblings, from 1
-    std::vector<int> kind;
+    int kind = -1, aant = 0;          // the children: aant nodes from kind on
     double x = 0, mod = 0, shift = 0, change = 0;
     int thread = -1, ancestor = 0;
 };
 
+// Built breadth first, each node's children added one after another, so
+// that they stand side by side in k and need no list of their own.
 class Boom
 {
 public:
@@ -34,12 +36,15 @@ public:
         n.ouder = ouder;
         n.ancestor = int(k.size());
         if (ouder >= 0) {
-            n.diep = k[size_t(ouder)].diep + 1;
-            n.nr = int(k[size_t(ouder)].kind.size()) + 1;
-            k[size_t(ouder)].kind.push_back(n.ancestor);
+            rd_knoo &o = k[size_t(ouder)];
+            Q_ASSERT(o.aant == 0 || o.kind + o.aant == n.ancestor);
+            n.diep = o.diep + 1;
+            n.nr = ++o.aant;
+            if (o.kind < 0)
+                o.kind = n.ancestor;
         }
-        k.push_back(std::move(n));
-        return int(k.size()) - 1;
+        k.push_back(n);
+        return n.ancestor;
     }
 
     void Zet()
@@ -52,25 +57,25 @@ public:
 
 private:
     rd_knoo &K(int i) { return k[size_t(i)]; }
-    int Links(int v) { return K(v).kind.empty() ? K(v).thread : K(v).kind.front(); }
-    int Rechts(int v) { return K(v).kind.empty() ? K(v).thread : K(v).kind.back(); }
-    int Broer(int v) { return K(v).nr > 1 ? K(K(v).ouder).kind[size_t(K(v).nr - 2)] : -1; }
-    int Oudste(int v) { return K(v).nr > 1 ? K(K(v).ouder).kind.front() : -1; }
+    int Links(int v) { return K(v).aant == 0 ? K(v).thread : K(v).kind; }
+    int Rechts(int v) { return K(v).aant == 0 ? K(v).thread : K(v).kind + K(v).aant - 1; }
+    int Broer(int v) { return K(v).nr > 1 ? v - 1 : -1; }
+    int Oudste(int v) { return K(v).nr > 1 ? K(K(v).ouder).kind : -1; }
 
     void Eers(int v)
     {
-        if (K(v).kind.empty()) {
+        if (K(v).aant == 0) {
             const int w = Broer(v);
             K(v).x = w >= 0 ? K(w).x + d : 0;
             return;
         }
-        int dflt = K(v).kind.front();
-        for (int w : K(v).kind) {
+        int dflt = K(v).kind;
+        for (int w = K(v).kind; w < K(v).kind + K(v).aant; ++w) {
             Eers(w);
             dflt = Verd(w, dflt);
         }
         Schuif(v);
-        const double midd = (K(K(v).kind.front()).x + K(K(v).kind.back()).x) / 2;
+        const double midd = (K(K(v).kind).x + K(Rechts(v)).x) / 2;
         const int w = Broer(v);
         if (w >= 0) {
             K(v).x = K(w).x + d;
@@ -131,11 +136,11 @@ private:
     void Schuif(int v)
     {
         double shift = 0, change = 0;
-        for (auto w = K(v).kind.rbegin(); w != K(v).kind.rend(); ++w) {
-            K(*w).x += shift;
-            K(*w).mod += shift;
-            change += K(*w).change;
-            shift += K(*w).shift + change;
+        for (int w = Rechts(v); w >= K(v).kind; --w) {
+            K(w).x += shift;
+            K(w).mod += shift;
+            change += K(w).change;
+            shift += K(w).shift + change;
         }
     }
 
@@ -147,7 +152,7 @@ private:
             const auto [v, m] = stap.back();
             stap.pop_back();
             K(v).x += m;
-            for (int w : K(v).kind)
+            for (int w = K(v).kind; w < K(v).kind + K(v).aant; ++w)
                 stap.emplace_back(w, m + K(v).mod);
         }
     }
@@ -199,18 +204,19 @@ rd_kaar Zet_Kaar(const Boom &b, std::vector<rd_vak> vak, bool bl_omho)
     }
     // Connectors: from the parent down to a bar over the children's
     // centres, and from it to each child; upside down for the pedigree.
+    kaar.ar_lijn.reserve(3 * b.k.size());
     for (size_t i = 0; i < b.k.size(); ++i) {
         const rd_knoo &n = b.k[i];
-        if (n.kind.empty())
+        if (n.aant == 0)
             continue;
         const QRect &o = vak[i].rect;
-        const QRect &l = vak[size_t(n.kind.front())].rect, &rr = vak[size_t(n.kind.back())].rect;
+        const QRect &l = vak[size_t(n.kind)].rect, &rr = vak[size_t(n.kind + n.aant - 1)].rect;
         const int xo = o.x() + BOOM_BREE / 2;
         if (!bl_omho) {
             const int ym = o.bottom() + 1 + BOOM_RIJ / 2;
             kaar.ar_lijn.emplace_back(xo, o.bottom() + 1, xo, ym);
             kaar.ar_lijn.emplace_back(l.x() + BOOM_BREE / 2, ym, rr.x() + BOOM_BREE / 2, ym);
-            for (int c : n.kind) {
+            for (int c = n.kind; c < n.kind + n.aant; ++c) {
                 const QRect &cr = vak[size_t(c)].rect;
                 kaar.ar_lijn.emplace_back(cr.x() + BOOM_BREE / 2, ym, cr.x() + BOOM_BREE / 2,
                                           cr.y());
@@ -219,7 +225,7 @@ rd_kaar Zet_Kaar(const Boom &b, std::vector<rd_vak> vak, bool bl_omho)
             const int ym = o.top() - BOOM_RIJ / 2;
             kaar.ar_lijn.emplace_back(xo, o.top(), xo, ym);
             kaar.ar_lijn.emplace_back(l.x() + BOOM_BREE / 2, ym, rr.x() + BOOM_BREE / 2, ym);
-            for (int c : n.kind) {
+            for (int c = n.kind; c < n.kind + n.aant; ++c) {
                 const QRect &cr = vak[size_t(c)].rect;
                 kaar.ar_lijn.emplace_back(cr.x() + BOOM_BREE / 2, ym, cr.x() + BOOM_BREE / 2,
                                           cr.bottom() + 1);
@@ -257,40 +263,59 @@ rd_kaar Kaar_Kwar(uint16_t wd_pers, int by_gen)
 rd_kaar Kaar_Pare(uint16_t wd_pers, int by_gen)
 {
     by_gen = std::max(by_gen, 1);
-    // Each person's partnerships, found once for the whole family.
-    std::vector<std::vector<uint16_t>> part(size_t(wd_aant_pers) + 2);
+    // Each person's partnerships, found once for the whole family, in one
+    // flat list: those of person c are eige[van[c]] up to eige[van[c + 1]].
+    const size_t n_pers = size_t(wd_aant_pers) + 2;
+    auto elk = [](unsigned i, auto f) {
+        const uint16_t c1 = ar_part[i].wd_cod1, c2 = ar_part[i].wd_cod2;
+        if (Pers_Echt(c1))
+            f(c1);
+        if (Pers_Echt(c2) && c2 != c1)
+            f(c2);
+    };
+    std::vector<unsigned> van(n_pers + 1, 0);
     for (unsigned i = 1; i < wd_aant_part; ++i)
-        for (uint16_t c : {ar_part[i].wd_cod1, ar_part[i].wd_cod2})
-            if (Pers_Echt(c) && (part[c].empty() || part[c].back() != i))
-                part[c].push_back(uint16_t(i));
+        elk(i, [&](uint16_t c) { ++van[size_t(c) + 1]; });
+    for (size_t c = 0; c < n_pers; ++c)
+        van[c + 1] += van[c];
+    std::vector<uint16_t> eige(van.back());
+    std::vector<unsigned> vul(van.begin(), van.end() - 1);
+    for (unsigned i = 1; i < wd_aant_part; ++i)
+        elk(i, [&](uint16_t c) { eige[vul[c]++] = uint16_t(i); });
+    // The tree first, then the boxes in one go.
     Boom b;
-    std::vector<rd_vak> vak;
-    std::vector<bool> gezn(part.size());
+    std::vector<bool> gezn(n_pers);
     b.Voeg(wd_pers, -1);
     if (wd_pers < gezn.size())
         gezn[wd_pers] = true;
     for (size_t i = 0; i < b.k.size(); ++i) {
         const uint16_t p = b.k[i].wd_pers;
-        vak.push_back(Boom_Vak(p));
-        const std::vector<uint16_t> &eige = p < part.size() ? part[p] : std::vector<uint16_t>();
-        for (uint16_t t : eige) {
-            const rd_part &r = ar_part[t];
-            const uint16_t ptnr = r.wd_cod1 == p ? r.wd_cod2 : r.wd_cod1;
-            vak.back().ar_regl << QStringLiteral("x ") + Naam_Pers(ptnr, 1);
-            if (vak.back().wd_part == 0)
-                vak.back().wd_part = ptnr;
-        }
-        vak.back().rect = QRect(0, 0, BOOM_BREE, 12 * int(vak.back().ar_regl.size() + 1) + 8);
-        if (b.k[i].diep + 1 >= by_gen)
+        if (b.k[i].diep + 1 >= by_gen || p >= n_pers)
             continue;
-        for (uint16_t t : eige)
-            for (int j = 1; j <= ar_part[t].by_telk && j <= MAX_KIND; ++j) {
-                const uint16_t c = ar_part[t].ar_kind[size_t(j)];
+        for (unsigned e = van[p]; e < van[p + 1]; ++e)
+            for (int j = 1; j <= ar_part[eige[e]].by_telk && j <= MAX_KIND; ++j) {
+                const uint16_t c = ar_part[eige[e]].ar_kind[size_t(j)];
                 if (Pers_Echt(c) && !gezn[c]) {
                     gezn[c] = true;
                     b.Voeg(c, int(i));
                 }
             }
+    }
+    std::vector<rd_vak> vak;
+    vak.reserve(b.k.size());
+    for (const rd_knoo &n : b.k) {
+        const uint16_t p = n.wd_pers;
+        vak.push_back(Boom_Vak(p));
+        rd_vak &v = vak.back();
+        const unsigned e0 = p < n_pers ? van[p] : 0, e1 = p < n_pers ? van[p + 1] : 0;
+        for (unsigned e = e0; e < e1; ++e) {
+            const rd_part &r = ar_part[eige[e]];
+            const uint16_t ptnr = r.wd_cod1 == p ? r.wd_cod2 : r.wd_cod1;
+            v.ar_regl << QStringLiteral("x ") + Naam_Pers(ptnr, 1);
+            if (v.wd_part == 0)
+                v.wd_part = ptnr;
+        }
+        v.rect = QRect(0, 0, BOOM_BREE, 12 * int(v.ar_regl.size() + 1) + 8);
     }
     b.Zet();
     return Zet_Kaar(b, std::move(vak), false);

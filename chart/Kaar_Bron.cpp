@@ -109,10 +109,12 @@ std::vector<rd_tegl> Deel_Tegl(const rd_kaar &kaar, const QSizeF &blad)
                 vol[j * kolm + i] = true;
 
     std::vector<rd_tegl> tegl;
+    std::vector<int> nr(vol.size(), -1);
     for (size_t j = 0; j + 1 < sy.size(); ++j)
         for (size_t i = 0; i + 1 < sx.size(); ++i) {
             if (!vol[j * kolm + i])
                 continue;
+            nr[j * kolm + i] = int(tegl.size());
             rd_tegl t;
             t.kern = QRect(QPoint(sx[i].c, sy[j].c), QPoint(sx[i + 1].c - 1, sy[j + 1].c - 1));
             t.rect = QRect(QPoint(sx[i].c - sx[i].m, sy[j].c - sy[j].m),
@@ -121,6 +123,27 @@ std::vector<rd_tegl> Deel_Tegl(const rd_kaar &kaar, const QSizeF &blad)
             t.st_naam = Rij_Lett(int(j)) + QString::number(i + 1);
             tegl.push_back(t);
         }
+
+    // What each tile shows, from the cuts near it rather than by trying
+    // every tile: a tile reaches past its cuts by no more than the widest
+    // overlap.
+    int mx = 0, my = 0;
+    for (const rd_snee &s : sx)
+        mx = std::max(mx, s.m);
+    for (const rd_snee &s : sy)
+        my = std::max(my, s.m);
+    auto elk = [&](const QRect &r, std::vector<int> rd_tegl::*lijs, int k) {
+        for (size_t j = idx(sy, r.top() - my - 1); j <= idx(sy, r.bottom() + my); ++j)
+            for (size_t i = idx(sx, r.left() - mx - 1); i <= idx(sx, r.right() + mx); ++i) {
+                const int n = nr[j * kolm + i];
+                if (n >= 0 && tegl[size_t(n)].rect.intersects(r))
+                    (tegl[size_t(n)].*lijs).push_back(k);
+            }
+    };
+    for (size_t k = 0; k < kaar.ar_vak.size(); ++k)
+        elk(kaar.ar_vak[k].rect, &rd_tegl::ar_vak, int(k));
+    for (size_t k = 0; k < kaar.ar_lijn.size(); ++k)
+        elk(inh[kaar.ar_vak.size() + k], &rd_tegl::ar_lijn, int(k));
     return tegl;
 }
 
@@ -145,16 +168,32 @@ int Kaar_Bron::Deel(const QSizeF &blad)
     m_tegl = Deel_Tegl(m_kaar, blad);
 
     // The index: each person once, with every page that holds the box whole.
-    // Tiles come row by row, so the pages of a box are found among the
-    // tiles whose rows meet it.
+    // The tiles that meet each box, gathered tile by tile, come in page
+    // order: op[van[k]] up to op[van[k + 1]] for box k.
+    std::vector<int> van(m_kaar.ar_vak.size() + 1, 0), op;
+    for (const rd_tegl &t : m_tegl)
+        for (int k : t.ar_vak)
+            ++van[size_t(k) + 1];
+    for (size_t k = 0; k < m_kaar.ar_vak.size(); ++k)
+        van[k + 1] += van[k];
+    op.assign(size_t(van.back()), -1);
+    {
+        std::vector<int> vul(van.begin(), van.end() - 1);
+        for (size_t n = 0; n < m_tegl.size(); ++n)
+            for (int k : m_tegl[n].ar_vak)
+                op[size_t(vul[size_t(k)]++)] = int(n);
+    }
     std::map<uint16_t, QStringList> blad_pers;
-    for (const rd_vak &v : m_kaar.ar_vak) {
+    for (size_t k = 0; k < m_kaar.ar_vak.size(); ++k) {
+        const rd_vak &v = m_kaar.ar_vak[k];
         if (v.wd_pers == 0)
             continue;
         QStringList &lijs = blad_pers[v.wd_pers];
-        for (const rd_tegl &t : m_tegl)
+        for (int n = van[k]; n < van[k + 1]; ++n) {
+            const rd_tegl &t = m_tegl[size_t(op[size_t(n)])];
             if (t.rect.contains(v.rect) && !lijs.contains(t.st_naam))
                 lijs << t.st_naam;
+        }
     }
     Sort_Lijs lijs;
     QStringList regl;
@@ -207,7 +246,15 @@ void Kaar_Bron::Teke(QPainter &p, int nr)
                QStringLiteral("%1 / %2").arg(nr + 1).arg(n));
     p.translate(-t.rect.x(), BAND - t.rect.y());
     p.setClipRect(t.rect);
-    Teke_Kaar(p, m_kaar, m_foto, t.rect);
+    rd_kaar deel;
+    deel.maat = m_kaar.maat;
+    deel.ar_vak.reserve(t.ar_vak.size());
+    for (int k : t.ar_vak)
+        deel.ar_vak.push_back(m_kaar.ar_vak[size_t(k)]);
+    deel.ar_lijn.reserve(t.ar_lijn.size());
+    for (int k : t.ar_lijn)
+        deel.ar_lijn.push_back(m_kaar.ar_lijn[size_t(k)]);
+    Teke_Kaar(p, deel, m_foto, t.rect);
     // Crop marks where the overlap begins: short ticks at both ends of
     // every cut inside the chart.
     p.setClipping(false);

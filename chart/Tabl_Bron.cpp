@@ -32,10 +32,9 @@ Tabl_Bron::Tabl_Bron(QString st_titl, QString st_voet, std::vector<rd_tabl> ar_t
 {
 }
 
-qreal Tabl_Bron::Hoog_Rij(const rd_tabl &t, const QStringList &rij) const
+qreal Tabl_Bron::Hoog_Rij(const QFontMetricsF &fm, const rd_tabl &t,
+                          const QStringList &rij) const
 {
-    QPainter &p = Meet();
-    const QFontMetricsF fm(Kaar_Lett(p, LETT, true), p.device());
     qreal som = 0;
     for (qreal b : t.ar_bree)
         som += b;
@@ -54,14 +53,19 @@ void Tabl_Bron::Zet(qreal bree, qreal hoog)
 {
     m_bree = bree;
     m_hoog.assign(m_tabl.size(), {});
+    m_kolm.assign(m_tabl.size(), 0);
     m_blad.assign(1, {});
+    // Every row measured once, here; drawing takes the heights found.
+    const QFontMetricsF fm(Kaar_Lett(Meet(), LETT, true), Meet().device());
     qreal y = 0;
     for (size_t t = 0; t < m_tabl.size(); ++t) {
         const rd_tabl &tabl = m_tabl[t];
         std::vector<qreal> &h = m_hoog[t];
+        h.reserve(tabl.ar_rij.size());
         for (const QStringList &rij : tabl.ar_rij)
-            h.push_back(Hoog_Rij(tabl, rij));
-        const qreal kolm = tabl.ar_kolm.isEmpty() ? 0 : Hoog_Rij(tabl, tabl.ar_kolm);
+            h.push_back(Hoog_Rij(fm, tabl, rij));
+        const qreal kolm = tabl.ar_kolm.isEmpty() ? 0 : Hoog_Rij(fm, tabl, tabl.ar_kolm);
+        m_kolm[t] = kolm;
         const qreal kop = (tabl.st_kop.isEmpty() ? 0 : 1.6 * LETT + 2 * RAND) + kolm;
         // A table starts where its heading and first row still fit.
         const qreal eers = kop + (h.empty() ? 0 : h[0]);
@@ -97,21 +101,19 @@ QSizeF Tabl_Bron::Heel()
     Zet(538.6, 0);
     qreal h = 0;
     for (size_t t = 0; t < m_tabl.size(); ++t) {
-        h += (m_tabl[t].st_kop.isEmpty() ? 0 : 1.6 * LETT + 2 * RAND) + LETT
-             + (m_tabl[t].ar_kolm.isEmpty() ? 0 : Hoog_Rij(m_tabl[t], m_tabl[t].ar_kolm));
+        h += (m_tabl[t].st_kop.isEmpty() ? 0 : 1.6 * LETT + 2 * RAND) + LETT + m_kolm[t];
         for (qreal r : m_hoog[t])
             h += r;
     }
     return QSizeF(m_bree, KOP + h + VOET);
 }
 
-qreal Tabl_Bron::Teke_Rij(QPainter &p, const rd_tabl &t, const QStringList &rij, qreal y, bool kop,
-                          bool merk) const
+qreal Tabl_Bron::Teke_Rij(QPainter &p, const rd_tabl &t, const QStringList &rij, qreal y,
+                          qreal h, bool kop, bool merk) const
 {
     qreal som = 0;
     for (qreal b : t.ar_bree)
         som += b;
-    const qreal h = Hoog_Rij(t, rij);
     if (kop || merk) {
         p.fillRect(QRectF(0, y, m_bree, h),
                    kop ? QColor(0xdd, 0xdd, 0xdd) : QColor(0xff, 0xf2, 0xb3));
@@ -149,9 +151,9 @@ void Tabl_Bron::Teke_Blad(QPainter &p, int nr, qreal hoog) const
             y += 1.6 * LETT + 2 * RAND;
         }
         if (!t.ar_kolm.isEmpty())
-            y = Teke_Rij(p, t, t.ar_kolm, y, true, false);
+            y = Teke_Rij(p, t, t.ar_kolm, y, m_kolm[s.tabl], true, false);
         for (int r = s.van; r < s.tot; ++r)
-            y = Teke_Rij(p, t, t.ar_rij[size_t(r)], y, false,
+            y = Teke_Rij(p, t, t.ar_rij[size_t(r)], y, m_hoog[s.tabl][size_t(r)], false,
                          size_t(r) < t.ar_merk.size() && t.ar_merk[size_t(r)]);
         y += LETT;
     }

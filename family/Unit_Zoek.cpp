@@ -7,13 +7,33 @@
 #include "family/Unit_Fami.h"
 
 #include <QStringList>
+#include <algorithm>
+
+// Appends the display surname to s; built in place, for the wall charts ask
+// it of every box.
+static void Voeg_Naam(QString &s, const QString &st_naam)
+{
+    const qsizetype komm = st_naam.indexOf(QLatin1Char(','));
+    if (komm < 0) {
+        s += st_naam;
+        return;
+    }
+    QStringView voor = QStringView(st_naam).sliced(std::min(komm + 2, st_naam.size()));
+    while (!voor.isEmpty() && voor.back() == u' ')
+        voor.chop(1);
+    s += voor;
+    s += QLatin1Char(' ');
+    s += QStringView(st_naam).left(komm);
+}
 
 QString Naam_Disp(const QString &st_naam)
 {
-    const int komm = st_naam.indexOf(QLatin1Char(','));
-    if (komm < 0)
+    if (!st_naam.contains(QLatin1Char(',')))
         return st_naam;
-    return Trim_Rech(st_naam.mid(komm + 2)) + QLatin1Char(' ') + st_naam.left(komm);
+    QString s;
+    s.reserve(st_naam.size());
+    Voeg_Naam(s, st_naam);
+    return s;
 }
 
 QString Regl_Pers(uint16_t wd_pers)
@@ -32,22 +52,34 @@ QString Naam_Pers(uint16_t wd_pers, uint8_t by_mode)
     if (wd_pers == 0)
         return QStringLiteral("??");
     const rd_pers &p = Pers_Rec(wd_pers);
-    return p.st_roep + (by_mode == 1 ? QStringLiteral(" ") : QStringLiteral("\r\n"))
-           + Naam_Disp(p.st_naam);
+    QString s;
+    s.reserve(p.st_roep.size() + 2 + p.st_naam.size());
+    s += p.st_roep;
+    s += by_mode == 1 ? QStringView(u" ") : QStringView(u"\r\n");
+    Voeg_Naam(s, p.st_naam);
+    return s;
 }
 
 QString Jaar_Pers(uint16_t wd_pers)
 {
     const rd_pers &p = Pers_Rec(wd_pers);
-    const QString gebo = p.st_gebo.size() >= 7 ? p.st_gebo.mid(6, 4) : QString();
-    const QString over = p.st_over.size() >= 7 ? p.st_over.mid(6, 4) : QString();
-    if (!gebo.isEmpty() && !over.isEmpty())
-        return QStringLiteral(" (%1-%2)").arg(gebo, over);
-    if (!gebo.isEmpty())
-        return QStringLiteral(" (%1)").arg(gebo);
-    if (!over.isEmpty())
-        return QStringLiteral(" ( -%1)").arg(over);
-    return QString();
+    const QStringView gebo =
+        p.st_gebo.size() >= 7 ? QStringView(p.st_gebo).mid(6, 4) : QStringView();
+    const QStringView over =
+        p.st_over.size() >= 7 ? QStringView(p.st_over).mid(6, 4) : QStringView();
+    if (gebo.isEmpty() && over.isEmpty())
+        return QString();
+    // " (1850-1920)", " (1850)" or " ( -1920)", in one allocation.
+    QString s;
+    s.reserve(12);
+    s += u" (";
+    s += gebo;
+    if (!over.isEmpty()) {
+        s += gebo.isEmpty() ? QStringView(u" -") : QStringView(u"-");
+        s += over;
+    }
+    s += QLatin1Char(')');
+    return s;
 }
 
 void Zoek_Oudr(uint16_t wd_pers, uint16_t &wd_oud1, uint16_t &wd_oud2)

@@ -525,10 +525,26 @@ void Tst_Kaar::tegels_index()
     for (const rd_tegl &g : t)
         tegl[g.st_naam] = g.rect;
     QCOMPARE(tegl.size(), t.size());
+    // Each page draws exactly the boxes and lines that meet it, in the
+    // chart's order.
+    const rd_kaar k = Kaar_Pare(Idx(Code(1)), 5);
+    for (const rd_tegl &g : t) {
+        std::vector<int> vak, lijn;
+        for (size_t i = 0; i < k.ar_vak.size(); ++i)
+            if (g.rect.intersects(k.ar_vak[i].rect))
+                vak.push_back(int(i));
+        for (size_t i = 0; i < k.ar_lijn.size(); ++i) {
+            const QLine &l = k.ar_lijn[i];
+            if (g.rect.intersects(QRect(l.p1(), l.p2()).normalized().adjusted(0, 0, 1, 1)))
+                lijn.push_back(int(i));
+        }
+        QVERIFY(!vak.empty());
+        QVERIFY2(g.ar_vak == vak, qPrintable(g.st_naam));
+        QVERIFY2(g.ar_lijn == lijn, qPrintable(g.st_naam));
+    }
 
     const rd_tabl *indx = bron.Indx();
     QVERIFY(indx);
-    const rd_kaar k = Kaar_Pare(Idx(Code(1)), 5);
     QCOMPARE(indx->ar_rij.size(), k.ar_vak.size());
     std::map<QString, QRect> naam;
     for (const rd_vak &v : k.ar_vak)

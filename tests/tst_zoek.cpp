@@ -42,6 +42,9 @@ void Tst_Zoek::naam_data()
     QTest::newRow("plain") << "Anna" << "Dijk" << "Anna Dijk" << "Anna\r\nDijk";
     QTest::newRow("no blank after comma") << "Piet" << "Hoek,van" << "Piet an Hoek" << "Piet\r\nan Hoek";
     QTest::newRow("no call name") << "" << "Veen" << " Veen" << "\r\nVeen";
+    QTest::newRow("comma at the end") << "Kees" << "Berg," << "Kees  Berg" << "Kees\r\n Berg";
+    QTest::newRow("blanks after the prefix") << "Kees" << "Berg, van  " << "Kees van Berg"
+                                             << "Kees\r\nvan Berg";
 }
 
 void Tst_Zoek::naam()
