@@ -8,13 +8,18 @@
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 
+#include <charconv>
+
 // The windows' font is 11 pixels; a line estimated wider than its box is
 // squeezed into it, as no font is measured here.
 constexpr int LETR = 11;
 
+// Without a string of its own for each of the many numbers.
 static void Getl(QString &h, int n)
 {
-    h += QString::number(n);
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    h += QLatin1String(buf, int(r.ptr - buf));
 }
 
 static void Tekst_Svg(QString &h, const QString &regl, const QRect &r, int y)
@@ -30,7 +35,9 @@ static void Tekst_Svg(QString &h, const QString &regl, const QRect &r, int y)
         Getl(h, ruim);
         h += QLatin1String("\" lengthAdjust=\"spacingAndGlyphs\"");
     }
-    h += QLatin1Char('>') + Html(regl) + QLatin1String("</text>");
+    h += QLatin1Char('>');
+    h += Html(regl);
+    h += QLatin1String("</text>");
 }
 
 QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const
@@ -104,26 +111,32 @@ QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &tit
     return h;
 }
 
-void Web_Site::Maak_Gen5(uint16_t p, uint8_t taal)
+void Web_Site::Maak_Gen5(uint16_t p)
 {
-    const QString titl = Text_Paar(8, taal) + QStringLiteral(": ") + Naam(p, taal);
-    Web_Blad b = Blad_Info(taal, QStringLiteral("g5/%1.html").arg(Code_Best(Pers_Rec(p).st_code)),
-                           titl + QStringLiteral(" - ") + m_opti.titl);
-    QString h = QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
-                    .arg(Html(titl), Link(p, Naam(p, taal), QStringLiteral("../")));
-    h += Kaar_Svg(Kaar_Gen5(p), taal, titl);
-    m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + b.pad, Blad_Html(b, h));
+    const rd_kaar kaar = Kaar_Gen5(p);
+    const QString pad = QStringLiteral("g5/") + Code_Best(Pers_Rec(p).st_code) + QStringLiteral(".html");
+    for (uint8_t taal : m_opti.talen) {
+        const QString titl = Text_Paar(8, taal) + QStringLiteral(": ") + Naam(p, taal);
+        const Web_Blad b = Blad_Info(taal, pad, titl + QStringLiteral(" - ") + m_opti.titl);
+        QString h = QStringLiteral("<h1>") + Html(titl) + QStringLiteral("</h1>\n<p>")
+                    + Link(p, Naam(p, taal), QStringLiteral("../")) + QStringLiteral("</p>\n");
+        h += Kaar_Svg(kaar, taal, titl);
+        m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + b.pad, Blad_Html(b, h));
+    }
 }
 
-void Web_Site::Maak_G212(uint16_t p, uint8_t taal)
+void Web_Site::Maak_G212(uint16_t p)
 {
     const rd_paar &r = m_paar[p];
-    const QString paar = Web_Text(WW_PAAR, taal).arg(Naam(r.link, taal), Naam(r.rech, taal));
-    const QString titl = Web_Text(WW_G212, taal) + QStringLiteral(": ") + paar;
-    Web_Blad b = Blad_Info(taal, QStringLiteral("g212/") + m_blad[p].mid(2),
-                           titl + QStringLiteral(" - ") + m_opti.titl);
-    QString h = QStringLiteral("<h1>%1</h1>\n<p><a href=\"../%2\">%3</a></p>\n")
-                    .arg(Html(titl), m_blad[p], Html(paar));
-    h += Kaar_Svg(Kaar_G212(r.link, r.rech, r.part), taal, titl);
-    m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + b.pad, Blad_Html(b, h));
+    const rd_kaar kaar = Kaar_G212(r.link, r.rech, r.part);
+    for (uint8_t taal : m_opti.talen) {
+        const QString paar = Web_Text(WW_PAAR, taal).arg(Naam(r.link, taal), Naam(r.rech, taal));
+        const QString titl = Web_Text(WW_G212, taal) + QStringLiteral(": ") + paar;
+        const Web_Blad b = Blad_Info(taal, QStringLiteral("g212/") + m_blad[p].mid(2),
+                                     titl + QStringLiteral(" - ") + m_opti.titl);
+        QString h = QStringLiteral("<h1>") + Html(titl) + QStringLiteral("</h1>\n<p><a href=\"../") + m_blad[p]
+                    + QStringLiteral("\">") + Html(paar) + QStringLiteral("</a></p>\n");
+        h += Kaar_Svg(kaar, taal, titl);
+        m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + b.pad, Blad_Html(b, h));
+    }
 }

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 // The list of the files a run made, with the source of each picture.
 static const QString st_lijs = QStringLiteral(".telgboek-web");
@@ -63,19 +66,12 @@ bool Web_Schr::Begn(QString &fout)
                 m_oud.insert(rel, {QString::fromUtf8(deel.at(1)), deel.at(2).toLongLong()});
         }
     }
-    m_mapn.insert(QString());
     return true;
 }
 
 bool Web_Schr::Maak_Map(const QString &rel)
 {
-    const QString map = rel.section(QLatin1Char('/'), 0, -2);
-    if (m_mapn.contains(map))
-        return true;
-    if (!QDir(m_uit).mkpath(map))
-        return false;
-    m_mapn.insert(map);
-    return true;
+    return QDir(m_uit).mkpath(rel.section(QLatin1Char('/'), 0, -2));
 }
 
 void Web_Schr::Schr(const QString &rel, const QByteArray &data, const QString &sleu)
@@ -92,13 +88,59 @@ void Web_Schr::Schr(const QString &rel, const QByteArray &data, const QString &s
     m_wekr.notify_all();
 }
 
+// The data into a new file that open made; false with errno set.
+static bool Schr_Alle(int fd, const QByteArray &data)
+{
+    const char *d = data.constData();
+    for (qsizetype rest = data.size(); rest > 0;) {
+        const ssize_t n = ::write(fd, d, size_t(rest));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        d += n;
+        rest -= n;
+    }
+    return true;
+}
+
+void Web_Schr::Meld(const QString &pad, int fout)
+{
+    const QString reden = qt_error_string(fout);
+    std::lock_guard<std::mutex> slot(m_slot);
+    m_fout.append(QStringLiteral("%1: kan niet schrijven: %2").arg(pad, reden));
+}
+
 // On the writing thread.
 void Web_Schr::Schr_Best(const QString &rel, const QByteArray &data)
 {
     const QString pad = Pad(rel);
+    // A file that is not there yet, as all are in a first run, is made
+    // straight away: no look beforehand, and the folder only when missing.
+    const QByteArray naam = QFile::encodeName(pad);
+    const auto Open = [&naam] { return ::open(naam.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
+    int fd = Open();
+    if (fd < 0 && errno == ENOENT && Maak_Map(rel))
+        fd = Open();
+    if (fd < 0 && errno != EEXIST) {
+        Meld(pad, errno);
+        return;
+    }
+    if (fd >= 0) {
+        bool goed = Schr_Alle(fd, data);
+        const int fout = goed ? 0 : errno;
+        goed = ::close(fd) == 0 && goed;
+        if (!goed) {
+            Meld(pad, fout ? fout : errno);
+            ::unlink(naam.constData());
+            return;
+        }
+        std::lock_guard<std::mutex> slot(m_slot);
+        ++m_stat.schr;
+        return;
+    }
     QFile oud(pad);
-    const bool bsta = oud.exists();
-    if (bsta && oud.size() == data.size() && oud.open(QIODevice::ReadOnly) && oud.readAll() == data) {
+    if (oud.size() == data.size() && oud.open(QIODevice::ReadOnly) && oud.readAll() == data) {
         std::lock_guard<std::mutex> slot(m_slot);
         ++m_stat.gelk;
         return;
@@ -107,13 +149,11 @@ void Web_Schr::Schr_Best(const QString &rel, const QByteArray &data)
     // A file that is there is replaced by one written beside it, so that a
     // page is never seen half written; without a sync to disk for each of
     // the many files.
-    const QString tijd = bsta ? pad + QStringLiteral(".tmp") : pad;
+    const QString tijd = pad + QStringLiteral(".tmp");
     QFile file(tijd);
-    const bool goed = Maak_Map(rel) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                      && file.write(data) == data.size() && file.flush()
-                      && (!bsta
-                          || std::rename(QFile::encodeName(tijd).constData(), QFile::encodeName(pad).constData())
-                                 == 0);
+    const bool goed = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size()
+                      && file.flush()
+                      && std::rename(QFile::encodeName(tijd).constData(), naam.constData()) == 0;
     std::lock_guard<std::mutex> slot(m_slot);
     if (goed) {
         ++m_stat.schr;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSet>
+#include <algorithm>
 
 // Pictures are shown at the size of the main window's images; the thumbnail
 // has twice as many pixels each way for sharp screens, the large version at
@@ -27,6 +28,11 @@ QString Code_Best(const QString &code)
 {
     if (code.isEmpty())
         return QStringLiteral("~");
+    // The common code of capitals and digits is its own name.
+    if (std::all_of(code.begin(), code.end(), [](QChar c) {
+            return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        }))
+        return code;
     QString uit;
     for (const QChar c : code) {
         const char16_t u = c.unicode();
@@ -391,18 +397,21 @@ void Web_Site::Maak()
         return;
     Maak_Best();
     Sorteer();
-    for (uint8_t taal : m_opti.talen) {
-        QSet<QString> klaar;
-        for (unsigned p = 1; p < wd_aant_pers; ++p) {
-            if (klaar.contains(m_blad[p]))
-                continue;
-            klaar.insert(m_blad[p]);
+    // Page by page in every language: the charts' geometry is the same in
+    // all of them and is made once.
+    QSet<QString> klaar;
+    for (unsigned p = 1; p < wd_aant_pers; ++p) {
+        if (klaar.contains(m_blad[p]))
+            continue;
+        klaar.insert(m_blad[p]);
+        for (uint8_t taal : m_opti.talen)
             Maak_Paar(uint16_t(p), taal);
-            if (m_paar[p].part)
-                Maak_G212(uint16_t(p), taal);
-        }
-        for (unsigned p = 1; p < wd_aant_pers; ++p)
-            Maak_Gen5(uint16_t(p), taal);
+        if (m_paar[p].part)
+            Maak_G212(uint16_t(p));
+    }
+    for (unsigned p = 1; p < wd_aant_pers; ++p)
+        Maak_Gen5(uint16_t(p));
+    for (uint8_t taal : m_opti.talen) {
         Maak_Lijs(taal);
         Maak_Strt(taal);
         Maak_Zoek(taal);

@@ -53,8 +53,8 @@ private:
     QString Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b);
     QString Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t taal,
                       const Web_Blad &b);
-    void Maak_Gen5(uint16_t p, uint8_t taal);
-    void Maak_G212(uint16_t p, uint8_t taal);
+    void Maak_Gen5(uint16_t p);
+    void Maak_G212(uint16_t p);
     QString Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const;
     void Sorteer();
     void Maak_Lijs(uint8_t taal);
