@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The list of the files a run made, with the source of each picture.
@@ -23,15 +24,19 @@ Web_Schr::Web_Schr(const QString &uit) : m_uit(QDir::cleanPath(uit))
             m_wekr.wait(slot, [this] { return m_klaar || !m_rij.empty(); });
             if (m_rij.empty())
                 return;
+            // Wakes the pages' side only when it may be waiting: for room,
+            // or for the end of the writing.
+            if (m_rij.size() == MAX_RIJ)
+                m_wekr.notify_all();
             const auto best = std::move(m_rij.front());
             m_rij.pop_front();
             ++m_bezg;
-            m_wekr.notify_all();
             slot.unlock();
             Schr_Best(best.first, best.second);
             slot.lock();
             --m_bezg;
-            m_wekr.notify_all();
+            if (m_rij.empty())
+                m_wekr.notify_all();
         }
     });
 }
@@ -85,7 +90,9 @@ void Web_Schr::Schr(const QString &rel, const QByteArray &data, const QString &s
     std::unique_lock<std::mutex> slot(m_slot);
     m_wekr.wait(slot, [this] { return m_rij.size() < MAX_RIJ; });
     m_rij.emplace_back(rel, data);
-    m_wekr.notify_all();
+    // The writing thread sleeps only when there is nothing to write.
+    if (m_rij.size() == 1)
+        m_wekr.notify_all();
 }
 
 // The data into a new file that open made; false with errno set.
@@ -189,11 +196,21 @@ bool Web_Schr::Zelfde(const QByteArray &ving)
     m_ving = ving;
     if (m_ving_oud != ving || m_oud.isEmpty())
         return false;
-    for (auto i = m_oud.constBegin(); i != m_oud.constEnd(); ++i) {
-        const QFileInfo info(Pad(i.key()));
-        if (!info.isFile() || info.size() != i->maat)
-            return false;
+    // Looked at from the folder, by the plain call: these are all the
+    // files of the site.
+    const int map = ::open(QFile::encodeName(m_uit).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (map < 0)
+        return false;
+    bool goed = true;
+    for (auto i = m_oud.constBegin(); goed && i != m_oud.constEnd(); ++i) {
+        struct stat info;
+        goed = ::fstatat(map, QFile::encodeName(i.key()).constData(), &info, 0) == 0 && S_ISREG(info.st_mode)
+               && info.st_size == i->maat;
     }
+    ::close(map);
+    if (!goed)
+        return false;
+    m_bl_zelf = true;
     m_nieu = m_oud;
     m_stat.gelk = int(m_oud.size());
     for (const rd_best &b : m_oud)
@@ -204,6 +221,11 @@ bool Web_Schr::Zelfde(const QByteArray &ving)
 bool Web_Schr::Slot()
 {
     Wach();
+    // All is as the list says: it stays as it is, the list too.
+    if (m_bl_zelf) {
+        ++m_stat.gelk;
+        return m_fout.isEmpty();
+    }
     for (auto i = m_oud.constBegin(); i != m_oud.constEnd(); ++i) {
         if (m_nieu.contains(i.key()))
             continue;

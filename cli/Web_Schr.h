@@ -72,6 +72,7 @@ private:
     QHash<QString, rd_best> m_oud; // the files of the earlier run
     QHash<QString, rd_best> m_nieu;
     QByteArray m_ving_oud, m_ving;
+    bool m_bl_zelf = false; // Zelfde found nothing to make
     Web_Stat m_stat;
     QStringList m_fout;
 
