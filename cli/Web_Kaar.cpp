@@ -40,7 +40,7 @@ static void Tekst_Svg(QString &h, const QString &regl, const QRect &r, int y)
     h += QLatin1String("</text>");
 }
 
-QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const
+QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl)
 {
     QString h;
     h.reserve(8192);
@@ -53,19 +53,28 @@ QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &tit
     h += QLatin1String("\" height=\"");
     Getl(h, kaar.maat.height());
     h += QLatin1String("\" aria-label=\"") + Html(titl) + QLatin1String("\">\n<path d=\"");
-    // All connectors as one path.
-    for (const QLine &l : kaar.ar_lijn) {
-        h += QLatin1Char('M');
-        Getl(h, l.x1());
-        h += QLatin1Char(' ');
-        Getl(h, l.y1());
-        h += QLatin1Char('L');
-        Getl(h, l.x2());
-        h += QLatin1Char(' ');
-        Getl(h, l.y2());
+    // All connectors as one path. Many charts have the lines and boxes of
+    // the chart before (all 5-generation charts do): their markup is kept.
+    if (kaar.ar_lijn != m_svg_lijn) {
+        m_svg_lijn = kaar.ar_lijn;
+        m_svg_pad.clear();
+        for (const QLine &l : kaar.ar_lijn) {
+            m_svg_pad += QLatin1Char('M');
+            Getl(m_svg_pad, l.x1());
+            m_svg_pad += QLatin1Char(' ');
+            Getl(m_svg_pad, l.y1());
+            m_svg_pad += QLatin1Char('L');
+            Getl(m_svg_pad, l.x2());
+            m_svg_pad += QLatin1Char(' ');
+            Getl(m_svg_pad, l.y2());
+        }
     }
+    h += m_svg_pad;
     h += QLatin1String("\"/>\n");
-    for (const rd_vak &v : kaar.ar_vak) {
+    if (m_svg_vak.size() < kaar.ar_vak.size())
+        m_svg_vak.resize(kaar.ar_vak.size());
+    for (size_t n = 0; n < kaar.ar_vak.size(); ++n) {
+        const rd_vak &v = kaar.ar_vak[n];
         // The text is made here, not taken from the box: it follows what
         // may be shown of each person.
         QStringList regl;
@@ -93,15 +102,20 @@ QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &tit
                 doel = QStringLiteral("../") + Blad(v.wd_pers) + QStringLiteral("#p-") + Code_Best(p.st_code);
         }
         h += doel.isEmpty() ? QStringLiteral("<g>") : QStringLiteral("<a href=\"") + doel + QStringLiteral("\">");
-        h += QLatin1String("<rect x=\"");
-        Getl(h, v.rect.x());
-        h += QLatin1String("\" y=\"");
-        Getl(h, v.rect.y());
-        h += QLatin1String("\" width=\"");
-        Getl(h, v.rect.width());
-        h += QLatin1String("\" height=\"");
-        Getl(h, v.rect.height());
-        h += QLatin1String("\" rx=\"3\"/>");
+        auto &[rect, st_rect] = m_svg_vak[n];
+        if (st_rect.isEmpty() || rect != v.rect) {
+            rect = v.rect;
+            st_rect = QLatin1String("<rect x=\"");
+            Getl(st_rect, rect.x());
+            st_rect += QLatin1String("\" y=\"");
+            Getl(st_rect, rect.y());
+            st_rect += QLatin1String("\" width=\"");
+            Getl(st_rect, rect.width());
+            st_rect += QLatin1String("\" height=\"");
+            Getl(st_rect, rect.height());
+            st_rect += QLatin1String("\" rx=\"3\"/>");
+        }
+        h += st_rect;
         const int boven = v.rect.y() + int((v.rect.height() - LETR * 1.3 * regl.size()) / 2) + LETR;
         for (int i = 0; i < regl.size(); ++i)
             Tekst_Svg(h, regl.at(i), v.rect, boven + int(i * LETR * 1.3));
