@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -196,17 +197,25 @@ bool Web_Schr::Zelfde(const QByteArray &ving)
     m_ving = ving;
     if (m_ving_oud != ving || m_oud.isEmpty())
         return false;
-    // Looked at from the folder, by the plain call: these are all the
-    // files of the site.
+    // Looked at from the folder, by the plain call, half of them on a
+    // second thread: these are all the files of the site.
     const int map = ::open(QFile::encodeName(m_uit).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (map < 0)
         return false;
-    bool goed = true;
-    for (auto i = m_oud.constBegin(); goed && i != m_oud.constEnd(); ++i) {
-        struct stat info;
-        goed = ::fstatat(map, QFile::encodeName(i.key()).constData(), &info, 0) == 0 && S_ISREG(info.st_mode)
-               && info.st_size == i->maat;
-    }
+    std::atomic<bool> goed{true};
+    const auto Kijk = [&](size_t helf) {
+        size_t n = 0;
+        for (auto i = m_oud.constBegin(); goed && i != m_oud.constEnd(); ++i) {
+            struct stat info;
+            if (n++ % 2 == helf
+                && (::fstatat(map, QFile::encodeName(i.key()).constData(), &info, 0) != 0
+                    || !S_ISREG(info.st_mode) || info.st_size != i->maat))
+                goed = false;
+        }
+    };
+    std::thread ande(Kijk, 1);
+    Kijk(0);
+    ande.join();
     ::close(map);
     if (!goed)
         return false;

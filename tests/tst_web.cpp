@@ -336,6 +336,21 @@ void Tst_Web::tweede_keer()
     QCOMPARE(twee.gelk, eers.schr);
     QCOMPARE(QFileInfo(foto).lastModified(), tijd);
 
+    // A page taken away and one cut short come back as they were, and only
+    // they.
+    const QString strt = uit.path() + QStringLiteral("/nl/index.html");
+    const QString blad = uit.path() + QStringLiteral("/nl/g5/A0003.html");
+    const QByteArray data_strt = Lees(strt), data_blad = Lees(blad);
+    QVERIFY(QFile::remove(strt));
+    QFile kort(blad);
+    QVERIFY(kort.open(QIODevice::ReadWrite) && kort.resize(10));
+    kort.close();
+    const Web_Stat hers = Maak_Site(uit.path(), opti);
+    QCOMPARE(hers.schr, 2);
+    QCOMPARE(Lees(strt), data_strt);
+    QCOMPARE(Lees(blad), data_blad);
+    QCOMPARE(QFileInfo(foto).lastModified(), tijd);
+
     // Kees is alive after all: his page and the lists change, his picture goes.
     QStringList nieu = pers;
     nieu[2] = Pers_Regl({"A0003", "Berg", "Kees", "Kees", "M", "01-01-1930", "Ede", "", "", "", "", ""});
