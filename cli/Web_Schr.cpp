@@ -233,6 +233,7 @@ bool Web_Schr::Slot()
     // All is as the list says: it stays as it is, the list too.
     if (m_bl_zelf) {
         ++m_stat.gelk;
+        m_stat.byte += QFileInfo(Pad(st_lijs)).size();
         return m_fout.isEmpty();
     }
     for (auto i = m_oud.constBegin(); i != m_oud.constEnd(); ++i) {

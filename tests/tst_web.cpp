@@ -334,6 +334,7 @@ void Tst_Web::tweede_keer()
     QCOMPARE(twee.schr, 0);
     QCOMPARE(twee.weg, 0);
     QCOMPARE(twee.gelk, eers.schr);
+    QCOMPARE(twee.byte, eers.byte);
     QCOMPARE(QFileInfo(foto).lastModified(), tijd);
 
     // A page taken away and one cut short come back as they were, and only
