@@ -207,24 +207,42 @@ static std::vector<std::pair<QString, std::vector<Naam_Telg>>> Naam_Groe()
 void Web_Site::Maak_Strt(uint8_t taal)
 {
     const auto groe = Naam_Groe();
-    // Surname pages, one per letter.
+    // Surname pages, one per letter; a letter of many surnames in parts,
+    // as the lists are.
     for (const auto &g : groe) {
-        Web_Blad b = Blad_Info(taal, QStringLiteral("naam/%1.html").arg(g.first), QString());
-        const QString kop = Web_Text(WW_ACHT, taal) + QStringLiteral(": ")
-                            + (g.first == QLatin1String("0") ? QStringLiteral("#") : g.first);
-        b.titl = kop + QStringLiteral(" - ") + m_opti.titl;
-        QString h = QStringLiteral("<h1>%1</h1>\n<div class=\"rol\"><table class=\"sort\">\n<thead><tr>"
-                                   "<th scope=\"col\">%2</th><th scope=\"col\">%3</th></tr></thead>\n<tbody>\n")
-                        .arg(Html(kop), Html(Text_Paar(24, taal)), Web_Text(WW_AANT, taal));
-        for (const Naam_Telg &n : g.second) {
-            const QString plek = m_naam_plek.value(n.st_naam);
-            const QString naam = Html(Naam_Disp(n.st_naam));
-            h += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
-                     .arg(plek.isEmpty() ? naam : QStringLiteral("<a href=\"../lijst/%1\">%2</a>").arg(plek, naam),
-                          QString::number(n.aant));
+        const QString letr = g.first == QLatin1String("0") ? QStringLiteral("#") : g.first;
+        const int aant = int(g.second.size()), delen = (aant + MAX_RIJN - 1) / MAX_RIJN;
+        const auto Deel = [&g](int d) {
+            return d == 1 ? g.first : g.first + QLatin1Char('-') + QString::number(d);
+        };
+        for (int d = 1; d <= delen; ++d) {
+            Web_Blad b = Blad_Info(taal, QStringLiteral("naam/%1.html").arg(Deel(d)), QString());
+            const QString kop = Web_Text(WW_ACHT, taal) + QStringLiteral(": ")
+                                + (d == 1 ? letr : Web_Text(WW_VOLG, taal).arg(letr).arg(d));
+            b.titl = kop + QStringLiteral(" - ") + m_opti.titl;
+            QString h = QStringLiteral("<h1>%1</h1>\n").arg(Html(kop));
+            if (delen > 1) {
+                h += QStringLiteral("<nav aria-label=\"%1\"><ul class=\"groe\">\n").arg(Web_Text(WW_DEEL, taal));
+                for (int e = 1; e <= delen; ++e)
+                    h += QStringLiteral("<li><a href=\"%1.html\"%2>%3</a></li>\n")
+                             .arg(Deel(e), e == d ? QStringLiteral(" aria-current=\"page\"") : QString(),
+                                  e == 1 ? letr : Web_Text(WW_VOLG, taal).arg(letr).arg(e));
+                h += QStringLiteral("</ul></nav>\n");
+            }
+            h += QStringLiteral("<div class=\"rol\"><table class=\"sort\">\n<thead><tr>"
+                                "<th scope=\"col\">%1</th><th scope=\"col\">%2</th></tr></thead>\n<tbody>\n")
+                     .arg(Html(Text_Paar(24, taal)), Web_Text(WW_AANT, taal));
+            for (int i = (d - 1) * MAX_RIJN; i < qMin(aant, d * MAX_RIJN); ++i) {
+                const Naam_Telg &n = g.second[size_t(i)];
+                const QString plek = m_naam_plek.value(n.st_naam);
+                const QString naam = Html(Naam_Disp(n.st_naam));
+                h += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                         .arg(plek.isEmpty() ? naam : QStringLiteral("<a href=\"../lijst/%1\">%2</a>").arg(plek, naam),
+                              QString::number(n.aant));
+            }
+            h += QStringLiteral("</tbody>\n</table></div>\n");
+            m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + b.pad, Blad_Html(b, h));
         }
-        h += QStringLiteral("</tbody>\n</table></div>\n");
-        m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + b.pad, Blad_Html(b, h));
     }
 
     // The period from the first to the last year that is shown.

@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
@@ -64,6 +63,7 @@ private:
         qint64 maat = 0;
     };
     void Schr_Best(const QString &rel, const QByteArray &data);
+    void Meld(const QString &pad, int fout);
     void Wach();
     bool Maak_Map(const QString &rel);
 
@@ -71,7 +71,7 @@ private:
     QHash<QString, rd_best> m_oud; // the files of the earlier run
     QHash<QString, rd_best> m_nieu;
     QByteArray m_ving_oud, m_ving;
-    QSet<QString> m_mapn;
+    bool m_bl_zelf = false; // Zelfde found nothing to make
     Web_Stat m_stat;
     QStringList m_fout;
 

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSet>
+#include <algorithm>
 
 // Pictures are shown at the size of the main window's images; the thumbnail
 // has twice as many pixels each way for sharp screens, the large version at
@@ -28,6 +29,11 @@ QString Code_Best(const QString &code)
 {
     if (code.isEmpty())
         return QStringLiteral("~");
+    // The common code of capitals and digits is its own name.
+    if (std::all_of(code.begin(), code.end(), [](QChar c) {
+            return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        }))
+        return code;
     QString uit;
     for (const QChar c : code) {
         const char16_t u = c.unicode();
@@ -401,22 +407,25 @@ void Web_Site::Maak()
     for (const QString &bstn : Hist_Bstn())
         Lees_Hist(bstn, hist);
     m_hist.Voeg_Toe(hist);
-    for (uint8_t taal : m_opti.talen) {
-        QSet<QString> klaar;
-        for (unsigned p = 1; p < wd_aant_pers; ++p) {
-            if (klaar.contains(m_blad[p]))
-                continue;
-            klaar.insert(m_blad[p]);
+    // Page by page in every language: the charts' geometry and the life
+    // course's rows are the same in all of them and are made once.
+    QSet<QString> klaar;
+    for (unsigned p = 1; p < wd_aant_pers; ++p) {
+        if (klaar.contains(m_blad[p]))
+            continue;
+        klaar.insert(m_blad[p]);
+        for (uint8_t taal : m_opti.talen)
             Maak_Paar(uint16_t(p), taal);
-            if (m_paar[p].part)
-                Maak_G212(uint16_t(p), taal);
-        }
-        for (unsigned p = 1; p < wd_aant_pers; ++p)
-            Maak_Gen5(uint16_t(p), taal);
+        if (m_paar[p].part)
+            Maak_G212(uint16_t(p));
+    }
+    for (unsigned p = 1; p < wd_aant_pers; ++p) {
+        Maak_Gen5(uint16_t(p));
+        Maak_Levn(uint16_t(p));
+    }
+    for (uint8_t taal : m_opti.talen) {
         Maak_Lijs(taal);
         Maak_Strt(taal);
         Maak_Zoek(taal);
     }
-    for (unsigned p = 1; p < wd_aant_pers; ++p)
-        Maak_Levn(uint16_t(p));
 }

@@ -10,6 +10,8 @@
 #include "family/Paar_Tabl.h"
 
 #include <QHash>
+#include <QLine>
+#include <QRect>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -54,15 +56,15 @@ private:
     QString Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b);
     QString Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t taal,
                       const Web_Blad &b);
-    void Maak_Gen5(uint16_t p, uint8_t taal);
-    void Maak_G212(uint16_t p, uint8_t taal);
+    void Maak_Gen5(uint16_t p);
+    void Maak_G212(uint16_t p);
     // The life course, for a person whose dates are shown and whose birth
     // date is a date; its page inside the language's folder or empty.
     QString Levn_Blad(uint16_t p) const;
     // Its pages in every language, from one set of rows.
     void Maak_Levn(uint16_t p);
     void Schr_Levn(uint16_t p, const Levn_Rijn &rijn, const QString &pad, uint8_t taal);
-    QString Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl) const;
+    QString Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl);
     void Sorteer();
     void Maak_Lijs(uint8_t taal);
     void Maak_Strt(uint8_t taal);
@@ -93,6 +95,10 @@ private:
     // whose they are.
     std::array<Sort_Lijs, 6> m_lijs;
     std::array<QHash<QString, uint16_t>, 6> m_lijs_pers;
+    // The SVG of the last chart's connectors and of its boxes' frames.
+    std::vector<QLine> m_svg_lijn;
+    QString m_svg_pad;
+    std::vector<std::pair<QRect, QString>> m_svg_vak;
 };
 
 // A person code as part of a file name: letters and digits as they are, a

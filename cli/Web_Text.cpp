@@ -41,9 +41,19 @@ QString Taal_Code(uint8_t taal)
 
 QString Html(const QString &st)
 {
+    // Most texts have nothing to escape: they are shared, not copied.
+    qsizetype i = 0;
+    for (const qsizetype n = st.size(); i < n; ++i) {
+        const char16_t u = st.at(i).unicode();
+        if (u == '&' || u == '<' || u == '>' || u == '"')
+            break;
+    }
+    if (i == st.size())
+        return st;
     QString uit;
     uit.reserve(st.size() + 8);
-    for (const QChar c : st) {
+    uit += QStringView(st).left(i);
+    for (const QChar c : QStringView(st).mid(i)) {
         switch (c.unicode()) {
         case '&': uit += QLatin1String("&amp;"); break;
         case '<': uit += QLatin1String("&lt;"); break;
@@ -65,35 +75,41 @@ QString Naar_Wort(const Web_Blad &b)
     return Naar_Taal(b) + QStringLiteral("../");
 }
 
+// Appends its pieces one by one, without strings in between.
+template <typename... Deel>
+static void Toe(QString &h, const Deel &...deel)
+{
+    (h.append(deel), ...);
+}
+
+// Made by appending: this frame is around every one of the many pages.
 QByteArray Blad_Html(const Web_Blad &b, const QString &body)
 {
-    const QString wort = Naar_Wort(b), taal = Naar_Taal(b);
-    const uint8_t ande = b.taal == 2 ? 1 : 2;
+    using L = QLatin1String;
+    const QString wort = Naar_Wort(b), taal = Naar_Taal(b), code = Taal_Code(b.taal);
+    const QString ande = Taal_Code(b.taal == 2 ? 1 : 2);
     QString h;
     h.reserve(body.size() + 2048);
-    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
-                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                        "<title>%2</title>\n<link rel=\"stylesheet\" href=\"%3site.css\">\n")
-             .arg(Taal_Code(b.taal), Html(b.titl), wort);
+    Toe(h, L("<!DOCTYPE html>\n<html lang=\""), code,
+        L("\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"),
+        Html(b.titl), L("</title>\n<link rel=\"stylesheet\" href=\""), wort, L("site.css\">\n"));
     if (b.bl_ande)
-        h += QStringLiteral("<link rel=\"alternate\" hreflang=\"%1\" href=\"%2%1/%3\">\n")
-                 .arg(Taal_Code(ande), wort, b.pad);
-    h += QStringLiteral("</head>\n<body>\n<a class=\"sprg\" href=\"#inh\">%1</a>\n<header>\n"
-                        "<p class=\"site\"><a href=\"%2index.html\">%3</a></p>\n"
-                        "<nav aria-label=\"%4\"><ul>\n<li><a href=\"%2index.html\">%5</a></li>\n")
-             .arg(Web_Text(WW_SPRG, b.taal), taal, Html(b.st_site), Web_Text(WW_NAVI, b.taal),
-                  Web_Text(WW_STRT, b.taal));
+        Toe(h, L("<link rel=\"alternate\" hreflang=\""), ande, L("\" href=\""), wort, ande, QChar(u'/'), b.pad,
+            L("\">\n"));
+    Toe(h, L("</head>\n<body>\n<a class=\"sprg\" href=\"#inh\">"), Web_Text(WW_SPRG, b.taal),
+        L("</a>\n<header>\n<p class=\"site\"><a href=\""), taal, L("index.html\">"), Html(b.st_site),
+        L("</a></p>\n<nav aria-label=\""), Web_Text(WW_NAVI, b.taal), L("\"><ul>\n<li><a href=\""), taal,
+        L("index.html\">"), Web_Text(WW_STRT, b.taal), L("</a></li>\n"));
     for (int m = 1; m <= 5; ++m)
-        h += QStringLiteral("<li><a href=\"%1lijst/%2.html\">%3</a></li>\n")
-                 .arg(taal).arg(m).arg(Html(Text_Paar(18 + m, b.taal)));
+        Toe(h, L("<li><a href=\""), taal, L("lijst/"), QChar(u'0' + m), L(".html\">"),
+            Html(Text_Paar(18 + m, b.taal)), L("</a></li>\n"));
     if (b.bl_ande)
-        h += QStringLiteral("<li><a href=\"%1%2/%3\" hreflang=\"%2\" lang=\"%2\">%4</a></li>\n")
-                 .arg(wort, Taal_Code(ande), b.pad, Text_Paar(16, b.taal));
-    h += QStringLiteral("</ul></nav>\n</header>\n<main id=\"inh\">\n");
-    h += body;
-    h += QStringLiteral("</main>\n");
+        Toe(h, L("<li><a href=\""), wort, ande, QChar(u'/'), b.pad, L("\" hreflang=\""), ande, L("\" lang=\""),
+            ande, L("\">"), Text_Paar(16, b.taal), L("</a></li>\n"));
+    Toe(h, L("</ul></nav>\n</header>\n<main id=\"inh\">\n"), body, L("</main>\n"));
     if (b.bl_zoek)
-        h += QStringLiteral("<script src=\"zoek.js\"></script>\n");
-    h += QStringLiteral("<script src=\"%1site.js\"></script>\n</body>\n</html>\n").arg(wort);
+        h += L("<script src=\"zoek.js\"></script>\n");
+    Toe(h, L("<script src=\""), wort, L("site.js\"></script>\n</body>\n</html>\n"));
     return h.toUtf8();
 }

@@ -68,6 +68,7 @@ private slots:
     void privacy_data();
     void privacy();
     void tweede_keer();
+    void delen();
     void programma_data();
     void programma();
 };
@@ -371,6 +372,22 @@ void Tst_Web::tweede_keer()
     QCOMPARE(twee.schr, 0);
     QCOMPARE(twee.weg, 0);
     QCOMPARE(twee.gelk, eers.schr);
+    QCOMPARE(twee.byte, eers.byte);
+    QCOMPARE(QFileInfo(foto).lastModified(), tijd);
+
+    // A page taken away and one cut short come back as they were, and only
+    // they.
+    const QString strt = uit.path() + QStringLiteral("/nl/index.html");
+    const QString blad = uit.path() + QStringLiteral("/nl/g5/A0003.html");
+    const QByteArray data_strt = Lees(strt), data_blad = Lees(blad);
+    QVERIFY(QFile::remove(strt));
+    QFile kort(blad);
+    QVERIFY(kort.open(QIODevice::ReadWrite) && kort.resize(10));
+    kort.close();
+    const Web_Stat hers = Maak_Site(uit.path(), opti);
+    QCOMPARE(hers.schr, 2);
+    QCOMPARE(Lees(strt), data_strt);
+    QCOMPARE(Lees(blad), data_blad);
     QCOMPARE(QFileInfo(foto).lastModified(), tijd);
 
     // Kees is alive after all: his page and the lists change, his picture
@@ -386,6 +403,38 @@ void Tst_Web::tweede_keer()
     QCOMPARE(drie.weg, 3);
     QVERIFY(!QFileInfo::exists(foto));
     QCOMPARE(Test_Link(uit.path()), QStringList());
+}
+
+// A letter of more surnames than a page holds is split into parts, as the
+// lists are, and every part leads to the others.
+void Tst_Web::delen()
+{
+    Fixt_Dir dir;
+    QStringList pers;
+    const int aant = 1100;
+    for (int i = 1; i <= aant; ++i)
+        pers << Pers_Regl({QStringLiteral("A%1").arg(i, 4, 10, QLatin1Char('0')),
+                           QStringLiteral("Berg%1").arg(i, 4, 10, QLatin1Char('0')), "Jan", "Jan", "M",
+                           "01-01-1900", "Ede", "", "01-01-1980", "", "", ""});
+    Laad_Fami(dir, pers, {});
+    QTemporaryDir uit;
+    Web_Opti opti;
+    Maak_Site(uit.path(), opti);
+    int rijn = 0;
+    for (const char *deel : {"B", "B-2", "B-3"}) {
+        const QByteArray blad = Lees(uit.path() + QStringLiteral("/nl/naam/%1.html").arg(QLatin1String(deel)));
+        QVERIFY2(!blad.isEmpty(), deel);
+        const int n = int(blad.count("<tr><td>"));
+        QVERIFY2(n > 0 && n <= 500, deel);
+        rijn += n;
+        QVERIFY(blad.contains("<a href=\"B-3.html\""));
+        QVERIFY(blad.contains(QByteArray("<a href=\"") + deel + ".html\" aria-current=\"page\">"));
+    }
+    QCOMPARE(rijn, aant);
+    QVERIFY(!QFileInfo::exists(uit.path() + QStringLiteral("/nl/naam/B-4.html")));
+    QVERIFY(QFileInfo::exists(uit.path() + QStringLiteral("/nl/lijst/1-B-3.html")));
+    const QStringList fout = Test_Link(uit.path());
+    QVERIFY2(fout.isEmpty(), qPrintable(fout.join(QLatin1Char('\n'))));
 }
 
 void Tst_Web::programma_data()
