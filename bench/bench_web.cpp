@@ -88,9 +88,10 @@ void Maak_Fami(const Fixt_Dir &dir, int aant)
     Laad_Fami(dir, regl, part);
 }
 
-double Maak_Site(const QString &uit, Web_Stat &stat)
+double Maak_Site(const QString &uit, Web_Stat &stat, Levd_Toon toon)
 {
     Web_Opti opti;
+    opti.toon = toon;
     opti.talen = {1, 2};
     opti.titl = QStringLiteral("Bench");
     QElapsedTimer klok;
@@ -112,6 +113,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     int aant = argc > 1 ? QByteArray(argv[1]).toInt() : 65000;
+    // "show": the living in full as well, so that every person born
+    // before today has a life course page.
+    const bool alle = argc > 2 && QByteArray(argv[2]) == "show";
+    const Levd_Toon toon = alle ? Levd_Toon::Alle : Levd_Toon::Verb;
     Fixt_Dir dir;
     Maak_Fami(dir, aant);
     // Until the tables grow, a family as large as they hold.
@@ -120,13 +125,13 @@ int main(int argc, char *argv[])
         aant = int(wd_aant_pers) - 1;
         Maak_Fami(dir, aant);
     }
-    std::printf("%d persons, %d partnerships, both languages, living hidden\n", int(wd_aant_pers) - 1,
-                int(wd_aant_part) - 1);
+    std::printf("%d persons, %d partnerships, both languages, living %s\n", int(wd_aant_pers) - 1,
+                int(wd_aant_part) - 1, alle ? "shown" : "hidden");
 
     QTemporaryDir uit, vloer_map;
     Web_Stat eers, twee;
-    const double t_eers = Maak_Site(uit.path(), eers);
-    const double t_twee = Maak_Site(uit.path(), twee);
+    const double t_eers = Maak_Site(uit.path(), eers, toon);
+    const double t_twee = Maak_Site(uit.path(), twee, toon);
 
     // The floor: the same files, read beforehand, written straight into an
     // empty folder.
