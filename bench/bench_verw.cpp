@@ -160,7 +160,8 @@ int main(int argc, char *argv[])
                 wd_aant_part - 2, vorm.gene, vorm.bree);
     auto pers_van = [&](int g, int k) { return uint16_t(1 + g * vorm.bree + k); };
 
-    double ms_fami = Ms([] { Verw_Fami f; }, 11);
+    // The partners come from the family's indexes, built when it is read.
+    double ms_fami = Ms([] { Bouw_Zoek(); }, 11);
     volatile unsigned som = 0;
     double ms_fami_kaal = Ms(
         [&] {
@@ -168,10 +169,10 @@ int main(int argc, char *argv[])
                 som = som + ar_part[i].wd_cod1 + ar_part[i].wd_cod2;
         },
         11);
-    std::printf("partner index:               %8.3f ms   floor (one pass) %8.3f ms\n", ms_fami,
+    std::printf("family indexes (partners'):  %8.3f ms   floor (one pass) %8.3f ms\n", ms_fami,
                 ms_fami_kaal);
 
-    const Verw_Fami fami;
+    const Verw_Fami fami{};
     std::vector<uint8_t> merk(size_t(wd_aant_pers) + 1);
     const int onde = vorm.gene - 1;
     const uint16_t a15 = pers_van(onde, 0), b15 = pers_van(onde - 15, 7);

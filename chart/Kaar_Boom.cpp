@@ -263,38 +263,19 @@ rd_kaar Kaar_Kwar(uint16_t wd_pers, int by_gen)
 rd_kaar Kaar_Pare(uint16_t wd_pers, int by_gen)
 {
     by_gen = std::max(by_gen, 1);
-    // Each person's partnerships, found once for the whole family, in one
-    // flat list: those of person c are eige[van[c]] up to eige[van[c + 1]].
-    const size_t n_pers = size_t(wd_aant_pers) + 2;
-    auto elk = [](unsigned i, auto f) {
-        const uint16_t c1 = ar_part[i].wd_cod1, c2 = ar_part[i].wd_cod2;
-        if (Pers_Echt(c1))
-            f(c1);
-        if (Pers_Echt(c2) && c2 != c1)
-            f(c2);
-    };
-    std::vector<unsigned> van(n_pers + 1, 0);
-    for (unsigned i = 1; i < wd_aant_part; ++i)
-        elk(i, [&](uint16_t c) { ++van[size_t(c) + 1]; });
-    for (size_t c = 0; c < n_pers; ++c)
-        van[c + 1] += van[c];
-    std::vector<uint16_t> eige(van.back());
-    std::vector<unsigned> vul(van.begin(), van.end() - 1);
-    for (unsigned i = 1; i < wd_aant_part; ++i)
-        elk(i, [&](uint16_t c) { eige[vul[c]++] = uint16_t(i); });
     // The tree first, then the boxes in one go.
     Boom b;
-    std::vector<bool> gezn(n_pers);
+    std::vector<bool> gezn(size_t(wd_aant_pers) + 2);
     b.Voeg(wd_pers, -1);
     if (wd_pers < gezn.size())
         gezn[wd_pers] = true;
     for (size_t i = 0; i < b.k.size(); ++i) {
         const uint16_t p = b.k[i].wd_pers;
-        if (b.k[i].diep + 1 >= by_gen || p >= n_pers)
+        if (b.k[i].diep + 1 >= by_gen)
             continue;
-        for (unsigned e = van[p]; e < van[p + 1]; ++e)
-            for (int j = 1; j <= ar_part[eige[e]].by_telk && j <= MAX_KIND; ++j) {
-                const uint16_t c = ar_part[eige[e]].ar_kind[size_t(j)];
+        for (uint16_t t : Pers_Part(p))
+            for (int j = 1; j <= ar_part[t].by_telk && j <= MAX_KIND; ++j) {
+                const uint16_t c = ar_part[t].ar_kind[size_t(j)];
                 if (Pers_Echt(c) && !gezn[c]) {
                     gezn[c] = true;
                     b.Voeg(c, int(i));
@@ -307,9 +288,8 @@ rd_kaar Kaar_Pare(uint16_t wd_pers, int by_gen)
         const uint16_t p = n.wd_pers;
         vak.push_back(Boom_Vak(p));
         rd_vak &v = vak.back();
-        const unsigned e0 = p < n_pers ? van[p] : 0, e1 = p < n_pers ? van[p + 1] : 0;
-        for (unsigned e = e0; e < e1; ++e) {
-            const rd_part &r = ar_part[eige[e]];
+        for (uint16_t t : Pers_Part(p)) {
+            const rd_part &r = ar_part[t];
             const uint16_t ptnr = r.wd_cod1 == p ? r.wd_cod2 : r.wd_cod1;
             v.ar_regl << QStringLiteral("x ") + Naam_Pers(ptnr, 1);
             if (v.wd_part == 0)

@@ -18,6 +18,9 @@ namespace {
 QHash<QString, uint16_t> g_eerst_code; // code -> first partnership naming it
 std::vector<uint16_t> g_eerst_pers;    // person -> first partnership with them
 std::vector<uint16_t> g_oudr_part;     // person -> last partnership listing them
+// Person p's partnerships: g_part[g_part_begn[p] .. g_part_begn[p + 1]].
+std::vector<uint32_t> g_part_begn;
+std::vector<uint16_t> g_part;
 QHash<QString, uint16_t> g_pers_code;  // code -> last person with it, made on first use
 } // namespace
 
@@ -35,6 +38,8 @@ void Maak_Pers(unsigned aant)
     Maak(ar_pers_bron, aant);
     std::vector<uint16_t>().swap(g_oudr_part);
     std::vector<uint16_t>().swap(g_eerst_pers);
+    std::vector<uint32_t>().swap(g_part_begn);
+    std::vector<uint16_t>().swap(g_part);
     g_pers_code.clear();
 }
 
@@ -45,6 +50,8 @@ void Maak_Part(unsigned aant)
     g_eerst_code.clear();
     std::vector<uint16_t>().swap(g_oudr_part);
     std::vector<uint16_t>().swap(g_eerst_pers);
+    std::vector<uint32_t>().swap(g_part_begn);
+    std::vector<uint16_t>().swap(g_part);
 }
 
 void Wis_Fami()
@@ -89,6 +96,31 @@ void Bouw_Zoek()
                 g_oudr_part[kind] = uint16_t(i);
         }
     }
+
+    // Each person's partnerships: counted first, then placed.
+    const auto elk = [](unsigned i, auto doe) {
+        const uint16_t c1 = ar_part[i].wd_cod1, c2 = ar_part[i].wd_cod2;
+        if (Pers_Echt(c1))
+            doe(c1);
+        if (Pers_Echt(c2) && c2 != c1)
+            doe(c2);
+    };
+    std::vector<uint32_t>(size_t(wd_aant_pers) + 1, 0).swap(g_part_begn);
+    for (unsigned i = 1; i < wd_aant_part; ++i)
+        elk(i, [](uint16_t c) { ++g_part_begn[size_t(c) + 1]; });
+    for (size_t c = 1; c < g_part_begn.size(); ++c)
+        g_part_begn[c] += g_part_begn[c - 1];
+    std::vector<uint16_t>(g_part_begn.back()).swap(g_part);
+    std::vector<uint32_t> plek(g_part_begn.begin(), g_part_begn.end() - 1);
+    for (unsigned i = 1; i < wd_aant_part; ++i)
+        elk(i, [&plek, i](uint16_t c) { g_part[plek[c]++] = uint16_t(i); });
+}
+
+Part_Reek Pers_Part(unsigned i)
+{
+    if (size_t(i) + 1 >= g_part_begn.size())
+        return {g_part.data(), g_part.data()};
+    return {g_part.data() + g_part_begn[i], g_part.data() + g_part_begn[size_t(i) + 1]};
 }
 
 uint16_t Eerst_Part(const QString &st_code)

@@ -101,6 +101,14 @@ uint16_t Eerst_Part(const QString &st_code);
 uint16_t Oudr_Part(unsigned i);
 // The first partnership that has person i (by index) as a partner.
 uint16_t Eerst_Part(unsigned i);
+// All partnerships that have person i as a partner, in table order, each
+// once; none for an index that is no person.
+struct Part_Reek {
+    const uint16_t *b, *e;
+    const uint16_t *begin() const { return b; }
+    const uint16_t *end() const { return e; }
+};
+Part_Reek Pers_Part(unsigned i);
 // The person with that code (the last one, should two share it), 0 for
 // none or an empty code.
 uint16_t Pers_Code(const QString &st_code);

@@ -5,39 +5,30 @@
 #include <algorithm>
 #include <unordered_map>
 
-Verw_Fami::Verw_Fami() : m_begn(size_t(wd_aant_pers) + 2, 0)
+// The other partner of partnership t of person p; 0 when it is nobody or
+// p itself.
+static uint16_t Ande(uint16_t p, uint16_t t)
 {
-    // Counted first, then placed: two passes over the partnerships.
-    auto elk = [](auto doe) {
-        for (unsigned i = 1; i < wd_aant_part; ++i) {
-            const rd_part &r = ar_part[i];
-            if (Pers_Echt(r.wd_cod1) && Pers_Echt(r.wd_cod2) && r.wd_cod1 != r.wd_cod2) {
-                doe(r.wd_cod1, r.wd_cod2);
-                doe(r.wd_cod2, r.wd_cod1);
-            }
-        }
-    };
-    elk([this](uint16_t p, uint16_t) { ++m_begn[size_t(p) + 1]; });
-    for (size_t p = 1; p < m_begn.size(); ++p)
-        m_begn[p] += m_begn[p - 1];
-    m_part.resize(m_begn.back());
-    std::vector<uint32_t> plek(m_begn.begin(), m_begn.end() - 1);
-    elk([&](uint16_t p, uint16_t q) { m_part[plek[p]++] = q; });
+    const rd_part &r = ar_part[t];
+    const uint16_t q = r.wd_cod1 == p ? r.wd_cod2 : r.wd_cod1;
+    return Pers_Echt(q) && q != p ? q : 0;
 }
 
-const uint16_t *Verw_Fami::Part_Begn(uint16_t p) const
+std::vector<uint16_t> Verw_Fami::Ptnr(uint16_t p) const
 {
-    return p + 1u < m_begn.size() ? m_part.data() + m_begn[p] : m_part.data();
-}
-
-const uint16_t *Verw_Fami::Part_Eind(uint16_t p) const
-{
-    return p + 1u < m_begn.size() ? m_part.data() + m_begn[size_t(p) + 1] : m_part.data();
+    std::vector<uint16_t> uit;
+    for (uint16_t t : Pers_Part(p))
+        if (const uint16_t q = Ande(p, t))
+            uit.push_back(q);
+    return uit;
 }
 
 bool Verw_Fami::Paar(uint16_t x, uint16_t y) const
 {
-    return std::find(Part_Begn(x), Part_Eind(x), y) != Part_Eind(x);
+    for (uint16_t t : Pers_Part(x))
+        if (Ande(x, t) == y)
+            return y != 0;
+    return false;
 }
 
 namespace {
@@ -299,8 +290,8 @@ std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
     }
 
     std::vector<rd_verw> part, pblo, bpar;
-    for (const uint16_t *p = fami.Part_Begn(wd_a); p != fami.Part_Eind(wd_a); ++p) {
-        if (*p == wd_b) {
+    for (const uint16_t ptnr : fami.Ptnr(wd_a)) {
+        if (ptnr == wd_b) {
             if (part.empty()) {
                 rd_verw v;
                 v.soort = VERW_PART;
@@ -312,7 +303,7 @@ std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
         }
         // The partner's blood relatives; the partner's descendants through
         // a child of A are A's own.
-        for (rd_verw v : Zoek_Bloe(fami, *p, wd_b, meer)) {
+        for (rd_verw v : Zoek_Bloe(fami, ptnr, wd_b, meer)) {
             if (v.a == 0 && Oudr_Van(wd_a, v.ar_pad[1]))
                 continue;
             v.soort = VERW_PBLO;
@@ -324,10 +315,10 @@ std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
     }
     // The partners of A's blood relatives; an ancestor's partner who is
     // the other parent of the line's child is A's own ancestor.
-    for (const uint16_t *p = fami.Part_Begn(wd_b); p != fami.Part_Eind(wd_b); ++p) {
-        if (*p == wd_a)
+    for (const uint16_t ptnr : fami.Ptnr(wd_b)) {
+        if (ptnr == wd_a)
             continue;
-        for (rd_verw v : Zoek_Bloe(fami, wd_a, *p, meer)) {
+        for (rd_verw v : Zoek_Bloe(fami, wd_a, ptnr, meer)) {
             if (v.b == 0 && Oudr_Van(wd_b, v.ar_pad[size_t(v.a) - 1]))
                 continue;
             v.soort = VERW_BPAR;

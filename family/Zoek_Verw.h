@@ -9,21 +9,13 @@
 #include <vector>
 
 // What the search needs of the family besides each person's parents: who
-// partnered whom, built once per family in linear time.
+// partnered whom, from the family's index of each person's partnerships.
 class Verw_Fami
 {
 public:
-    // From the loaded tables.
-    Verw_Fami();
-
-    // The partners of person p, each once per partnership.
-    const uint16_t *Part_Begn(uint16_t p) const;
-    const uint16_t *Part_Eind(uint16_t p) const;
+    // The partners of person p, each once per partnership, in table order.
+    std::vector<uint16_t> Ptnr(uint16_t p) const;
     bool Paar(uint16_t x, uint16_t y) const;
-
-private:
-    std::vector<uint32_t> m_begn; // person p's partners: m_part[m_begn[p] .. m_begn[p + 1]]
-    std::vector<uint16_t> m_part;
 };
 
 // One relationship: B is A's ... .

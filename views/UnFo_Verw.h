@@ -53,7 +53,7 @@ private:
     QString Naam(uint16_t p) const;
 
     const uint8_t by_taal_verw;
-    const Verw_Fami m_fami;
+    const Verw_Fami m_fami{};
     QHash<QString, uint16_t> m_naam; // completion text -> person
     std::vector<QString> m_tekst;    // person -> completion text
     int m_pad_topp = 0;
