@@ -403,10 +403,7 @@ void Web_Site::Maak()
         return;
     Maak_Best();
     Sorteer();
-    QStringList hist;
-    for (const QString &bstn : Hist_Bstn())
-        Lees_Hist(bstn, hist);
-    m_hist.Voeg_Toe(hist);
+    m_hist = Hist_Alle();
     // Page by page in every language: the charts' geometry and the life
     // course's rows are the same in all of them and are made once.
     QSet<QString> klaar;

@@ -41,13 +41,8 @@ static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, b
     if (st == QLatin1String("life")) {
         // The life course as the main window opens it for this person, with
         // every history theme of the family.
-        Sort_Lijs hist;
-        QStringList rijen;
-        for (const QString &bstn : Hist_Bstn())
-            Lees_Hist(bstn, rijen);
-        hist.Voeg_Toe(rijen);
         Levn_Rijn rijn;
-        rijn.Vuln(Levn_Pers(p), hist);
+        rijn.Vuln(Levn_Pers(p), Hist_Alle());
         return std::make_unique<Tabl_Bron>(Text_Paar(7) + QStringLiteral(": ") + Naam_Pers(p, 1),
                                            voet, std::vector<rd_tabl>{Tabl_Levn(rijn, by_taal)});
     }

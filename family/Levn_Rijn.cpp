@@ -126,6 +126,16 @@ void Lees_Hist(const QString &st_bstn, QStringList &rijen)
     }
 }
 
+Sort_Lijs Hist_Alle()
+{
+    QStringList rijen;
+    for (const QString &bstn : Hist_Bstn())
+        Lees_Hist(bstn, rijen);
+    Sort_Lijs hist;
+    hist.Voeg_Toe(rijen);
+    return hist;
+}
+
 QString Regl_Rij(const QString &st_regl)
 {
     // A line shorter than a date is keyed as if filled up with blanks, so

@@ -39,6 +39,9 @@ QString Regl_Rij(const QString &st_regl);
 // Adds the row lines of the history file "Hist\" + st_bstn; a line shorter
 // than a date adds nothing, an unreadable file nothing at all.
 void Lees_Hist(const QString &st_bstn, QStringList &rijen);
+// The row lines of every history theme of the family, for a life course
+// without a chosen set of themes.
+Sort_Lijs Hist_Alle();
 
 class Levn_Rijn
 {
