@@ -22,15 +22,20 @@
 #include <functional>
 #include <vector>
 
-long Piek_Kb()
+long Stat_Kb(const char *veld)
 {
     QFile file(QStringLiteral("/proc/self/status"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &regl : file.readAll().split('\n'))
-        if (regl.startsWith("VmHWM:"))
-            return regl.mid(6).trimmed().split(' ').value(0).toLong();
+        if (regl.startsWith(veld))
+            return regl.mid(int(qstrlen(veld))).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+long Piek_Kb()
+{
+    return Stat_Kb("VmHWM:");
 }
 
 void Geef(const char *naam, double waarde)

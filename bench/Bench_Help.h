@@ -10,6 +10,9 @@
 
 class TForm_Hoof;
 
+// A memory field of /proc/self/status in kB ("VmRSS:", "VmHWM:"), 0 when
+// it cannot be read.
+long Stat_Kb(const char *veld);
 // The peak resident memory of this program in kB (VmHWM: unlike the
 // resource usage, it does not carry the peak of the process that started
 // it).

@@ -8,6 +8,7 @@
 //
 //   build/bench/bench_gedc
 //   build/bench/bench_gedc maak OUT.ged      (only writes the file)
+#include "Bench_Help.h"
 #include "common/Unit_Glob.h"
 #include "family/Impo_Gedc.h"
 #include "family/Lees_Fami.h"
@@ -28,17 +29,6 @@ namespace {
 
 const int AANT_PERS = 65000;
 const int RONDEN = 5;
-
-long Kb(const char *veld)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &regl : file.readAll().split('\n'))
-        if (regl.startsWith(veld))
-            return regl.mid(int(qstrlen(veld))).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 // The same file on every run: a fixed sequence, no clock, no randomness.
 QByteArray Maak_Gedc()
@@ -133,12 +123,12 @@ qint64 Schr_Vloer(const QString &map)
 // the tables take when filled from the imported files ("tabl").
 int Kind(const QString &wat, const QString &in, const QString &map)
 {
-    const long voor = Kb("VmRSS:");
+    const long voor = Stat_Kb("VmRSS:");
     if (wat == QLatin1String("impo")) {
         const Impo_Uitk u = Impo_Gedc(in, map, 1, [](const Meld_Regl &) {});
         if (!u.bl_gedn)
             return 1;
-        std::printf("%ld\n", Kb("VmHWM:") - voor);
+        std::printf("%ld\n", Stat_Kb("VmHWM:") - voor);
         return 0;
     }
     std::vector<rd_pers> pers;
@@ -165,7 +155,7 @@ int Kind(const QString &wat, const QString &in, const QString &map)
         p.st_wnpl = Kolm(r, 78, 97);
         part.push_back(p);
     }
-    std::printf("%ld %zu %zu\n", Kb("VmRSS:") - voor, pers.size(), part.size());
+    std::printf("%ld %zu %zu\n", Stat_Kb("VmRSS:") - voor, pers.size(), part.size());
     return 0;
 }
 
