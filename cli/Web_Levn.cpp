@@ -10,11 +10,7 @@
 
 QString Web_Site::Levn_Blad(uint16_t p) const
 {
-    if (p == 0 || p >= wd_aant_pers || !Alle_Vrij(p))
-        return QString();
-    QString gebo = Pers_Rec(p).st_gebo;
-    Norm_Datm(gebo);
-    if (!Conv_Datm(gebo).isValid())
+    if (p == 0 || p >= wd_aant_pers || !Alle_Vrij(p) || !Levn_Gebo(p))
         return QString();
     return QStringLiteral("lv/") + Code_Best(Pers_Rec(p).st_code) + QStringLiteral(".html");
 }

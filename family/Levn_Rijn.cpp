@@ -74,6 +74,11 @@ Levn_Eind Eind_Pers(uint16_t wd_pers)
 
 } // namespace
 
+bool Levn_Gebo(uint16_t wd_pers)
+{
+    return Levn_Datm(Pers_Rec(wd_pers).st_gebo).datm.isValid();
+}
+
 rd_levn Levn_Pers(uint16_t wd_pers)
 {
     rd_levn levn;

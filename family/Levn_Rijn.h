@@ -28,6 +28,10 @@ struct rd_levn {
 // couple the person is shown on.
 rd_levn Levn_Pers(uint16_t wd_pers);
 
+// Whether person wd_pers's birth date is a date (a "??" day or month
+// counts), which gives a life course its start.
+bool Levn_Gebo(uint16_t wd_pers);
+
 // The history files "Hist\Hist *.txt", in name order, so that a theme keeps
 // its place whatever order the file system lists them in.
 QStringList Hist_Bstn();
