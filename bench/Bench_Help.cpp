@@ -110,6 +110,29 @@ static double Meet(TForm_Hoof &hoof, int rijn, int ronden, const std::function<v
     return ns[size_t(ronden / 2)] / 1e6;
 }
 
+// Opens the window's grid at its last row, painted, as a person who pages
+// to the end of the list sees it.
+static void Naar_Eind(TStGr *grid)
+{
+    grid->scrollToBottom();
+    grid->viewport()->repaint();
+}
+
+// Median milliseconds of sorting the texts, as the lists sort their rows.
+static double Meet_Sort(const QStringList &regels, int ronden)
+{
+    std::vector<qint64> ns;
+    for (int r = 0; r < ronden; ++r) {
+        QElapsedTimer klok;
+        klok.start();
+        Sort_Lijs lijs;
+        lijs.Voeg_Toe(regels);
+        ns.push_back(klok.nsecsElapsed());
+    }
+    std::nth_element(ns.begin(), ns.begin() + ronden / 2, ns.end());
+    return ns[size_t(ronden / 2)] / 1e6;
+}
+
 QList<Lijs_Meet> Meet_Lijs(TForm_Hoof &hoof, const QString &st_zoek, int ronden)
 {
     static const char *const modus[] = {"", "surname", "baptismal name", "date of birth", "age",
@@ -117,31 +140,35 @@ QList<Lijs_Meet> Meet_Lijs(TForm_Hoof &hoof, const QString &st_zoek, int ronden)
     QList<Lijs_Meet> uit;
     for (uint8_t by_sort = 1; by_sort <= 5; ++by_sort) {
         hoof.by_sort = by_sort;
-        Sort_Lijs rijen;
+        QStringList regels;
         for (unsigned i = 1; i <= wd_aant_pers; ++i) {
             const QString st = Sort_Text(uint16_t(i), by_sort);
             if (!st.isEmpty())
-                rijen.Voeg_Toe(st);
+                regels << st;
         }
-        const double lijs = Meet<TForm_Pers_Sort>(hoof, rijen.count(), ronden,
-                                                  [](TForm_Pers_Sort &v) { v.FormShow(); });
-        const double vloer = Meet<TForm_Pers_Sort>(
-            hoof, rijen.count(), ronden, [&rijen](TForm_Pers_Sort &v) { v.StGr_Pers->Vul(rijen); });
+        Sort_Lijs rijen;
+        rijen.Voeg_Toe(regels);
+        const double lijs = Meet<TForm_Pers_Sort>(hoof, rijen.count(), ronden, [](TForm_Pers_Sort &v) {
+            v.FormShow();
+            Naar_Eind(v.StGr_Pers);
+        });
         uit << Lijs_Meet{QStringLiteral("list by %1").arg(QLatin1String(modus[by_sort])), rijen.count(),
-                         lijs, vloer};
+                         lijs, Meet_Sort(regels, ronden)};
     }
 
-    Sort_Lijs rijen;
+    QStringList regels;
     for (unsigned i = 1; i < wd_aant_pers; ++i)
         if (ar_pers[i].st_naam.contains(st_zoek, Qt::CaseInsensitive))
-            rijen.Voeg_Toe(Regl_Pers(uint16_t(i)));
+            regels << Regl_Pers(uint16_t(i));
+    Sort_Lijs rijen;
+    rijen.Voeg_Toe(regels);
     const double zoek = Meet<TForm_Zoek>(hoof, rijen.count(), ronden, [&st_zoek](TForm_Zoek &v) {
         v.Edit_Zoek->setText(st_zoek);
         v.Butn_ZoekClick();
+        Naar_Eind(v.StGr_Pers);
     });
-    const double vloer = Meet<TForm_Zoek>(hoof, rijen.count(), ronden,
-                                          [&rijen](TForm_Zoek &v) { v.StGr_Pers->Vul(rijen); });
-    uit << Lijs_Meet{QStringLiteral("search for \"%1\"").arg(st_zoek), rijen.count(), zoek, vloer};
+    uit << Lijs_Meet{QStringLiteral("search for \"%1\"").arg(st_zoek), rijen.count(), zoek,
+                     Meet_Sort(regels, ronden)};
     return uit;
 }
 

@@ -33,9 +33,9 @@ TForm_Hoof *Open_Hoof();
 // the program started (W) and its peak memory (W_kb), handed on with Geef.
 int Kale_Vens(double ms_sinds_begn);
 
-// One person list or the search, against its floor: filling a fresh grid
-// of the same window with the same rows, already sorted. Median
-// milliseconds of the runs.
+// One person list or the search, opened and scrolled to its last row,
+// against its floor: sorting the same rows' texts. Median milliseconds of
+// the runs.
 struct Lijs_Meet {
     QString wat;
     int rijen = 0;

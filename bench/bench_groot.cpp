@@ -616,7 +616,7 @@ int Stuur(const QString &st_map)
         1.5 * navi_k, navi_g);
     for (const Lijs_Meet &l : lijs)
         Rij(QStringLiteral("%1, %2 rows").arg(l.wat).arg(l.rijen), Ms(l.ms),
-            QStringLiteral("grid alone %1").arg(Ms(l.vloer)), 2 * l.vloer, l.ms);
+            QStringLiteral("sorting alone %1").arg(Ms(l.vloer)), 2 * l.vloer, l.ms);
     const char *const vens[] = {"lineage", "5 generations", "2-1-2", "life course"};
     const double g[] = {Mediaan(m_groot.reek), Mediaan(m_groot.gen5), Mediaan(m_groot.g212),
                         Mediaan(m_groot.levn)};

@@ -1,6 +1,6 @@
 // The five person lists and a search for "e" on a family of 1000 persons,
-// each against its floor: filling a fresh grid of the same window with the
-// same rows, already sorted.
+// each opened and scrolled to its last row, against its floor: sorting the
+// same rows' texts.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_lijs
 #include "bench/Bench_Help.h"
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     std::printf("%u persons, median of %d runs\n", unsigned(wd_aant_pers - 1), RONDEN);
 
     for (const Lijs_Meet &m : Meet_Lijs(hoof, QStringLiteral("e"), RONDEN))
-        std::printf("%-22s %4d rows: %6.2f ms   floor (grid alone) %6.2f ms\n", qPrintable(m.wat), m.rijen,
+        std::printf("%-22s %4d rows: %6.2f ms   floor (sorting alone) %6.2f ms\n", qPrintable(m.wat), m.rijen,
                     m.ms, m.vloer);
     return 0;
 }

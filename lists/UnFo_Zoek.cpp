@@ -74,7 +74,7 @@ void TForm_Zoek::Butn_ZoekClick()
             rijen << Regl_Pers(uint16_t(i));
     Sort_Lijs lijs;
     lijs.Voeg_Toe(rijen);
-    StGr_Pers->Vul(lijs);
+    StGr_Pers->Vul(std::move(lijs));
 }
 
 void TForm_Zoek::StGr_PersDblClick()

@@ -51,23 +51,23 @@ static const QStringList ar_zoek = {
 };
 
 // The codes of the grid's rows, top to bottom.
-static QStringList Codes(const QTableWidget *grid)
+static QStringList Codes(const TStGr *grid)
 {
     QStringList codes;
     for (int r = 0; r < grid->rowCount(); ++r)
-        codes << grid->item(r, grid->columnCount() - 1)->text().trimmed();
+        codes << grid->Cel(r, grid->columnCount() - 1).trimmed();
     return codes;
 }
 
-static QStringList Kop(const QTableWidget *grid)
+static QStringList Kop(const TStGr *grid)
 {
     QStringList kop;
     for (int k = 0; k < grid->columnCount(); ++k)
-        kop << grid->horizontalHeaderItem(k)->text();
+        kop << grid->model()->headerData(k, Qt::Horizontal).toString();
     return kop;
 }
 
-static QList<int> Bree(const QTableWidget *grid)
+static QList<int> Bree(const TStGr *grid)
 {
     QList<int> bree;
     for (int k = 0; k < grid->columnCount(); ++k)
@@ -75,11 +75,11 @@ static QList<int> Bree(const QTableWidget *grid)
     return bree;
 }
 
-static QStringList Rij(const QTableWidget *grid, int r)
+static QStringList Rij(const TStGr *grid, int r)
 {
     QStringList rij;
     for (int k = 0; k < grid->columnCount(); ++k)
-        rij << grid->item(r, k)->text();
+        rij << grid->Cel(r, k);
     return rij;
 }
 
@@ -237,7 +237,7 @@ void Tst_Lijs::kies()
     // padded cell.
     QTest::mouseDClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
                        QPoint(grid->columnViewportPosition(2) + 5, 5));
-    const QRect cel_b1 = grid->visualItemRect(grid->item(0, 2));
+    const QRect cel_b1 = grid->visualRect(grid->model()->index(0, 2));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cel_b1.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cel_b1.center());
     QVERIFY(m_vens->isVisible());
@@ -257,7 +257,7 @@ void Tst_Lijs::kies()
     delete m_vens;
     Open(1);
     grid = m_vens->StGr_Pers;
-    const QRect cel = grid->visualItemRect(grid->item(4, 6)); // A0003, age column
+    const QRect cel = grid->visualRect(grid->model()->index(4, 6)); // A0003, age column
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
     QVERIFY(!m_vens->isVisible());
@@ -444,7 +444,7 @@ void Tst_Lijs::zoek_dubbel()
     TStGr *grid = m_zoek->StGr_Pers;
     QCOMPARE(Codes(grid), (QStringList{"A0009", "A0009"}));
     // Either row of a doubled code ends on the later person ("Zee").
-    const QRect cel = grid->visualItemRect(grid->item(0, 4));
+    const QRect cel = grid->visualRect(grid->model()->index(0, 4));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
     QVERIFY(!m_zoek->isVisible());

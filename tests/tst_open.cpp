@@ -441,7 +441,7 @@ void Tst_Open::vens_kies()
         }
         auto *grid = w->findChild<TStGr *>();
         for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->item(r, grid->columnCount() - 1)->text().trimmed() == kies)
+            if (grid->Cel(r, grid->columnCount() - 1).trimmed() == kies)
                 grid->setCurrentCell(r, 0);
         QTest::keyClick(grid, Qt::Key_Return);
     });

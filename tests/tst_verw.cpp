@@ -542,7 +542,7 @@ void Tst_Verw::vens_zoek()
     zoek.Butn_ZoekClick();
     const int kolm = zoek.StGr_Pers->columnCount() - 1;
     for (int r = 0; r < zoek.StGr_Pers->rowCount(); ++r)
-        if (zoek.StGr_Pers->item(r, kolm)->text() == "C0003")
+        if (zoek.StGr_Pers->Cel(r, kolm) == "C0003")
             zoek.StGr_Pers->setCurrentCell(r, 0);
     QCOMPARE(zoek.StGr_Pers->Code(), "C0003");
     zoek.StGr_PersDblClick();

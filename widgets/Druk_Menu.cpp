@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTableWidget>
+#include <QBrush>
+#include <QFont>
+#include <QTableView>
 
 Druk_Menu::Druk_Menu(QWidget *vens, Maak maak, bool bl_kaar, std::function<QString()> naam)
     : QObject(vens), m_vens(vens), m_maak(std::move(maak)), m_kaar(bl_kaar), m_naam(std::move(naam))
@@ -89,7 +91,7 @@ bool Druk_Menu::Opsl_Best(const QString &pad)
     return false;
 }
 
-Druk_Menu *Druk_Grid(QWidget *vens, const QTableWidget *grid, std::function<QString()> titl)
+Druk_Menu *Druk_Grid(QWidget *vens, const QTableView *grid, std::function<QString()> titl)
 {
     return new Druk_Menu(
         vens,
@@ -100,23 +102,33 @@ Druk_Menu *Druk_Grid(QWidget *vens, const QTableWidget *grid, std::function<QStr
         false, titl);
 }
 
-rd_tabl Tabl_Grid(const QTableWidget *grid)
+// Read through the model, so that a grid whose rows are made only when shown
+// prints the same as one filled cell by cell.
+rd_tabl Tabl_Grid(const QTableView *grid)
 {
     rd_tabl t;
-    for (int k = 0; k < grid->columnCount(); ++k) {
-        const QTableWidgetItem *kop = grid->horizontalHeaderItem(k);
+    const QAbstractItemModel *mode = grid->model();
+    if (!mode)
+        return t;
+    const int kolm = mode->columnCount();
+    for (int k = 0; k < kolm; ++k) {
         if (!grid->horizontalHeader()->isHidden())
-            t.ar_kolm << (kop ? kop->text() : QString());
+            t.ar_kolm << mode->headerData(k, Qt::Horizontal).toString();
         t.ar_bree.push_back(grid->columnWidth(k));
     }
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    const int rijn = mode->rowCount();
+    t.ar_rij.reserve(size_t(rijn));
+    t.ar_merk.reserve(size_t(rijn));
+    for (int r = 0; r < rijn; ++r) {
         QStringList rij;
         bool merk = false;
-        for (int k = 0; k < grid->columnCount(); ++k) {
-            const QTableWidgetItem *cel = grid->item(r, k);
-            rij << (cel ? cel->text() : QString());
-            merk =
-                merk || (cel && (cel->font().bold() || cel->background().style() != Qt::NoBrush));
+        for (int k = 0; k < kolm; ++k) {
+            const QModelIndex cel = mode->index(r, k);
+            rij << cel.data().toString();
+            const QVariant font = cel.data(Qt::FontRole);
+            const QVariant back = cel.data(Qt::BackgroundRole);
+            merk = merk || (font.isValid() && font.value<QFont>().bold()) ||
+                   (back.isValid() && back.value<QBrush>().style() != Qt::NoBrush);
         }
         t.ar_rij.push_back(rij);
         t.ar_merk.push_back(merk);

@@ -13,7 +13,7 @@
 #include <memory>
 
 class QAction;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 class Druk_Menu : public QObject
@@ -54,8 +54,8 @@ private:
 
 // Printing and saving for a window whose content is the grid: one table
 // under the title titl() gives at the moment of the command.
-Druk_Menu *Druk_Grid(QWidget *vens, const QTableWidget *grid, std::function<QString()> titl);
+Druk_Menu *Druk_Grid(QWidget *vens, const QTableView *grid, std::function<QString()> titl);
 
 // A grid as a table for paper: its headers, its column widths, its cells,
 // and its rows marked as on screen (a bold font or a background).
-rd_tabl Tabl_Grid(const QTableWidget *grid);
+rd_tabl Tabl_Grid(const QTableView *grid);
