@@ -24,6 +24,9 @@ public:
     // The whole on one sheet of its own size, for SVG and PNG.
     virtual QSizeF Heel() = 0;
     virtual void Teke_Heel(QPainter &p) = 0;
+    // The scale of the drawing on pages whose printable part is blad: below
+    // 1 when it is shrunk to fit.
+    virtual qreal Scha(const QSizeF &) const { return 1; }
 };
 
 // A table on paper: an optional heading above it, a header row repeated on
@@ -102,6 +105,7 @@ public:
     void Teke(QPainter &p, int nr) override;
     QSizeF Heel() override;
     void Teke_Heel(QPainter &p) override;
+    qreal Scha(const QSizeF &blad) const override;
 
     const std::vector<rd_tegl> &Tegl() const { return m_tegl; }
     // The index's rows: name, years, pages; after Deel of a tiled chart.

@@ -221,8 +221,7 @@ void Kaar_Bron::Teke(QPainter &p, int nr)
     const int n = m_wand ? int(m_tegl.size()) + m_indx_blad : 1;
     if (!m_wand) {
         // The whole chart, scaled to the page and centred.
-        const qreal s = std::min(m_blad.width() / m_kaar.maat.width(),
-                                 (m_blad.height() - BAND) / m_kaar.maat.height());
+        const qreal s = Scha(m_blad);
         p.save();
         p.setFont(Kaar_Lett(p, 11, true));
         p.drawText(QRectF(0, 0, m_blad.width(), BAND), Qt::AlignLeft | Qt::AlignTop, m_titl);
@@ -272,6 +271,14 @@ void Kaar_Bron::Teke(QPainter &p, int nr)
             p.drawLine(r.right() - k, y, r.right(), y);
         }
     p.restore();
+}
+
+qreal Kaar_Bron::Scha(const QSizeF &blad) const
+{
+    if (m_wand)
+        return 1;
+    return std::min(blad.width() / m_kaar.maat.width(),
+                    (blad.height() - BAND) / m_kaar.maat.height());
 }
 
 QSizeF Kaar_Bron::Heel()

@@ -8,6 +8,7 @@
 // Exit status: 0 nothing found, 1 messages, 2 a family file cannot be read
 // (or no folder, wrong arguments).
 #include "cli/Cli_Map.h"
+#include "common/Hulp_Text.h"
 #include "family/Lees_Fami.h"
 #include "family/Test_Fami.h"
 #include "family/Unit_Fami.h"
@@ -18,30 +19,39 @@
 
 int main(int argc, char *argv[])
 {
+    Cli_Begn(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("telgboek-check"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
 
     QCommandLineParser pars;
-    pars.setApplicationDescription(QStringLiteral(
+    pars.setApplicationDescription(Hulp(
         "Controleert de familie in FOLDER (Pers.txt, Part.txt, Foto, Text): eerst de meldingen\n"
         "van het inlezen, dan wat het inlezen toelaat maar een lezer een fout zou noemen, elk\n"
         "als 'bestand:regel: melding'. Schrijft niets. Afsluitstatus: 0 niets gevonden,\n"
-        "1 meldingen, 2 een familiebestand is niet te lezen."));
+        "1 meldingen, 2 een familiebestand is niet te lezen.",
+        "Checks the family in FOLDER (Pers.txt, Part.txt, Foto, Text): first the messages of\n"
+        "reading it, then what reading accepts but a reader would call a mistake, each as\n"
+        "'file:line: message'. Writes nothing. Exit status: 0 nothing found, 1 messages,\n"
+        "2 a family file cannot be read."));
     const QCommandLineOption taal(QStringLiteral("lang"),
-                                  QStringLiteral("taal van de controles: nl (standaard) of en"),
-                                  QStringLiteral("taal"), QStringLiteral("nl"));
+                                  Hulp("taal van de meldingen: nl (standaard) of en",
+                                       "language of the messages: nl (default) or en"),
+                                  QStringLiteral("nl|en"), QStringLiteral("nl"));
     const QCommandLineOption stil({QStringLiteral("q"), QStringLiteral("quiet")},
-                                  QStringLiteral("alleen het aantal meldingen"));
+                                  Hulp("alleen het aantal meldingen",
+                                       "only the number of findings"));
     pars.addOption(taal);
     pars.addOption(stil);
-    pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
+    pars.addPositionalArgument(QStringLiteral("FOLDER"),
+                               Hulp("de map van de familie", "the family's folder"));
     if (!Lees_Opti(pars))
         return 2;
     const QString st_taal = pars.value(taal);
     const QStringList args = pars.positionalArguments();
     if (args.size() != 1 || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en"))) {
-        Fout(QStringLiteral("gebruik: telgboek-check [--lang nl|en] [--quiet] FOLDER"));
+        Fout(Hulp("gebruik: ", "usage: ")
+             + QStringLiteral("telgboek-check [--lang nl|en] [--quiet] FOLDER"));
         return 2;
     }
     QString voor;
@@ -56,8 +66,11 @@ int main(int argc, char *argv[])
             ++aant;
         if (m.bl_over)
             ++over;
-        if (!bl_stil)
-            std::fputs((voor + Plek_Text(m) + QLatin1Char('\n')).toUtf8().constData(), stdout);
+        if (bl_stil)
+            return;
+        Meld_Regl t = m;
+        t.text = Toon_Regl(Meld_Taal(m.text, bl_en ? 2 : 1));
+        Uit(voor + Plek_Text(t) + QLatin1Char('\n'));
     };
     const bool bl_gelz = Lees_Pers(meld) && Lees_Part(meld);
     if (bl_gelz) {
@@ -65,7 +78,7 @@ int main(int argc, char *argv[])
         Test_Fami(bl_en ? 2 : 1, meld);
     }
     if (bl_stil) {
-        std::printf("%d\n", aant);
+        Uit(QString::number(aant) + QLatin1Char('\n'));
     } else if (bl_gelz) {
         int part = 0; // the couple every load adds is no line of the file
         for (unsigned k = 1; k < wd_aant_part; ++k)
@@ -75,6 +88,7 @@ int main(int argc, char *argv[])
                                  "overgeslagen, %4 meldingen";
         Fout(QString::fromLatin1(st).arg(wd_aant_pers - 1).arg(part).arg(over).arg(aant - over));
     }
-    std::fflush(stdout);
+    if (!Slot_Uit())
+        return 2;
     return !bl_gelz ? 2 : aant > 0 ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 // telgboek-gedcom --import IN.ged FOLDER: the other way, into a new family
 // folder, with the same exit status for imported.
 #include "cli/Cli_Map.h"
+#include "common/Hulp_Text.h"
 #include "family/Impo_Gedc.h"
 #include "family/Lees_Fami.h"
 #include "family/Schr_Gedc.h"
@@ -49,29 +50,40 @@ int Impo(const QCommandLineParser &pars, const QStringList &args)
 
 int main(int argc, char *argv[])
 {
+    Cli_Begn(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("telgboek-gedcom"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
 
     QCommandLineParser pars;
-    pars.setApplicationDescription(QStringLiteral(
+    pars.setApplicationDescription(Hulp(
         "Schrijft de familie in FOLDER (Pers.txt, Part.txt, Foto, Text) als GEDCOM 5.5.1 in "
         "UTF-8,\nnaar OUT.ged of naar de standaarduitvoer. Wat niet over te nemen is, staat op "
         "de\nstandaardfoutuitvoer als 'bestand:regel: melding'.\n"
-        "Met --import IN.ged maakt het van een GEDCOM-bestand een nieuwe familiemap FOLDER."));
-    pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
+        "Met --import IN.ged maakt het van een GEDCOM-bestand een nieuwe familiemap FOLDER.",
+        "Writes the family in FOLDER (Pers.txt, Part.txt, Foto, Text) as GEDCOM 5.5.1 in "
+        "UTF-8,\nto OUT.ged or to standard output. What cannot be carried over is told on "
+        "standard\nerror as 'file:line: message'.\n"
+        "With --import IN.ged it makes a GEDCOM file a new family folder FOLDER."));
+    pars.addPositionalArgument(QStringLiteral("FOLDER"),
+                               Hulp("de map van de familie", "the family's folder"));
     pars.addPositionalArgument(QStringLiteral("OUT.ged"),
-                               QStringLiteral("het GEDCOM-bestand; zonder: standaarduitvoer"),
+                               Hulp("het GEDCOM-bestand; zonder: standaarduitvoer",
+                                    "the GEDCOM file; without it: standard output"),
                                QStringLiteral("[OUT.ged]"));
     pars.addOption({QStringLiteral("import"),
-                    QStringLiteral("leest IN.ged in een nieuwe familiemap FOLDER; wat niet over "
-                                   "te nemen is, staat in het verslag"),
+                    Hulp("leest IN.ged in een nieuwe familiemap FOLDER; wat niet over "
+                         "te nemen is, staat in het verslag",
+                         "reads IN.ged into a new family folder FOLDER; what cannot be carried "
+                         "over is in the report"),
                     QStringLiteral("IN.ged")});
-    pars.addOption({QStringLiteral("lang"), QStringLiteral("taal van het verslag: nl of en"),
+    pars.addOption({QStringLiteral("lang"),
+                    Hulp("taal van het verslag: nl of en", "language of the report: nl or en"),
                     QStringLiteral("nl|en"), QStringLiteral("nl")});
     pars.addOption({QStringLiteral("report"),
-                    QStringLiteral("schrijft het verslag ook naar FILE en als Import.txt in de "
-                                   "nieuwe map"),
+                    Hulp("schrijft het verslag ook naar FILE en als Import.txt in de "
+                         "nieuwe map",
+                         "writes the report to FILE too, and as Import.txt in the new folder"),
                     QStringLiteral("FILE")});
     if (!Lees_Opti(pars))
         return 2;
@@ -93,7 +105,9 @@ int main(int argc, char *argv[])
         return 2;
     int aant = 0;
     const Meld_Plek meld = [&](const Meld_Regl &m) {
-        Fout(voor + Plek_Text(m));
+        Meld_Regl t = m;
+        t.text = Toon_Regl(Meld_Taal(m.text, by_hulp));
+        Fout(voor + Plek_Text(t));
         ++aant;
     };
     if (!Lees_Pers(meld) || !Lees_Part(meld))

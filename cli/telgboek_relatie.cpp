@@ -5,6 +5,7 @@
 // Exit status: 0 related, 1 not related, 2 a code that names nobody (or no
 // family, wrong arguments).
 #include "cli/Cli_Map.h"
+#include "common/Hulp_Text.h"
 #include "family/Lees_Fami.h"
 #include "family/Unit_Fami.h"
 #include "family/Zoek_Verw.h"
@@ -33,35 +34,46 @@ QString Regl(const rd_verw &v, uint8_t taal)
 
 int main(int argc, char *argv[])
 {
+    Cli_Begn(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("telgboek-relatie"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
 
     QCommandLineParser pars;
-    pars.setApplicationDescription(QStringLiteral(
+    pars.setApplicationDescription(Hulp(
         "Hoe de persoon met CODE2 verwant is aan de persoon met CODE1, in de familie in\n"
         "FOLDER: een regel per verwantschap, de naaste eerst, met tabs tussen de term, de\n"
         "graad, de codes van de gemeenschappelijke voorouders (+ tussen een paar, - als er\n"
         "geen zijn) en de weg van CODE1 naar CODE2 (> naar een ouder, < naar een kind,\n"
         "= naar een partner). Afsluitstatus: 0 verwant, 1 niet verwant, 2 een code noemt\n"
-        "niemand."));
+        "niemand.",
+        "How the person with CODE2 is related to the person with CODE1, in the family in\n"
+        "FOLDER: one line per relationship, the nearest first, with tabs between the term,\n"
+        "the degree, the codes of the common ancestors (+ between a couple, - when there\n"
+        "are none) and the path from CODE1 to CODE2 (> to a parent, < to a child, = to a\n"
+        "partner). Exit status: 0 related, 1 not related, 2 a code names nobody."));
     const QCommandLineOption taal(QStringLiteral("lang"),
-                                  QStringLiteral("taal van de termen: nl (standaard) of en"),
-                                  QStringLiteral("taal"), QStringLiteral("nl"));
+                                  Hulp("taal van de termen: nl (standaard) of en",
+                                       "language of the terms: nl (default) or en"),
+                                  QStringLiteral("nl|en"), QStringLiteral("nl"));
     const QCommandLineOption alle(QStringLiteral("all"),
-                                  QStringLiteral("ook verwantschap door huwelijk"));
+                                  Hulp("ook verwantschap door huwelijk",
+                                       "relationships by marriage too"));
     pars.addOption(taal);
     pars.addOption(alle);
-    pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
-    pars.addPositionalArgument(QStringLiteral("CODE1"), QStringLiteral("de eerste persoon"));
-    pars.addPositionalArgument(QStringLiteral("CODE2"), QStringLiteral("de tweede persoon"));
+    pars.addPositionalArgument(QStringLiteral("FOLDER"),
+                               Hulp("de map van de familie", "the family's folder"));
+    pars.addPositionalArgument(QStringLiteral("CODE1"),
+                               Hulp("de eerste persoon", "the first person"));
+    pars.addPositionalArgument(QStringLiteral("CODE2"),
+                               Hulp("de tweede persoon", "the second person"));
     if (!Lees_Opti(pars))
         return 2;
     const QString st_taal = pars.value(taal);
     const QStringList args = pars.positionalArguments();
     if (args.size() != 3 || (st_taal != QLatin1String("nl") && st_taal != QLatin1String("en"))) {
-        Fout(QStringLiteral(
-            "gebruik: telgboek-relatie [--lang nl|en] [--all] FOLDER CODE1 CODE2"));
+        Fout(Hulp("gebruik: ", "usage: ")
+             + QStringLiteral("telgboek-relatie [--lang nl|en] [--all] FOLDER CODE1 CODE2"));
         return 2;
     }
     QString voor;
@@ -69,9 +81,13 @@ int main(int argc, char *argv[])
         return 2;
     // The loaders' messages are telgboek-check's business; only what stops
     // the search is told here.
+    const uint8_t by_taal_uit = st_taal == QLatin1String("en") ? 2 : 1;
     const Meld_Plek meld = [&](const Meld_Regl &m) {
-        if (m.nr == 0 && !m.bl_info)
-            Fout(voor + Plek_Text(m));
+        if (m.nr == 0 && !m.bl_info) {
+            Meld_Regl t = m;
+            t.text = Toon_Regl(Meld_Taal(m.text, by_taal_uit));
+            Fout(voor + Plek_Text(t));
+        }
     };
     if (!Lees_Pers(meld) || !Lees_Part(meld))
         return 2;
@@ -81,12 +97,12 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 2; ++i) {
         wd_pers[i] = Pers_Code(args.at(i + 1));
         if (wd_pers[i] == 0) {
-            Fout(QStringLiteral("%1Pers.txt: geen persoon met code \"%2\"")
-                     .arg(voor, args.at(i + 1)));
+            Fout(Hulp("%1Pers.txt: geen persoon met code \"%2\"",
+                      "%1Pers.txt: no person with code \"%2\"")
+                     .arg(voor, Toon_Regl(args.at(i + 1))));
             return 2;
         }
     }
-    const uint8_t by_taal_uit = st_taal == QLatin1String("en") ? 2 : 1;
     size_t meer = 0;
     const std::vector<rd_verw> ar =
         Zoek_Verw(Verw_Fami(), wd_pers[0], wd_pers[1], pars.isSet(alle), &meer);
@@ -96,10 +112,12 @@ int main(int argc, char *argv[])
     if (ar.empty())
         uit = (by_taal_uit == 1 ? QStringLiteral("niet verwant") : QStringLiteral("not related")) +
               QLatin1Char('\n');
-    std::fputs(uit.toUtf8().constData(), stdout);
-    std::fflush(stdout);
+    Uit(uit);
+    if (!Slot_Uit())
+        return 2;
     if (meer > 0)
-        Fout(QStringLiteral("telgboek-relatie: nog %1 verwantschappen verder weg niet getoond")
+        Fout(Hulp("telgboek-relatie: nog %1 verwantschappen verder weg niet getoond",
+                  "telgboek-relatie: %1 more distant relationships not shown")
                  .arg(meer));
     return ar.empty() ? 1 : 0;
 }

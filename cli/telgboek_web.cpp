@@ -3,6 +3,7 @@
 // files whose content changed are written. Exit status: 0 written, 1
 // written with messages on standard error, 2 nothing written.
 #include "cli/Cli_Map.h"
+#include "common/Hulp_Text.h"
 #include "cli/Web_Site.h"
 #include "family/Lees_Fami.h"
 
@@ -14,23 +15,32 @@
 
 int main(int argc, char *argv[])
 {
+    Cli_Begn(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("telgboek-web"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
 
     QCommandLineParser pars;
-    pars.setApplicationDescription(QStringLiteral(
+    pars.setApplicationDescription(Hulp(
         "Maakt van de familie in FOLDER een website van vaste pagina's in OUT, te openen\n"
         "vanaf een USB-stick of elke webserver. Wie nog kan leven, wordt standaard\n"
-        "verborgen; telefoon en e-mail komen er nooit op."));
-    pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
-    pars.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("de map van de website"));
-    const QCommandLineOption taal(QStringLiteral("lang"), QStringLiteral("nl, en of both (standaard nl)"),
+        "verborgen; telefoon en e-mail komen er nooit op.",
+        "Makes the family in FOLDER a web site of static pages in OUT, to be opened from\n"
+        "a USB stick or any web server. Whoever may still be alive is hidden by default;\n"
+        "telephone and e-mail never go on it."));
+    pars.addPositionalArgument(QStringLiteral("FOLDER"),
+                               Hulp("de map van de familie", "the family's folder"));
+    pars.addPositionalArgument(QStringLiteral("OUT"),
+                               Hulp("de map van de website", "the web site's folder"));
+    const QCommandLineOption taal(QStringLiteral("lang"),
+                                  Hulp("nl, en of both (standaard nl)", "nl, en or both (default nl)"),
                                   QStringLiteral("nl|en|both"), QStringLiteral("nl"));
     const QCommandLineOption levd(QStringLiteral("living"),
-                                  QStringLiteral("levenden: hide (standaard), names of show"),
+                                  Hulp("levenden: hide (standaard), names of show",
+                                       "the living: hide (default), names or show"),
                                   QStringLiteral("hide|names|show"), QStringLiteral("hide"));
-    const QCommandLineOption titl(QStringLiteral("title"), QStringLiteral("de titel van de website"),
+    const QCommandLineOption titl(QStringLiteral("title"),
+                                  Hulp("de titel van de website", "the web site's title"),
                                   QStringLiteral("TEXT"));
     pars.addOptions({taal, levd, titl});
     if (!Lees_Opti(pars))
@@ -73,7 +83,9 @@ int main(int argc, char *argv[])
     opti.titl = pars.isSet(titl) ? pars.value(titl) : QDir::current().dirName();
     int aant = 0;
     const Meld_Plek meld = [&](const Meld_Regl &m) {
-        Fout(voor + Plek_Text(m));
+        Meld_Regl t = m;
+        t.text = Toon_Regl(Meld_Taal(m.text, opti.talen == std::vector<uint8_t>{2} ? 2 : 1));
+        Fout(voor + Plek_Text(t));
         ++aant;
     };
     if (!Lees_Pers(meld) || !Lees_Part(meld))

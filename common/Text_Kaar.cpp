@@ -27,6 +27,14 @@ static const char *const ar_kaar[KAAR_AANT][2] = {
     {"Sluiten", "Close"},
     {"Opslaan...", "Save..."},
     {"Papier", "Paper"},
+    {"Op één vel past de kaart alleen op minder dan een kwart van zijn grootte; maak er een "
+     "wandkaart over pagina's of een SVG van.",
+     "The chart fits on one sheet only at less than a quarter of its size; make it a wall "
+     "chart over pages, or an SVG."},
+    {"Een PNG van de kaart zou bij 72 dpi meer dan %1 pixels breed of hoog worden; maak er een "
+     "PDF of SVG van.",
+     "A PNG of the chart would be more than %1 pixels wide or high at 72 dpi; make it a PDF or "
+     "an SVG."},
 };
 
 QString Kaar_Text(Kaar_Nr n, uint8_t taal)

@@ -30,6 +30,8 @@ enum Kaar_Nr {
     KAAR_SLUI, // "Sluiten"
     KAAR_OPSN, // "Opslaan...", the wall chart window's button
     KAAR_PAPR, // "Papier"
+    KAAR_KLEI, // a chart on one sheet would be too small to read
+    KAAR_PIXL, // a PNG of the chart would be too large
     KAAR_AANT
 };
 

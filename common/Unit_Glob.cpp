@@ -176,8 +176,12 @@ QString Bere_Lftd(const QString &st_eind, const QString &st_begn, uint8_t by_taa
         return jaar < 12 ? QStringLiteral("%1 jr %2 mn").arg(jaar).arg(mnd)
                          : QStringLiteral("%1 jaar").arg(jaar);
     case 2:
-        return jaar < 12 ? QStringLiteral("%1 yr %2 mn").arg(jaar).arg(mnd)
-                         : QStringLiteral("%1 year").arg(jaar);
+        // English counts: "1 yr", "2 yrs"; from 12 on always "years".
+        return jaar < 12 ? QStringLiteral("%1 %2 %3 mn")
+                               .arg(jaar)
+                               .arg(jaar == 1 ? QLatin1String("yr") : QLatin1String("yrs"))
+                               .arg(mnd)
+                         : QStringLiteral("%1 years").arg(jaar);
     default:
         return QString();
     }

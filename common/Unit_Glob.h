@@ -51,7 +51,8 @@ void Norm_Datm(QString &st_datm);
 QDate Conv_Datm(const QString &st_datm);
 
 // Age between two date texts in whole years and months, with its text in
-// language by_taal ("5 jr 3 mn", "34 jaar"). An empty end means today.
+// language by_taal ("5 jr 3 mn", "34 jaar"; "1 yr 3 mn", "5 yrs 3 mn",
+// "34 years"). An empty end means today.
 QString Bere_Lftd(const QString &st_eind, const QString &st_begn, uint8_t by_taal_lftd,
                   uint16_t *wd_jaar = nullptr, uint16_t *wd_mnd = nullptr);
 

@@ -9,3 +9,7 @@
 // after a message on standard error (an unknown option, more than one
 // folder, no such folder).
 bool Lees_Args(const QStringList &args, int &stat);
+
+// The arguments ask for the help or the version: the program can answer
+// before it connects to a display.
+bool Vraa_Hulp(const QStringList &args);

@@ -1,3 +1,4 @@
+#include "common/Hulp_Text.h"
 #include "family/Beel_Cach.h"
 #include "family/Best_Pad.h"
 #include "main/Lees_Args.h"
@@ -9,11 +10,17 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Telgboek"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Telgboek"));
-    QApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
+    Stil_Qt();
+    QCoreApplication::setApplicationName(QStringLiteral("Telgboek"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TELGBOEK_VERSIE));
     int stat = 0;
+    // Over SSH or in a package check there may be no display: the help and
+    // the version are given without one.
+    const QStringList args = Args(argc, argv);
+    if (Vraa_Hulp(args) && !Lees_Args(args, stat))
+        return stat;
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Telgboek"));
     if (!Lees_Args(QApplication::arguments(), stat))
         return stat;
     // Without a family here the start window asks for one.

@@ -109,6 +109,8 @@ private slots:
     void voorbeeld_codes();
     void programma_data();
     void programma();
+    void volle_uitvoer_data();
+    void volle_uitvoer();
 };
 
 void Tst_Cont::regels_data()
@@ -391,16 +393,14 @@ void Tst_Cont::voorbeeld_codes()
 void Tst_Cont::programma_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("fami"); // "fout", "goed", "info" or "zonder Part.txt"
+    QTest::addColumn<QString>("fami"); // "fout", "nul", "goed", "info" or "zonder Part.txt"
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("uit");
     QTest::addColumn<QStringList>("fout");
     QString komm = ar_fout_pers.at(0);
     komm[5] = ';';
-    QTest::newRow("one of each mistake, in English")
-        << QStringList{"--lang", "en", "fam"} << "fout" << 1
-        << QStringList{
-               "fam/Pers.txt:2: Geen komma voor Achternaam -- " + komm,
+    const QStringList en_uit{
+               "fam/Pers.txt:2: No comma before Achternaam -- " + komm,
                "fam/Pers.txt:6: A0005: date of birth \"31-02-1950\" is not a date",
                "fam/Pers.txt:7: A0006: died on 01-01-1950, before being born on 01-01-1960",
                "fam/Pers.txt:19: A0018: the line of fathers goes round: A0018 > A0019 > A0018",
@@ -423,7 +423,16 @@ void Tst_Cont::programma_data()
                "fam/Part.txt:7: A0013 and A0014: child A0015, born on 01-01-1980, came before "
                "parent A0014 (born on 01-01-1975) was 12",
                "fam/Foto/A0001X0002B.jpg: the photograph names X0002, who is not in the family",
-               "fam/Text/X0003.txt: the text names X0003, who is not in the family"}
+               "fam/Text/X0003.txt: the text names X0003, who is not in the family"};
+    QTest::newRow("one of each mistake, in English")
+        << QStringList{"--lang", "en", "fam"} << "fout" << 1 << en_uit
+        << QStringList{"20 persons and 8 partnerships read, 0 lines skipped, 16 findings"};
+    // A NUL in a line shows, and does not cut the message short.
+    QStringList nul_uit = en_uit;
+    nul_uit[0] = "fam/Pers.txt:2: No comma before Achternaam -- " + komm.left(5) + "\\x00"
+                 + komm.mid(6);
+    QTest::newRow("a NUL in a line")
+        << QStringList{"--lang", "en", "fam"} << "nul" << 1 << nul_uit
         << QStringList{"20 persons and 8 partnerships read, 0 lines skipped, 16 findings"};
     QTest::newRow("only the count; information is no mistake")
         << QStringList{"--quiet", "fam"} << "fout" << 1 << QStringList{"16"} << QStringList();
@@ -437,6 +446,9 @@ void Tst_Cont::programma_data()
         << QStringList{"fam"} << "zonder Part.txt" << 2
         << QStringList{"fam/Part.txt: Kan \"Part.txt\" niet lezen: bestand niet gevonden"}
         << QStringList();
+    QTest::newRow("no partnership file, in English")
+        << QStringList{"--lang", "en", "fam"} << "zonder Part.txt" << 2
+        << QStringList{"fam/Part.txt: Cannot read \"Part.txt\": file not found"} << QStringList();
     QTest::newRow("no folder") << QStringList{"geen"} << "goed" << 2 << QStringList()
                                << QStringList{"telgboek-check: \"geen\" is geen map"};
     QTest::newRow("unknown language")
@@ -452,9 +464,9 @@ void Tst_Cont::programma()
     QFETCH(QStringList, uit);
     QFETCH(QStringList, fout);
     Fixt_Dir dir;
-    if (fami == "fout") {
+    if (fami == "fout" || fami == "nul") {
         QStringList pers = ar_fout_pers;
-        pers[0][5] = QLatin1Char(';');
+        pers[0][5] = fami == "nul" ? QChar(0) : QLatin1Char(';');
         Schr_Fami(dir, "fam/", pers, ar_fout_part, ar_fout_best);
     } else {
         const QString gesl = fami == "info" ? "M" : "V";
@@ -486,6 +498,37 @@ void Tst_Cont::programma()
     QCOMPARE(QString::fromUtf8(proc.readAllStandardError()).split('\n', Qt::SkipEmptyParts), fout);
     QCOMPARE(proc.exitCode(), status);
     QCOMPARE(inho(), voor); // nothing written
+}
+
+void Tst_Cont::volle_uitvoer_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("melding");
+    QTest::newRow("findings") << QStringList{"fam"}
+                              << "telgboek-check: kan de standaarduitvoer niet schrijven: ";
+    QTest::newRow("the count") << QStringList{"-q", "fam"}
+                               << "telgboek-check: kan de standaarduitvoer niet schrijven: ";
+    QTest::newRow("in English") << QStringList{"--lang", "en", "fam"}
+                                << "telgboek-check: cannot write standard output: ";
+}
+
+// Findings that cannot be written are no check done: exit status 2, with
+// the system's reason.
+void Tst_Cont::volle_uitvoer()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, melding);
+    Fixt_Dir dir;
+    Schr_Fami(dir, "fam/", ar_fout_pers, ar_fout_part, ar_fout_best);
+    QProcess proc;
+    proc.setWorkingDirectory(dir.pad());
+    proc.setStandardOutputFile(QStringLiteral("/dev/full"));
+    proc.start(QStringLiteral(TELGBOEK_CHECK), args);
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitStatus(), QProcess::NormalExit);
+    const QString fout = QString::fromUtf8(proc.readAllStandardError());
+    QVERIFY2(fout.contains(melding + "No space left on device"), qPrintable(fout));
+    QCOMPARE(proc.exitCode(), 2);
 }
 
 QTEST_GUILESS_MAIN(Tst_Cont)

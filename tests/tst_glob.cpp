@@ -88,8 +88,11 @@ void Tst_Glob::bere_lftd_data()
     QTest::newRow("day smaller") << "28-02-2000" << "31-01-2000" << 1 << "0 jr 0 mn" << 0 << 0;
     QTest::newRow("eleven years") << "14-06-1962" << "15-06-1950" << 1 << "11 jr 11 mn" << 11 << 11;
     QTest::newRow("twelve years") << "15-06-1962" << "15-06-1950" << 1 << "12 jaar" << 12 << 0;
-    QTest::newRow("english short") << "20-09-1955" << "15-06-1950" << 2 << "5 yr 3 mn" << 5 << 3;
-    QTest::newRow("english long") << "15-06-1984" << "15-06-1950" << 2 << "34 year" << 34 << 0;
+    QTest::newRow("english none") << "20-09-1950" << "15-06-1950" << 2 << "0 yrs 3 mn" << 0 << 3;
+    QTest::newRow("english one") << "20-09-1951" << "15-06-1950" << 2 << "1 yr 3 mn" << 1 << 3;
+    QTest::newRow("english two") << "20-09-1952" << "15-06-1950" << 2 << "2 yrs 3 mn" << 2 << 3;
+    QTest::newRow("english short") << "20-09-1955" << "15-06-1950" << 2 << "5 yrs 3 mn" << 5 << 3;
+    QTest::newRow("english fifty") << "15-06-2000" << "15-06-1950" << 2 << "50 years" << 50 << 0;
     QTest::newRow("equal") << "15-06-1950" << "15-06-1950" << 1 << "0 jr 0 mn" << 0 << 0;
     QTest::newRow("end before start") << "14-06-1950" << "15-06-1950" << 1 << "" << 0 << 0;
     QTest::newRow("empty start") << "14-06-1950" << "" << 1 << "" << 0 << 0;
@@ -120,7 +123,7 @@ void Tst_Glob::lftd_tot_vandaag()
     // An empty end date counts to today, fixed at 15-12-2026 here.
     QCOMPARE(Vand_Text(), QStringLiteral("15-12-2026"));
     QCOMPARE(Bere_Lftd("", "16-12-2016", 1), QStringLiteral("9 jr 11 mn"));
-    QCOMPARE(Bere_Lftd("  ", "15-12-2016", 2), QStringLiteral("10 yr 0 mn"));
+    QCOMPARE(Bere_Lftd("  ", "15-12-2016", 2), QStringLiteral("10 yrs 0 mn"));
 }
 
 void Tst_Glob::text_paar()

@@ -572,7 +572,7 @@ void Tst_Hoof::taal()
                               L("Labl_Lftd_Link"), L("Labl_WnLi"), L("Labl_TlLi"), L("Labl_TrEn")};
     QCOMPARE(engl, (QStringList{"Born", "Life cycle", "5 Generations", "Lineage", "Married",
                                 "During", "Residence", "Find", "Manual", "Persons by Surname",
-                                "Persons by Birthday", "Age now", "76 year", "Residence",
+                                "Persons by Birthday", "Age now", "76 years", "Residence",
                                 "Telephone", ""}));
     QCOMPARE(W<QPlainTextEdit>("Memo_Link")->toPlainText(), "About Jan.");
     QCOMPARE(W<QPushButton>("Butn_G212")->text(), "2-1-2 Generaties");

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <map>
 #include <set>
 
@@ -103,6 +105,10 @@ private slots:
     void foto_resolutie();
     void programma_data();
     void programma();
+    void schrijffout_data();
+    void schrijffout();
+    void te_groot_data();
+    void te_groot();
 
 private:
     template <class TForm> TForm *Open(uint16_t p);
@@ -632,6 +638,11 @@ void Tst_Kaar::programma_data()
     QTest::newRow("lijst 3 op een poster")
         << QStringList{"--chart", "list3", "--person", "P0001", "--paper", "poster"} << "a.pdf" << 0
         << QByteArray("%PDF") << QString() << QString();
+    QTest::newRow("lijst van de hele familie, zonder persoon")
+        << QStringList{"--chart", "list1"} << "a.pdf" << 0 << QByteArray("%PDF") << QString()
+        << QString();
+    QTest::newRow("kaart zonder persoon")
+        << QStringList{"--chart", "gen5"} << "a.pdf" << 2 << QByteArray("") << QString() << QString();
     QTest::newRow("onbekende soort")
         << QStringList{"--chart", "list6", "--person", "P0001"} << "a.pdf" << 2 << QByteArray("") << QString() << QString();
     QTest::newRow("onbekende persoon")
@@ -675,6 +686,123 @@ void Tst_Kaar::programma()
         QVERIFY(info.waitForFinished(30000));
         QVERIFY(info.readAllStandardOutput().contains(maat.toLatin1()));
     }
+}
+
+// Runs telgboek-chart in the family folder; grens > 0 caps the size of any
+// file it writes (RLIMIT_FSIZE), as a full disk would.
+static int Chart(const QString &map, const QStringList &args, qint64 grens, QString &fout)
+{
+    QProcess p;
+    p.setWorkingDirectory(map);
+    if (grens > 0)
+        p.setChildProcessModifier([grens] {
+            const rlimit r{rlim_t(grens), rlim_t(grens)};
+            setrlimit(RLIMIT_FSIZE, &r);
+            signal(SIGXFSZ, SIG_IGN);
+        });
+    p.start(QStringLiteral(TELGBOEK_CHART), QStringList{QStringLiteral(".")} << args);
+    if (!p.waitForFinished(120000))
+        return -1;
+    fout = QString::fromUtf8(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+void Tst_Kaar::schrijffout_data()
+{
+    QTest::addColumn<QString>("uit");
+    QTest::addColumn<bool>("full");   // uit is a link to /dev/full
+    QTest::addColumn<qint64>("grens"); // the cap on a file's size, 0: none
+    QTest::addColumn<bool>("oud");    // uit holds an older file that must stay
+    for (const char *ext : {"pdf", "svg", "png"}) {
+        const QString uit = QStringLiteral("a.") + QLatin1String(ext);
+        QTest::newRow(qPrintable(uit + " op /dev/full")) << uit << true << qint64(0) << false;
+        QTest::newRow(qPrintable(uit + " op een volle schijf")) << uit << false << qint64(3000) << false;
+        QTest::newRow(qPrintable(uit + " over een oudere")) << uit << false << qint64(3000) << true;
+    }
+}
+
+// A write that fails names the file and the system's reason, exits with 2
+// and leaves no part of the file: an older file stays as it was.
+void Tst_Kaar::schrijffout()
+{
+    QFETCH(QString, uit);
+    QFETCH(bool, full);
+    QFETCH(qint64, grens);
+    QFETCH(bool, oud);
+    const Fami f;
+    Laad_Fami(*m_dir, f.pers, f.part);
+    const QString pad = m_dir->pad() + QLatin1Char('/') + uit;
+    if (full)
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), pad));
+    if (oud) {
+        QFile f_oud(pad);
+        QVERIFY(f_oud.open(QIODevice::WriteOnly));
+        QCOMPARE(f_oud.write("oud"), 3);
+    }
+    const QStringList voor = QDir(m_dir->pad()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QString fout;
+    QCOMPARE(Chart(m_dir->pad(),
+                   {"--chart", "descendants", "--person", "P0001", "--out", uit}, grens, fout),
+             2);
+    QVERIFY2(fout.contains(uit), qPrintable(fout));
+    const QString reden = full ? QStringLiteral("No space left on device")
+                               : QStringLiteral("File too large");
+    QVERIFY2(fout.contains(reden), qPrintable(fout));
+    QCOMPARE(QDir(m_dir->pad()).entryList(QDir::Files | QDir::Hidden | QDir::System), voor);
+    if (oud) {
+        QFile f_oud(pad);
+        QVERIFY(f_oud.open(QIODevice::ReadOnly));
+        QCOMPARE(f_oud.readAll(), QByteArray("oud"));
+    }
+}
+
+void Tst_Kaar::te_groot_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("melding"); // in standard error, when not written
+    const QStringList kaar{"--chart", "descendants", "--person", "P0001", "--generations", "2"};
+    QTest::newRow("PNG breder dan 20000 pixels")
+        << (kaar + QStringList{"--out", "a.png"}) << 2 << "20000 pixels";
+    QTest::newRow("op een poster te klein")
+        << (kaar + QStringList{"--paper", "poster", "--out", "a.pdf"}) << 2 << "kwart";
+    QTest::newRow("too small on a poster, in English")
+        << (kaar + QStringList{"--paper", "poster", "--lang", "en", "--out", "a.pdf"}) << 2
+        << "quarter of its size";
+    QTest::newRow("een kleine PNG gevraagd") << (kaar + QStringList{"--width", "800", "--out", "a.png"})
+                                             << 0 << QString();
+    QTest::newRow("als wandkaart over pagina's") << (kaar + QStringList{"--out", "a.pdf"}) << 0
+                                                 << QString();
+    QTest::newRow("als SVG") << (kaar + QStringList{"--out", "a.svg"}) << 0 << QString();
+}
+
+// A chart of 1000 children, some 100 metres wide: a PNG or a poster of it
+// would be too small to read, and is refused; a small PNG that is asked
+// for, tiles and an SVG are made.
+void Tst_Kaar::te_groot()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, melding);
+    QStringList pers{P(Code(1), "Stam", "Stam", "M")}, part;
+    int n = 1;
+    for (int k = 0; k < 100; ++k) {
+        const QString ptnr = Code(++n);
+        pers << P(ptnr, "Ptnr", "Ptnr", "V");
+        QStringList kind;
+        for (int j = 0; j < 10; ++j) {
+            kind << Code(++n);
+            pers << P(kind.back(), "Kind", "Kind", "M");
+        }
+        part << Part_Regl(Code(1), ptnr, "", "", "", "", kind);
+    }
+    Laad_Fami(*m_dir, pers, part);
+    QString fout;
+    QCOMPARE(Chart(m_dir->pad(), args, 0, fout), status);
+    const QFileInfo uit(m_dir->pad() + QLatin1Char('/') + args.last());
+    QCOMPARE(uit.exists(), status == 0);
+    if (status != 0)
+        QVERIFY2(fout.contains(melding), qPrintable(fout));
 }
 
 QTEST_MAIN(Tst_Kaar)

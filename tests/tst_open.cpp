@@ -175,7 +175,7 @@ void Tst_Open::prog_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << "[FOLDER]" << "";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "telgboek " TELGBOEK_VERSIE << "";
     QTest::newRow("no such folder") << QStringList{"/nergens/Berg"} << 2 << ""
-                                    << "telgboek: \"/nergens/Berg\" is geen map / is no folder";
+                                    << "telgboek: \"/nergens/Berg\" is geen map";
 }
 
 // The program itself: these end before any window shows.
@@ -188,6 +188,10 @@ void Tst_Open::prog()
     QProcess prog;
     QProcessEnvironment omg = QProcessEnvironment::systemEnvironment();
     omg.insert("QT_QPA_PLATFORM", "offscreen");
+    // The messages follow the environment's language; Dutch here.
+    omg.remove("LC_ALL");
+    omg.remove("LC_MESSAGES");
+    omg.insert("LANG", "C.UTF-8");
     prog.setProcessEnvironment(omg);
     prog.start(TELGBOEK_PROG, args);
     QVERIFY(prog.waitForFinished(30000));

@@ -202,7 +202,7 @@ void Tst_Toeg::hoof_namen_data()
     QTest::newRow("2-1-2") << "Butn_G212" << "2-1-2 Generaties" << "2-1-2 Generations";
     QTest::newRow("command by its caption") << "Butn_Pers_Naam" << "Personen op Achternaam"
                                             << "Persons by Surname";
-    QTest::newRow("age") << "Labl_Lftd_Link" << "76 jaar" << "76 year";
+    QTest::newRow("age") << "Labl_Lftd_Link" << "76 jaar" << "76 years";
 }
 
 // Each name in Dutch, and in English after the flag was pressed.

@@ -140,6 +140,7 @@ private slots:
     void woor();
     void prog_data();
     void prog();
+    void prog_vol();
     void vens_typ_data();
     void vens_typ();
     void vens_pad();
@@ -411,6 +412,8 @@ void Tst_Verw::prog_data()
                                << "not related\n" << "";
     QTest::newRow("nobody") << QStringList{"L0000", "Q9999"} << 2 << ""
                             << "Pers.txt: geen persoon met code \"Q9999\"\n";
+    QTest::newRow("nobody, in English") << QStringList{"--lang", "en", "L0000", "Q9999"} << 2 << ""
+                                        << "Pers.txt: no person with code \"Q9999\"\n";
     QTest::newRow("code in other case") << QStringList{"l0000", "L0001"} << 2 << ""
                                         << "Pers.txt: geen persoon met code \"l0000\"\n";
     QTest::newRow("one code") << QStringList{"L0000"} << 2 << ""
@@ -433,6 +436,20 @@ void Tst_Verw::prog()
     QCOMPARE(QString::fromUtf8(proc.readAllStandardOutput()), uit);
     QCOMPARE(QString::fromUtf8(proc.readAllStandardError()), fout);
     QCOMPARE(proc.exitCode(), status);
+}
+
+// An answer that cannot be written is no answer: exit status 2, with the
+// system's reason.
+void Tst_Verw::prog_vol()
+{
+    QProcess proc;
+    proc.setWorkingDirectory(m_dir->pad());
+    proc.setStandardOutputFile(QStringLiteral("/dev/full"));
+    proc.start(QStringLiteral(TELGBOEK_RELATIE), {".", "L0000", "C0003"});
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(proc.readAllStandardError()),
+             "telgboek-relatie: kan de standaarduitvoer niet schrijven: No space left on device\n");
+    QCOMPARE(proc.exitCode(), 2);
 }
 
 // Choosing B by typing: a whole completion, a part of a name, nothing.
