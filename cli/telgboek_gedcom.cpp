@@ -2,8 +2,8 @@
 // to standard output or written atomically to OUT.ged. It opens no window.
 // Exit status: 0 written, 1 written with messages on standard error, 2 not
 // written (no family, no output file, wrong arguments).
-// telgboek-gedcom --import IN.ged FOLDER: the other way, into a new family
-// folder, with the same exit status for imported.
+// telgboek-gedcom --import IN.ged FOLDER: the other way (also from a GEDZIP
+// archive), into a new family folder, with the same exit status for imported.
 #include "cli/Cli_Map.h"
 #include "family/Impo_Gedc.h"
 #include "family/Lees_Fami.h"
@@ -58,14 +58,15 @@ int main(int argc, char *argv[])
         "Schrijft de familie in FOLDER (Pers.txt, Part.txt, Foto, Text) als GEDCOM 5.5.1 in "
         "UTF-8,\nnaar OUT.ged of naar de standaarduitvoer. Wat niet over te nemen is, staat op "
         "de\nstandaardfoutuitvoer als 'bestand:regel: melding'.\n"
-        "Met --import IN.ged maakt het van een GEDCOM-bestand een nieuwe familiemap FOLDER."));
+        "Met --import IN.ged maakt het van een GEDCOM-bestand of GEDZIP-archief een nieuwe\n"
+        "familiemap FOLDER."));
     pars.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("de map van de familie"));
     pars.addPositionalArgument(QStringLiteral("OUT.ged"),
                                QStringLiteral("het GEDCOM-bestand; zonder: standaarduitvoer"),
                                QStringLiteral("[OUT.ged]"));
     pars.addOption({QStringLiteral("import"),
-                    QStringLiteral("leest IN.ged in een nieuwe familiemap FOLDER; wat niet over "
-                                   "te nemen is, staat in het verslag"),
+                    QStringLiteral("leest IN.ged (GEDCOM of GEDZIP) in een nieuwe familiemap "
+                                   "FOLDER; wat niet over te nemen is, staat in het verslag"),
                     QStringLiteral("IN.ged")});
     pars.addOption({QStringLiteral("lang"), QStringLiteral("taal van het verslag: nl of en"),
                     QStringLiteral("nl|en"), QStringLiteral("nl")});
