@@ -322,6 +322,7 @@ void Tst_Open::gedc()
         begn.kies_gedc = [&](QWidget *) { return zip.fileName(); };
         Bij_Modaal([](QWidget *w) { w->close(); });
         QTest::mouseClick(begn.Butn_Gedc, Qt::LeftButton);
+        QCoreApplication::processEvents(); // no report box: the closer finds none
         QCOMPARE(begn.st_map, dir.path() + "/archief");
         QVERIFY(QFileInfo(begn.st_map + "/Foto/B0001.jpg").isFile());
     }
