@@ -2,8 +2,8 @@
 // to standard output or written atomically to OUT.ged. It opens no window.
 // Exit status: 0 written, 1 written with messages on standard error, 2 not
 // written (no family, no output file, wrong arguments).
-// telgboek-gedcom --import IN.ged FOLDER: the other way, into a new family
-// folder, with the same exit status for imported.
+// telgboek-gedcom --import IN.ged FOLDER: the other way (also from a GEDZIP
+// archive), into a new family folder, with the same exit status for imported.
 #include "cli/Cli_Map.h"
 #include "common/Hulp_Text.h"
 #include "family/Impo_Gedc.h"
@@ -60,11 +60,12 @@ int main(int argc, char *argv[])
         "Schrijft de familie in FOLDER (Pers.txt, Part.txt, Foto, Text) als GEDCOM 5.5.1 in "
         "UTF-8,\nnaar OUT.ged of naar de standaarduitvoer. Wat niet over te nemen is, staat op "
         "de\nstandaardfoutuitvoer als 'bestand:regel: melding'.\n"
-        "Met --import IN.ged maakt het van een GEDCOM-bestand een nieuwe familiemap FOLDER.",
+        "Met --import IN.ged maakt het van een GEDCOM-bestand of GEDZIP-archief een nieuwe\n"
+        "familiemap FOLDER.",
         "Writes the family in FOLDER (Pers.txt, Part.txt, Foto, Text) as GEDCOM 5.5.1 in "
         "UTF-8,\nto OUT.ged or to standard output. What cannot be carried over is told on "
         "standard\nerror as 'file:line: message'.\n"
-        "With --import IN.ged it makes a GEDCOM file a new family folder FOLDER."));
+        "With --import IN.ged it makes a GEDCOM file or GEDZIP archive a new family folder FOLDER."));
     pars.addPositionalArgument(QStringLiteral("FOLDER"),
                                Hulp("de map van de familie", "the family's folder"));
     pars.addPositionalArgument(QStringLiteral("OUT.ged"),
@@ -72,10 +73,10 @@ int main(int argc, char *argv[])
                                     "the GEDCOM file; without it: standard output"),
                                QStringLiteral("[OUT.ged]"));
     pars.addOption({QStringLiteral("import"),
-                    Hulp("leest IN.ged in een nieuwe familiemap FOLDER; wat niet over "
-                         "te nemen is, staat in het verslag",
-                         "reads IN.ged into a new family folder FOLDER; what cannot be carried "
-                         "over is in the report"),
+                    Hulp("leest IN.ged (GEDCOM of GEDZIP) in een nieuwe familiemap FOLDER; wat "
+                         "niet over te nemen is, staat in het verslag",
+                         "reads IN.ged (GEDCOM or GEDZIP) into a new family folder FOLDER; what "
+                         "cannot be carried over is in the report"),
                     QStringLiteral("IN.ged")});
     pars.addOption({QStringLiteral("lang"),
                     Hulp("taal van het verslag: nl of en", "language of the report: nl or en"),

@@ -1119,6 +1119,59 @@ letters maken niet uit; letters met een accent typt u zoals ze in de naam staan.
 voorvoegsel telt mee: 'van' vindt ook 'van den Berg'. Dubbelklik op een gevonden persoon
 om hem of haar in het hoofdvenster te zien.
 
+VERWANTSCHAP
+
+De knop Verwantschap rechts in de knoppenbalk (of Ctrl+R) vertelt hoe een tweede persoon
+verwant is aan de linker persoon van het hoofdvenster. Typ een deel van de naam van de
+tweede persoon (roepnaam, achternaam, levensjaren en code vullen het aan) en druk op
+Enter, of kies hem of haar met Zoek. Het venster zegt elke verwantschap als een zin
+('Sara Berg is de nicht van Jan Berg'), noemt de graad en de gemeenschappelijke
+voorouders, en tekent de weg van de eerste persoon omhoog naar de gemeenschappelijke
+voorouder en omlaag naar de tweede als een rij knoppen; een knop toont die persoon in het
+hoofdvenster. Wissel maakt de tweede persoon de eerste.
+
+AFDRUKKEN EN BEWAREN
+
+Elk venster drukt af en bewaart: het paar van het hoofdvenster (als gezinsblad, met de
+teksten van beide personen), de overzichten van 2-1-2 en 5 generaties, de stamreeks, de
+levensloop, de vijf lijsten en wat Zoek vond. Ctrl+P opent een afdrukvoorbeeld met
+papierformaat, richting en printer; Ctrl+S bewaart als PDF, SVG of PNG, naar de extensie
+van de bestandsnaam. Het snelmenu (rechter muisknop) biedt beide, en bij de twee
+overzichten ook 'met foto's'. In het snelmenu van het hoofdvenster en van 5 generaties
+staan ook de wandkaarten Kwartierstaat (de voorouders) en Parenteel (de nakomelingen met
+hun partners), op een vel of verdeeld over genummerde pagina's met een register.
+
+HET STARTVENSTER
+
+Wordt Telgboek gestart in een map zonder familie (zoals vanuit het menu), dan toont het
+een startvenster:
+  - de tien families die het laatst geopend zijn, de nieuwste eerst; dubbelklik (of
+    Enter) opent er een;
+  - Familiemap openen: kies een map met een Pers.txt;
+  - GEDCOM importeren: kies een GEDCOM-bestand (.ged) of GEDZIP-archief (een zip met
+    gedcom.ged en de foto's) uit een ander stamboomprogramma. Telgboek maakt ernaast een
+    nieuwe familiemap met dezelfde naam, met de vlaggen en deze handleiding, en opent die.
+    Wat niet over te nemen is, staat in het verslag Import.txt in die map.
+In het hoofdvenster opent Ctrl+O een andere familiemap en leest F5 de bestanden opnieuw
+na een wijziging.
+
+DE OPDRACHTREGEL
+
+Naast het venster zijn er programma's voor de opdrachtregel; ze openen geen venster en
+schrijven hun meldingen als 'bestand:regel: melding':
+  - telgboek-check MAP controleert de familiebestanden: wat het inlezen meldt, en wat
+    een lezer een fout zou noemen (een datum die geen datum is, een kind dat geboren is
+    voor zijn ouder twaalf was, een code die niemand noemt).
+  - telgboek-gedcom MAP UIT.ged schrijft de familie als GEDCOM voor andere
+    stamboomprogramma's; telgboek-gedcom --import IN.ged MAP maakt van een
+    GEDCOM-bestand of GEDZIP-archief een nieuwe familiemap.
+  - telgboek-relatie MAP CODE1 CODE2 zegt hoe twee personen verwant zijn.
+  - telgboek-chart zet de overzichten, wandkaarten en lijsten op papier als PDF, SVG of
+    PNG.
+  - telgboek-web MAP UIT maakt van de familie een website die zonder server werkt en de
+    levenden verbergt.
+Elk programma toont met --help wat het kan.
+
 DE BESTANDEN
 
 Telgboek leest alles uit de map waarin het wordt gestart:
@@ -1286,6 +1339,57 @@ Type part of a surname and click Find (or press Enter). Capitals and small lette
 the same to the search; type accented letters as they are written in the name. A prefix
 counts as well: 'van' also finds 'van den Berg'. Double-click a person found to see him or
 her in the main window.
+
+RELATIONSHIP
+
+The Relationship button on the right of the button bar (or Ctrl+R) tells how a second
+person is related to the left person of the main window. Type part of the second
+person's name (call name, surname, life years and code complete it) and press Enter, or
+choose him or her with Find. The window says each relationship as a sentence ('Sara Berg
+is the niece of Jan Berg'), gives its degree and the common
+ancestors, and draws the way from the first person up to the common ancestor and down to
+the second as a row of buttons; a button shows that person in the main window. Swap
+makes the second person the first.
+
+PRINTING AND SAVING
+
+Every window prints and saves: the couple of the main window (as a family group sheet,
+with both persons' texts), the 2-1-2 and 5-generation charts, the lineage, the life
+cycle, the five lists and the results of Find. Ctrl+P opens a print preview with paper
+size, orientation and printer; Ctrl+S saves as PDF, SVG or PNG, by the extension of the
+file name. The context menu (right mouse button) offers both, and for the two charts
+also 'with photographs'. The context menu of the main window and of the 5 generations
+also holds the wall charts Pedigree (the ancestors) and Descendants (the descendants with
+their partners), on one sheet or over numbered pages with an index.
+
+THE START WINDOW
+
+When Telgboek is started in a folder without a family (as from the menu), it shows a
+start window:
+  - the ten families opened last, newest first; double-click (or Enter) opens one;
+  - Open a family folder: choose a folder that holds a Pers.txt;
+  - Import GEDCOM: choose a GEDCOM file (.ged) or GEDZIP archive (a zip with gedcom.ged
+    and the photographs) from another genealogy program. Telgboek makes a new family
+    folder of the same name beside it, with the flags and this manual, and opens it.
+    What could not be carried over is listed in the report Import.txt in that folder.
+In the main window Ctrl+O opens another family folder and F5 reads the files again after
+an edit.
+
+THE COMMAND LINE
+
+Beside the window there are programs for the command line; they open no window and write
+their messages as 'file:line: message':
+  - telgboek-check FOLDER checks the family files: what reading them reports, and what
+    a reader would call a mistake (a date that is no date, a child born before its parent
+    was twelve, a code that names nobody).
+  - telgboek-gedcom FOLDER OUT.ged writes the family as GEDCOM for other genealogy
+    programs; telgboek-gedcom --import IN.ged FOLDER makes a GEDCOM file or GEDZIP archive
+    a new family folder.
+  - telgboek-relatie FOLDER CODE1 CODE2 tells how two persons are related.
+  - telgboek-chart puts the charts, wall charts and lists on paper as PDF, SVG or PNG.
+  - telgboek-web FOLDER OUT makes the family a web site that works without a server and
+    hides the living.
+Each program shows with --help what it does.
 
 THE FILES
 

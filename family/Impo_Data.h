@@ -51,6 +51,7 @@ public:
     std::vector<Impo_Part> part;
     std::vector<Impo_Uitg> uitg;
     int aant_datm = 0, aant_knip = 0;
+    int aant_plts = 0; // places shortened to their town
 
     QString T(const char *nl, const char *en) const { return QString::fromUtf8(taal == 2 ? en : nl); }
     void Meld(int nr, const QString &text, int wd_pers = -1) { uitg.push_back({nr, wd_pers, text}); }

@@ -11,7 +11,11 @@ namespace {
 const char *const ar_maan[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-enum class Kale { Greg, Juli, Ande };
+enum class Kale { Greg, Juli, Fran, Ande };
+
+// The months of the French republic, and its five or six days at the end.
+const char *const ar_fran[13] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                 "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
 
 struct Deel {
     int dag = 0, maan = 0, jaar = 0;
@@ -61,15 +65,18 @@ bool Lees_Kale(QStringList &woord, Kale &kale)
     } else if (w == QLatin1String("@#DJULIAN@") || w == QLatin1String("JULIAN")) {
         woord.removeFirst();
         kale = Kale::Juli;
-    } else if (w.startsWith(QLatin1String("@#D")) || w == QLatin1String("HEBREW")
-               || w == QLatin1String("FRENCH_R")) {
+    } else if (w == QLatin1String("@#DFRENCH") || w == QLatin1String("FRENCH_R")) {
+        woord.removeFirst();
+        kale = Kale::Fran;
+    } else if (w.startsWith(QLatin1String("@#D")) || w == QLatin1String("HEBREW")) {
         kale = Kale::Ande;
     }
     return true;
 }
 
 // [day] [month] year, all of the words; false when they are no such date.
-bool Lees_Deel(const QStringList &woord, Deel &d)
+bool Lees_Deel(const QStringList &woord, Deel &d, const char *const *ar_naam = ar_maan,
+               int aant_maan = 12)
 {
     if (woord.isEmpty() || woord.size() > 3)
         return false;
@@ -77,8 +84,8 @@ bool Lees_Deel(const QStringList &woord, Deel &d)
         return false;
     if (woord.size() >= 2) {
         const QString &m = woord.at(woord.size() - 2);
-        for (int i = 0; i < 12; ++i)
-            if (m == QLatin1String(ar_maan[i]))
+        for (int i = 0; i < aant_maan; ++i)
+            if (m == QLatin1String(ar_naam[i]))
                 d.maan = i + 1;
         if (d.maan == 0)
             return false;
@@ -113,6 +120,22 @@ bool Naar_Greg(Deel &d)
     return true;
 }
 
+// A day of the French republic in the Gregorian calendar. Its years began
+// at the autumn equinox; years III, VII and XI had a sixth extra day, and
+// the calendar ended with year XIV, so only those years are known for sure.
+bool Fran_Naar_Greg(Deel &d)
+{
+    static const QDate ar_begn[14] = {
+        {1792, 9, 22}, {1793, 9, 22}, {1794, 9, 22}, {1795, 9, 23}, {1796, 9, 22},
+        {1797, 9, 22}, {1798, 9, 22}, {1799, 9, 23}, {1800, 9, 23}, {1801, 9, 23},
+        {1802, 9, 23}, {1803, 9, 24}, {1804, 9, 23}, {1805, 9, 23}};
+    if (d.bl_dubb || d.dag == 0 || d.maan == 0 || d.jaar < 1 || d.jaar > 14)
+        return false;
+    const QDate greg = ar_begn[d.jaar - 1].addDays((d.maan - 1) * 30 + d.dag - 1);
+    d = Deel{greg.day(), greg.month(), greg.year(), false};
+    return true;
+}
+
 } // namespace
 
 Impo_Datm Lees_Datm(const QString &st_gedc)
@@ -123,10 +146,10 @@ Impo_Datm Lees_Datm(const QString &st_gedc)
     if (st.startsWith(QLatin1Char('(')))
         return {QString(), Datm_Wijz::Frase};
     QStringList woord = st.split(QLatin1Char(' '));
-    // "@#DFRENCH R@" is one escape in two words.
-    if (woord.size() >= 2 && woord.at(0) == QLatin1String("@#DFRENCH")
-        && woord.at(1) == QLatin1String("R@"))
-        woord.removeAt(1);
+    // "@#DFRENCH R@" is one escape in two words, also behind a qualifier.
+    for (int i = 0; i + 1 < woord.size(); ++i)
+        if (woord.at(i) == QLatin1String("@#DFRENCH") && woord.at(i + 1) == QLatin1String("R@"))
+            woord.removeAt(i + 1);
 
     Datm_Wijz wijz = Datm_Wijz::Geen;
     const QString eers = woord.first();
@@ -154,6 +177,18 @@ Impo_Datm Lees_Datm(const QString &st_gedc)
     if (kale == Kale::Ande)
         return {QString(), Datm_Wijz::Kale_Niet};
     Deel d;
+    if (kale == Kale::Fran) {
+        if (!Lees_Deel(woord, d, ar_fran, 13))
+            return {QString(), Datm_Wijz::Ongeldig};
+        // Twelve months of thirty days, then five extra days, six in a leap
+        // year (after year XIV: which ones is not known, so six may be).
+        const bool bl_sext = d.jaar == 3 || d.jaar == 7 || d.jaar == 11 || d.jaar > 14;
+        if (d.dag > (d.maan < 13 ? 30 : bl_sext ? 6 : 5))
+            return {QString(), Datm_Wijz::Ongeldig};
+        if (!Fran_Naar_Greg(d))
+            return {QString(), Datm_Wijz::Kale_Niet};
+        return {Schr(d), wijz == Datm_Wijz::Geen ? Datm_Wijz::Kalender : wijz};
+    }
     if (!Lees_Deel(woord, d))
         return {QString(), Datm_Wijz::Ongeldig};
     if (kale == Kale::Juli) {

@@ -13,7 +13,7 @@
 
 struct Impo_Uitk {
     int aant_pers = 0, aant_part = 0, aant_foto = 0, aant_text = 0;
-    int aant_datm = 0, aant_knip = 0;
+    int aant_datm = 0, aant_knip = 0, aant_plts = 0;
     QMap<QString, int> ar_tag; // tags not carried over, by tag
     int aant_meld = 0;         // messages other than the summary
     bool bl_gedn = false;      // the new folder is there

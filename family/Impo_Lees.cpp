@@ -15,6 +15,9 @@ namespace {
 // Reader messages after this many are only counted: a file of garbage
 // makes one report line per hundred thousand, not a hundred thousand.
 const int MAX_LEES_MELD = 100;
+// Nearly every place of a file loses its wider parts: the first few are
+// shown, the rest counted.
+const int MAX_PLTS_MELD = 5;
 
 bool Wijzer(const QByteArray &waar)
 {
@@ -68,7 +71,10 @@ struct Gebr {
 class Lezr
 {
 public:
-    Lezr(Lees_Gedc &lees, Gedc_Reco &reco, Impo_Fami &fami) : g(lees), r(reco), f(fami) {}
+    Lezr(Lees_Gedc &lees, Gedc_Reco &reco, Impo_Fami &fami, const QStringList &form)
+        : g(lees), r(reco), f(fami), kop_form(form)
+    {
+    }
 
     QString Waar(int i)
     {
@@ -110,6 +116,9 @@ public:
             e.wijz = dt.wijz;
         }
         e.plts = Kind_Waar(i, "PLAC");
+        if (const int k = Eers(i, "PLAC"); k >= 0)
+            for (int m : Kind(k, "FORM"))
+                Waar(m);
         e.type = Kind_Waar(i, "TYPE");
         return e;
     }
@@ -183,16 +192,80 @@ public:
         return kort;
     }
 
+    // The town of the place below the event at line i, in its column width;
+    // what is left out or cut is counted, and shown for the first few.
+    QString Plts(int i, int wd_pers, const char *nl, const char *en)
+    {
+        const int k = Eers(i, "PLAC");
+        if (k < 0)
+            return QString();
+        const QString plts = Waar(k).simplified();
+        const QString eigen = Kind_Waar(k, "FORM");
+        const QStringList form = eigen.isEmpty() ? kop_form : eigen.split(QLatin1Char(','));
+        QStringList deel = plts.split(QLatin1Char(','));
+        for (QString &d : deel)
+            d = d.trimmed();
+        const int stad = Stad_Deel(form, deel);
+        QString st = stad < 0 ? QString() : deel.at(stad);
+        bool bl_weg = false;
+        for (int d = 0; d < deel.size(); ++d)
+            bl_weg = bl_weg || (d != stad && !deel.at(d).isEmpty());
+        if (st.size() > LANG_PLTS)
+            st = Trim_Rech(st.left(LANG_PLTS));
+        if ((bl_weg || st != (stad < 0 ? QString() : deel.at(stad))) && ++f.aant_plts <= MAX_PLTS_MELD)
+            f.Meld(r[size_t(k)].nr,
+                   f.T("%1 \"%2\" ingekort tot \"%3\"", "%1 \"%2\" shortened to \"%3\"")
+                       .arg(f.T(nl, en), plts, st),
+                   wd_pers);
+        return st;
+    }
+
+    // The part of a place that names the town: the one the form calls so,
+    // else the first that is not empty; -1 when all are empty.
+    static int Stad_Deel(const QStringList &form, const QStringList &deel)
+    {
+        static const QSet<QString> ar_stad{
+            QStringLiteral("city"),      QStringLiteral("town"),     QStringLiteral("commune"),
+            QStringLiteral("gemeente"),  QStringLiteral("plaats"),   QStringLiteral("woonplaats"),
+            QStringLiteral("stad"),      QStringLiteral("village"),  QStringLiteral("dorp"),
+            QStringLiteral("parish"),    QStringLiteral("ville"),    QStringLiteral("paroisse"),
+            QStringLiteral("municipality"), QStringLiteral("municipio"), QStringLiteral("comune"),
+            QStringLiteral("gemeinde"),  QStringLiteral("stadt"),    QStringLiteral("dorf"),
+            QStringLiteral("ort"),       QStringLiteral("kommune"),  QStringLiteral("parochie"),
+            QStringLiteral("township"),  QStringLiteral("borough"),  QStringLiteral("kirchspiel")};
+        static const QRegularExpression re_woord(QStringLiteral("[^\\p{L}]+"));
+        static const QRegularExpression re_getl(QStringLiteral("^[0-9 ]*$"));
+        static const QRegularExpression re_acct(QStringLiteral("\\p{Mn}"));
+        const auto bruik = [&](int d) {
+            return d < deel.size() && !re_getl.match(deel.at(d)).hasMatch();
+        };
+        for (int i = 0; i < form.size(); ++i) {
+            QString naam = form.at(i).normalized(QString::NormalizationForm_D).toLower();
+            naam.remove(re_acct);
+            bool bl_stad = false;
+            for (const QString &w : naam.split(re_woord, Qt::SkipEmptyParts))
+                bl_stad = bl_stad || ar_stad.contains(w);
+            if (!bl_stad)
+                continue;
+            if (i < deel.size() && !deel.at(i).isEmpty())
+                return i;
+            // The town is not given: the nearest wider part that is no number.
+            for (int d = i + 1; d < deel.size(); ++d)
+                if (bruik(d))
+                    return d;
+            break;
+        }
+        for (int d = 0; d < deel.size(); ++d)
+            if (!deel.at(d).isEmpty())
+                return d;
+        return -1;
+    }
+
     Lees_Gedc &g;
     Gedc_Reco &r;
     Impo_Fami &f;
+    const QStringList &kop_form; // the header's place form
 };
-
-// The town: the first part of a place.
-QString Stad(const QString &plts)
-{
-    return plts.section(QLatin1Char(','), 0, 0).trimmed();
-}
 
 // The family files' date of an event without one: a death, or any event
 // that says only "Y", happened on an unknown date.
@@ -221,6 +294,7 @@ struct Stat {
     };
     std::vector<Fam_Wijs> fam_wijs; // per partnership
     QMap<QString, QPair<int, int>> ar_tag; // tag -> count, first line
+    QStringList plac_form; // the parts of a place, as the header names them
 };
 
 QList<Impo_Foto> Lees_Obje(Lezr &l, int i)
@@ -243,6 +317,41 @@ QList<Impo_Foto> Lees_Obje(Lezr &l, int i)
     return uit;
 }
 
+// A given name's marks: a word in quotes is a nickname, and a word marked
+// with "*" or "_" is the call name. Both come out in roep (the nickname
+// first); the nickname is left out of the names, the call name's mark only.
+QString Merk(const QString &naam, QString &roep)
+{
+    QStringList uit;
+    QString nick, merk;
+    static const QString aanh = QStringLiteral("\"\u201c\u201d\u201e");
+    for (QString w : naam.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (w.size() > 2 && aanh.contains(w.front()) && aanh.contains(w.back())) {
+            if (nick.isEmpty())
+                nick = w.mid(1, w.size() - 2);
+            continue;
+        }
+        if (w.size() > 1 && (w.endsWith(QLatin1Char('*')) || w.startsWith(QLatin1Char('_')))) {
+            while (w.endsWith(QLatin1Char('*')) || w.endsWith(QLatin1Char('_')))
+                w.chop(1);
+            while (w.startsWith(QLatin1Char('_')))
+                w.remove(0, 1);
+            if (merk.isEmpty())
+                merk = w;
+        }
+        uit << w;
+    }
+    if (roep.isEmpty())
+        roep = nick.isEmpty() ? merk : nick;
+    return uit.join(QLatin1Char(' '));
+}
+
+// "d'", "l'": a prefix that ends in an apostrophe is written against the name.
+bool Elisie(const QString &woord)
+{
+    return woord.endsWith(QLatin1Char('\'')) || woord.endsWith(QChar(0x2019));
+}
+
 void Lees_Naam(Lezr &l, Impo_Pers &p, int wd_pers, int i)
 {
     const QString naam = l.Waar(i);
@@ -260,36 +369,66 @@ void Lees_Naam(Lezr &l, Impo_Pers &p, int wd_pers, int i)
         surn = stre;
         if (!spfx.isEmpty() && surn.startsWith(spfx + QLatin1Char(' ')))
             surn = surn.mid(spfx.size() + 1);
-    } else if (spfx.isEmpty() && stre.endsWith(QLatin1Char(' ') + surn)) {
-        spfx = stre.left(stre.size() - surn.size() - 1);
+        else if (!spfx.isEmpty() && Elisie(spfx) && surn.startsWith(spfx))
+            surn = surn.mid(spfx.size());
+    } else if (spfx.isEmpty() && stre.size() > surn.size() && stre.endsWith(surn)) {
+        // "van den Berg", "d'Albret" around a SURN of "Berg", "Albret".
+        const QString voor_surn = stre.left(stre.size() - surn.size());
+        if (voor_surn.endsWith(QLatin1Char(' ')) || Elisie(voor_surn))
+            spfx = voor_surn.trimmed();
     }
-    // "van den Berg": the words in small letters in front are the prefix.
+    // "van den Berg", "'t Hart": the words in small letters in front are the prefix.
     if (spfx.isEmpty()) {
         QStringList woord = surn.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto klein = [](const QString &w) {
+            for (const QChar c : w)
+                if (c.isLetter())
+                    return c.isLower();
+            return false;
+        };
         int n = 0;
-        while (n + 1 < woord.size() && woord.at(n).at(0).isLower())
+        while (n + 1 < woord.size() && klein(woord.at(n)))
             ++n;
         if (n > 0) {
             spfx = woord.mid(0, n).join(QLatin1Char(' '));
             surn = woord.mid(n).join(QLatin1Char(' '));
         }
     }
+    // The viewer puts a blank between the prefix and the name: "d'Albret"
+    // stays whole, in front of the comma.
+    QStringList pfx = spfx.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!pfx.isEmpty() && Elisie(pfx.last()))
+        surn = pfx.takeLast() + surn;
+    spfx = pfx.join(QLatin1Char(' '));
     const int nr_surn = l.Eers(i, "SURN") >= 0 ? l.r[size_t(l.Eers(i, "SURN"))].nr : nr;
     p.naam = l.Knip(spfx.isEmpty() ? surn : surn + QStringLiteral(", ") + spfx, LANG_NAAM, nr_surn,
                     wd_pers, "achternaam", "surname");
 
     // The title goes in front of the baptismal names, never into the call name.
     const QString npfx = l.Kind_Waar(i, "NPFX");
-    QString givn = l.Kind_Waar(i, "GIVN");
-    if (givn.isEmpty())
-        givn = voor;
+    QString roep = l.Kind_Waar(i, "NICK");
+    for (const char *tag : {"_RUFNAME", "_RUFN", "_CALL"})
+        if (const int k = l.Eers(i, tag); k >= 0 && roep.isEmpty())
+            roep = l.Waar(k);
+    // GIVN as a list, "Louis, XIV"; the NAME's given part when it holds more.
+    QString givn = Merk(l.Kind_Waar(i, "GIVN").replace(QLatin1Char(','), QLatin1Char(' ')), roep);
+    QString naam_voor = voor;
+    if (!npfx.isEmpty() && naam_voor.startsWith(npfx + QLatin1Char(' ')))
+        naam_voor = naam_voor.mid(npfx.size() + 1);
+    naam_voor = Merk(naam_voor.replace(QLatin1Char(','), QLatin1Char(' ')), roep);
+    if (naam_voor.count(QLatin1Char(' ')) > givn.count(QLatin1Char(' ')) || givn.isEmpty())
+        givn = naam_voor;
     if (!npfx.isEmpty() && givn.startsWith(npfx + QLatin1Char(' ')))
         givn = givn.mid(npfx.size() + 1);
     p.doop = l.Knip(npfx.isEmpty() ? givn : npfx + QLatin1Char(' ') + givn, LANG_DOOP, nr, wd_pers,
                     "doopnamen", "given names");
-    QString roep = l.Kind_Waar(i, "NICK");
     if (roep.isEmpty())
         roep = givn.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    // "Louis,", "Jan." are no call names.
+    roep = roep.trimmed();
+    while (!roep.isEmpty() && (roep.back().isPunct() || roep.back().isSpace())
+           && roep.back() != QLatin1Char(')'))
+        roep.chop(1);
     p.roep = l.Knip(roep, LANG_ROEP, nr, wd_pers, "roepnaam", "call name");
     if (!na.isEmpty() && l.Eers(i, "NSFX") < 0)
         l.f.Meld(nr, l.f.T("achtervoegsel \"%1\" niet overgenomen", "suffix \"%1\" not carried over").arg(na),
@@ -337,8 +476,7 @@ void Lees_Indi(Lezr &l, Stat &s, const QByteArray &xref)
         p.tijd << regl.simplified();
     };
     const auto plts = [&](const Gebr &e, const char *nl, const char *en) {
-        const int k = l.Eers(e.i, "PLAC");
-        return l.Knip(Stad(e.plts), LANG_PLTS, k < 0 ? 0 : l.r[size_t(k)].nr, wd_pers, nl, en);
+        return l.Plts(e.i, wd_pers, nl, en);
     };
     // Birth, or else baptism; death, or else burial or cremation.
     const auto leven = [&](const char *const *tags, bool bl_over, QString &datm, QString &plek) {
@@ -493,8 +631,7 @@ void Lees_Fam(Lezr &l, Stat &s)
         w.chil.push_back({l.r[size_t(k)].waar.trimmed(), l.r[size_t(k)].nr});
     }
     const auto plts = [&](const Gebr &e, const char *nl, const char *en) {
-        const int k = l.Eers(e.i, "PLAC");
-        return l.Knip(Stad(e.plts), LANG_PLTS, k < 0 ? 0 : l.r[size_t(k)].nr, -1, nl, en);
+        return l.Plts(e.i, -1, nl, en);
     };
     const int marr = l.Eers(0, "MARR");
     if (marr >= 0) {
@@ -554,9 +691,14 @@ void Lees_Reco(Lezr &l, Stat &s)
     Gedc_Reco &r = l.r;
     const QByteArray &tag = r[0].tag;
     if (tag == "HEAD" || tag == "TRLR" || tag == "SUBM" || tag == "SUBN") {
-        // The header and the submitter say nothing about the family.
+        // The header and the submitter say nothing about the family, but
+        // for how its places are written.
         for (Gedc_Regl &rg : r)
             rg.bl_gebr = true;
+        const int plac = tag == "HEAD" ? l.Eers(0, "PLAC") : -1;
+        const QString form = plac < 0 ? QString() : l.Kind_Waar(plac, "FORM");
+        if (!form.isEmpty())
+            s.plac_form = form.split(QLatin1Char(','));
     } else if (tag == "INDI") {
         Lees_Indi(l, s, r[0].xref);
     } else if (tag == "FAM") {
@@ -639,6 +781,58 @@ void Koppel(Impo_Fami &f, Stat &s)
     }
 }
 
+// The family files hold one line per couple, and a couple of nobody shows
+// nothing: a family of the same partners as one before it is merged into
+// that one (an unknown partner counts as the same), one without partners
+// is left out. Both are reported.
+void Voeg_Samen(Impo_Fami &f)
+{
+    QHash<QPair<int, int>, size_t> ar_paar;
+    std::vector<Impo_Part> blijf;
+    blijf.reserve(f.part.size());
+    for (Impo_Part &p : f.part) {
+        if (p.husb < 0 && p.wife < 0) {
+            f.Meld(p.nr, f.T("gezin zonder partners niet overgenomen (%1 kinderen)",
+                             "family without partners not carried over (%1 children)")
+                             .arg(p.kind.size()));
+            continue;
+        }
+        const QPair<int, int> paar{std::min(p.husb, p.wife), std::max(p.husb, p.wife)};
+        const auto it = ar_paar.constFind(paar);
+        if (it == ar_paar.constEnd()) {
+            ar_paar.insert(paar, blijf.size());
+            blijf.push_back(std::move(p));
+            continue;
+        }
+        Impo_Part &eers = blijf[*it];
+        f.Meld(p.nr, f.T("gezin van dezelfde partners als op regel %1; daarmee samengevoegd",
+                         "family of the same partners as at line %1; merged into it")
+                         .arg(eers.nr));
+        for (int k : p.kind) {
+            if (std::find(eers.kind.begin(), eers.kind.end(), k) != eers.kind.end())
+                continue;
+            if (eers.kind.size() < size_t(MAX_KIND))
+                eers.kind.push_back(k);
+            else
+                f.Meld(p.nr, f.T("meer dan tien kinderen; dit kind niet in het partnerschap "
+                                 "opgenomen",
+                                 "more than ten children; this child not taken into the "
+                                 "partnership"),
+                       k);
+        }
+        const auto vul = [](QString &veld, const QString &ander) {
+            if (veld.isEmpty())
+                veld = ander;
+        };
+        vul(eers.trbg, p.trbg);
+        vul(eers.trpl, p.trpl);
+        vul(eers.tren, p.tren);
+        vul(eers.wnpl, p.wnpl);
+        eers.foto << p.foto;
+    }
+    f.part.swap(blijf);
+}
+
 // A REFN in the form of a code that no one else has keeps it; the others
 // get a letter (the surname's first, without its accent) and a number.
 void Geef_Code(Impo_Fami &f)
@@ -698,13 +892,14 @@ QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
         if (bl_eers && reco[0].tag != "HEAD")
             fami.Meld(reco[0].nr, fami.T("het bestand begint niet met HEAD", "the file does not begin with HEAD"));
         bl_eers = false;
-        Lezr l(lees, reco, fami);
+        Lezr l(lees, reco, fami, s.plac_form);
         Lees_Reco(l, s);
     }
     if (aant_lees > MAX_LEES_MELD)
         fami.Meld(lees.Aant_Regl(), fami.T("en nog %1 zulke meldingen over regels", "and %1 more such messages about lines")
                                         .arg(aant_lees - MAX_LEES_MELD));
     Koppel(fami, s);
+    Voeg_Samen(fami);
     Geef_Code(fami);
     return s.ar_tag;
 }

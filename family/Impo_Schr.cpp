@@ -78,8 +78,11 @@ QString Part_Regl(const Impo_Fami &f, const Impo_Part &p)
     QStringList kind;
     for (int i : p.kind)
         kind << code(i);
-    const QStringList veld{Vast_Lang(code(p.husb), LANG_CODE), Vast_Lang(naam(p.husb), LANG_PNAM),
-                           Vast_Lang(code(p.wife), LANG_CODE), Vast_Lang(naam(p.wife), LANG_PNAM),
+    // The known partner first: a child's father is the second partner when
+    // the first is nobody.
+    const int een = p.husb >= 0 ? p.husb : p.wife, twee = p.husb >= 0 ? p.wife : -1;
+    const QStringList veld{Vast_Lang(code(een), LANG_CODE),  Vast_Lang(naam(een), LANG_PNAM),
+                           Vast_Lang(code(twee), LANG_CODE), Vast_Lang(naam(twee), LANG_PNAM),
                            Vast_Lang(p.trbg, LANG_DATM),      Vast_Lang(p.trpl, LANG_PLTS),
                            Vast_Lang(p.tren, LANG_DATM),      Vast_Lang(p.wnpl, LANG_PLTS),
                            Vast_Lang(kind.join(QLatin1Char(',')), LANG_KIND),

@@ -24,8 +24,9 @@ TForm_Begn::TForm_Begn(QWidget *ouder) : QDialog(ouder)
     setWindowTitle(QStringLiteral("Telgboek"));
     kies_map = Kies_Map;
     kies_gedc = [](QWidget *ouder) {
+        // A GEDZIP archive is known by its contents; its name may end in anything.
         return QFileDialog::getOpenFileName(ouder, Open_Text(OPEN_GEDK), QDir::homePath(),
-                                            QStringLiteral("GEDCOM (*.ged *.GED)"));
+                                            QStringLiteral("GEDCOM, GEDZIP (*.ged *.GED *.gdz *.GDZ *.zip *.ZIP);;* (*)"));
     };
 
     Labl_Onla = new QLabel(Open_Text(OPEN_ONLA), this);

@@ -29,8 +29,8 @@ public:
     // still there, else taken off the list with a message.
     void List_OnlaKies(QListWidgetItem *item);
     void Butn_MapClick();
-    // Imports a GEDCOM file into a new folder beside it, named after it,
-    // and opens that family.
+    // Imports a GEDCOM file or GEDZIP archive into a new folder beside it,
+    // named after it, and opens that family.
     void Butn_GedcClick();
 
     QLabel *Labl_Onla;

@@ -4,7 +4,7 @@
 # for scripts/fuzz.sh, with "web" headless Chromium, its driver, Selenium and
 # axe-core for the browser test of the family web site.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpng-dev libexif-dev libsimpleini-dev libicu-dev
+pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpng-dev libexif-dev libzip-dev libsimpleini-dev libicu-dev
       libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth openbox x11-utils
       desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils)
 if [ "${1:-}" = fuzz ]; then

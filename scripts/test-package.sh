@@ -12,13 +12,15 @@ fail() { echo "package: $*" >&2; exit 1; }
 [ "$(dpkg-deb --field "$deb" Package)" = telgboek ] || fail "wrong package name"
 [ "$(dpkg-deb --field "$deb" Architecture)" = amd64 ] || fail "wrong architecture"
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 libsimpleini1 libexif12 libc6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 libsimpleini1 libexif12 libzip4 libc6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 files=(./usr/bin/telgboek ./usr/bin/telgboek-check ./usr/bin/telgboek-gedcom ./usr/bin/telgboek-relatie ./usr/bin/telgboek-chart ./usr/bin/telgboek-web
        ./usr/share/applications/nl.telgboek.telgboek.desktop
        ./usr/share/metainfo/nl.telgboek.telgboek.metainfo.xml
-       ./usr/share/icons/hicolor/scalable/apps/telgboek.svg)
+       ./usr/share/icons/hicolor/scalable/apps/telgboek.svg
+       "./usr/share/telgboek/Vlag Nederland.jpg" "./usr/share/telgboek/Vlag Canada.jpg"
+       "./usr/share/telgboek/Telgboek GBAW.txt")
 contents=$(dpkg-deb --contents "$deb")
 for f in "${files[@]}"; do
   grep -q " $f\$" <<<"$contents" || fail "$f missing"
@@ -56,7 +58,13 @@ status=0
 "$root/usr/bin/telgboek-check" "$fam" >"$log" 2>/dev/null && [ ! -s "$log" ] || { cat "$log" >&2; fail "telgboek-check"; }
 "$root/usr/bin/telgboek-gedcom" "$fam" "$root/familie.ged" >"$log" 2>&1 && [ ! -s "$log" ] \
   && head -1 "$root/familie.ged" | grep -q '^0 HEAD' || { cat "$log" >&2; fail "telgboek-gedcom"; }
-rm "$root/familie.ged"
+# Imported again, the new family has the flags and the manual shipped with
+# the program, and checks clean.
+"$root/usr/bin/telgboek-gedcom" --import "$root/familie.ged" "$root/nieuw" >"$log" 2>&1 \
+  && [ -f "$root/nieuw/Foto/Vlag Canada.jpg" ] && [ -f "$root/nieuw/Telgboek GBAW.txt" ] \
+  && "$root/usr/bin/telgboek-check" "$root/nieuw" >"$log" 2>/dev/null && [ ! -s "$log" ] \
+  || { cat "$log" >&2; fail "telgboek-gedcom --import"; }
+rm -r "$root/familie.ged" "$root/nieuw"
 "$root/usr/bin/telgboek-relatie" "$fam" A0006 A0001 >"$log" 2>&1 && grep -q '^grootvader' "$log" \
   || { cat "$log" >&2; fail "telgboek-relatie"; }
 "$root/usr/bin/telgboek-web" "$fam" "$root/site" >"$log" 2>&1 && [ -f "$root/site/nl/index.html" ] \

@@ -3,6 +3,7 @@
 // report; the sample family through the export and back; a folder that
 // holds a family is never touched. Also the program's --import.
 #include "Fixt.h"
+#include "Fixt_Zip.h"
 #include "common/Unit_Glob.h"
 #include "family/Impo_Datm.h"
 #include "family/Impo_Gedc.h"
@@ -166,6 +167,28 @@ QStringList Inho(const QString &map)
     return uit;
 }
 
+// The new family as the viewer reads it: telgboek-check finds nothing in
+// it, and reads as many persons and partnerships as the import wrote.
+void Rond(const QString &map, const Impo_Uitk &uitk)
+{
+    QProcess proc;
+    proc.start(QStringLiteral(TELGBOEK_CHECK), {"--lang", "en", map});
+    QVERIFY(proc.waitForFinished(30000));
+    const QString uit = QString::fromUtf8(proc.readAllStandardOutput());
+    // A family without partnerships is one the viewer says so of.
+    QStringList fout;
+    for (const QString &r : uit.split('\n', Qt::SkipEmptyParts))
+        if (!r.contains(QLatin1String(": info: "))
+            && !(uitk.aant_part == 0 && r.endsWith(QLatin1String("Part.txt: Geen Partners gevonden"))))
+            fout << r;
+    QVERIFY2(fout.isEmpty(), qPrintable(fout.join('\n')));
+    const QString verw = QStringLiteral("%1 persons and %2 partnerships read")
+                             .arg(uitk.aant_pers)
+                             .arg(uitk.aant_part);
+    const QString samv = QString::fromUtf8(proc.readAllStandardError());
+    QVERIFY2(samv.contains(verw), qPrintable(samv + " <> " + verw));
+}
+
 } // namespace
 
 class Tst_Impo : public QObject
@@ -178,6 +201,10 @@ private slots:
     void datum_data();
     void datum();
     void partners();
+    void gezinnen_data();
+    void gezinnen();
+    void gedzip_data();
+    void gedzip();
     void teksten();
     void fotos();
     void niet_overgenomen();
@@ -198,18 +225,18 @@ void Tst_Impo::geval_data()
                             "1 RESI\r\n2 PLAC \xC3\x86r\xC3\xB8";
     const QString zoe = QString::fromUtf8("M0001|Müller|Zoë|Zoë|V|01-01-1900|Łódź|Ærø||");
     const QString zoe_1252 = QString::fromUtf8("M0001|Müller|Zoë|Zoë|V|01-01-1900|Lodz|Ærø||");
+    const QStringList lodz{QString::fromUtf8("*: M0001: geboorteplaats \"Łódź, Polen\" ingekort tot \"Łódź\"")};
     const QByteArray utf8 = Gedc("UTF-8", {indi});
-    QTest::newRow("UTF-8 with CHAR") << utf8 << QStringList{zoe} << QStringList();
+    QTest::newRow("UTF-8 with CHAR") << utf8 << QStringList{zoe} << lodz;
     QTest::newRow("UTF-8 with its mark, no CHAR") << "\xEF\xBB\xBF" + Gedc("", {indi})
-                                                  << QStringList{zoe} << QStringList();
-    QTest::newRow("UTF-8 without mark or CHAR") << Gedc("", {indi}) << QStringList{zoe}
-                                                << QStringList();
+                                                  << QStringList{zoe} << lodz;
+    QTest::newRow("UTF-8 without mark or CHAR") << Gedc("", {indi}) << QStringList{zoe} << lodz;
     QTest::newRow("UTF-16 LE with its mark") << Utf16(Gedc("UNICODE", {indi}), true, true)
-                                             << QStringList{zoe} << QStringList();
+                                             << QStringList{zoe} << lodz;
     QTest::newRow("UTF-16 BE with its mark") << Utf16(Gedc("UNICODE", {indi}), false, true)
-                                             << QStringList{zoe} << QStringList();
+                                             << QStringList{zoe} << lodz;
     QTest::newRow("UTF-16 LE without its mark") << Utf16(Gedc("UNICODE", {indi}), true, false)
-                                                << QStringList{zoe} << QStringList();
+                                                << QStringList{zoe} << lodz;
     QTest::newRow("ANSEL, accents before their letter")
         << Gedc("ANSEL", {"0 @I1@ INDI", "1 NAME Zo\xE8" "e /M\xE8uller/", "1 SEX F", "1 BIRT",
                           "2 DATE 1 JAN 1900", "2 PLAC \xA1\xE2od\xE2z", "1 RESI", "2 PLAC \xA5r\xB2"})
@@ -252,8 +279,8 @@ void Tst_Impo::geval_data()
         << QStringList{"A0001|Achternaamdieveeltel|Jan|Jan|||Sint-Michielsgestel-|||"}
         << QStringList{"in.ged:6: A0001: achternaam \"Achternaamdieveeltelangis\" past niet in 20 "
                        "tekens; afgekapt tot \"Achternaamdieveeltel\"",
-                       "in.ged:8: A0001: geboorteplaats \"Sint-Michielsgestel-Oost-Zuid\" past niet "
-                       "in 20 tekens; afgekapt tot \"Sint-Michielsgestel-\""};
+                       "in.ged:8: A0001: geboorteplaats \"Sint-Michielsgestel-Oost-Zuid\" ingekort tot "
+                       "\"Sint-Michielsgestel-\""};
     QTest::newRow("REFN codes kept when unique, others numbered by surname")
         << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 REFN C0007", "0 @I2@ INDI",
                           "1 NAME Piet /Bos/", "1 REFN X12", "0 @I3@ INDI", "1 NAME Kees /Bos/",
@@ -270,6 +297,74 @@ void Tst_Impo::geval_data()
         << QStringList{"in.ged:6: geen GEDCOM-regel, overgeslagen: this is no line",
                        "in.ged:8: niveau 3 volgt op niveau 1; gelezen als 2",
                        "in.ged:8: SEX niet overgenomen: 1 keer"};
+    QTest::newRow("header place form with a leading empty part: the town, else the next wider part")
+        << Gedc("UTF-8", {"1 PLAC", "2 FORM Lieudit, Commune, Code_INSEE, D\xC3\xA9partement, R\xC3\xA9gion, Pays",
+                          "0 @I1@ INDI", "1 NAME Louis /de BOURBON/", "1 SEX M", "1 BIRT", "2 DATE 5 SEP 1638",
+                          "2 PLAC , Saint-Germain-en-Laye, 78551, Yvelines, \xC3\x8Ele-de-France, FRANCE",
+                          "1 DEAT", "2 DATE 1 SEP 1715",
+                          "2 PLAC Ch\xC3\xA2teau, Versailles, 78646, Yvelines, \xC3\x8Ele-de-France, FRANCE",
+                          "1 RESI", "2 PLAC Hameau, , 41018, Loir-et-Cher, , FRANCE"})
+        << QStringList{"B0001|BOURBON, de|Louis|Louis|M|05-09-1638|Saint-Germain-en-Lay|Loir-et-Cher|01-09-1715|Versailles"}
+        << QStringList{"in.ged:12: B0001: geboorteplaats \", Saint-Germain-en-Laye, 78551, Yvelines, \u00cele-de-France, "
+                       "FRANCE\" ingekort tot \"Saint-Germain-en-Lay\"",
+                       "in.ged:15: B0001: overlijdensplaats \"Ch\u00e2teau, Versailles, 78646, Yvelines, \u00cele-de-France, "
+                       "FRANCE\" ingekort tot \"Versailles\"",
+                       "in.ged:17: B0001: woonplaats \"Hameau, , 41018, Loir-et-Cher, , FRANCE\" ingekort tot "
+                       "\"Loir-et-Cher\""};
+    QTest::newRow("the place's own form; without a form the first part that is not empty")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 BIRT", "2 PLAC Sint-Jan, Zwolle, Overijssel",
+                          "3 FORM Kerk, Gemeente, Provincie", "1 DEAT", "2 PLAC , , Kampen"})
+        << QStringList{"B0001|Berg|Jan|Jan|||Zwolle||??-??-????|Kampen"}
+        << QStringList{"in.ged:8: B0001: geboorteplaats \"Sint-Jan, Zwolle, Overijssel\" ingekort tot \"Zwolle\""};
+    QTest::newRow("a comma GIVN, a NAME that holds more, prefixes written against the name or not")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Louis /de BOURBON/", "2 GIVN Louis, Dieudonn\xC3\xA9",
+                          "2 SURN BOURBON", "2 SPFX de", "0 @I2@ INDI", "1 NAME Louis XIV /CAPET/",
+                          "2 GIVN Louis", "0 @I3@ INDI", "1 NAME Jeanne /d'ALBRET/", "2 GIVN Jeanne",
+                          "2 SURN ALBRET", "2 SPFX d'", "0 @I4@ INDI", "1 NAME Jean /d' ALBRET/",
+                          "0 @I5@ INDI", "1 NAME Anna /'t Hart/"})
+        << QStringList{QString::fromUtf8("B0001|BOURBON, de|Louis Dieudonné|Louis||||||"),
+                       "C0001|CAPET|Louis XIV|Louis||||||", "D0001|d'ALBRET|Jeanne|Jeanne||||||",
+                       "D0002|d'ALBRET|Jean|Jean||||||", "H0001|Hart, 't|Anna|Anna||||||"}
+        << QStringList();
+    QTest::newRow("call names from NICK and marks, never with punctuation behind them")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Johann Friedrich* /Weber/", "0 @I2@ INDI",
+                          "1 NAME Jean \"Jeannot\" /Petit/", "0 @I3@ INDI", "1 NAME Louis, Auguste /Capet/",
+                          "0 @I4@ INDI", "1 NAME Marie /Antoine/", "2 NICK Toinette,"})
+        << QStringList{"A0001|Antoine|Marie|Toinette||||||", "C0001|Capet|Louis Auguste|Louis||||||",
+                       "P0001|Petit|Jean|Jeannot||||||", "W0001|Weber|Johann Friedrich|Friedrich||||||"}
+        << QStringList();
+    QTest::newRow("each date qualifier, a dual year and two calendars, each reported with the date kept")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME A /Een/", "1 BIRT", "2 DATE ABT 1700", "1 DEAT", "2 DATE BEF 1780",
+                          "0 @I2@ INDI", "1 NAME B /Twee/", "1 BIRT", "2 DATE CAL 1701", "1 DEAT", "2 DATE AFT 1750",
+                          "0 @I3@ INDI", "1 NAME C /Drie/", "1 BIRT", "2 DATE EST 1702", "1 DEAT",
+                          "2 DATE BET 1760 AND 1770", "0 @I4@ INDI", "1 NAME D /Vier/", "1 BIRT",
+                          "2 DATE FROM 1703 TO 1704", "1 DEAT", "2 DATE 1790/91", "0 @I5@ INDI",
+                          "1 NAME E /Vijf/", "1 BIRT", "2 DATE @#DFRENCH R@ 2 PLUV 1", "1 DEAT",
+                          "2 DATE @#DJULIAN@ 1 JAN 1800"})
+        << QStringList{"D0001|Drie|C|C||??-??-1702|||??-??-1760|", "E0001|Een|A|A||??-??-1700|||??-??-1780|",
+                       "T0001|Twee|B|B||??-??-1701|||??-??-1750|", "V0001|Vier|D|D||??-??-1703|||??-??-1791|",
+                       "V0002|Vijf|E|E||21-01-1793|||12-01-1800|"}
+        << QStringList{"in.ged:8: E0001: geboortedatum \"ABT 1700\" is bij benadering; bewaard als ??-??-1700",
+                       "in.ged:10: E0001: overlijdensdatum \"BEF 1780\" is een grens (voor of na); bewaard als ??-??-1780",
+                       "in.ged:14: T0001: geboortedatum \"CAL 1701\" is bij benadering; bewaard als ??-??-1701",
+                       "in.ged:16: T0001: overlijdensdatum \"AFT 1750\" is een grens (voor of na); bewaard als ??-??-1750",
+                       "in.ged:20: D0001: geboortedatum \"EST 1702\" is bij benadering; bewaard als ??-??-1702",
+                       "in.ged:22: D0001: overlijdensdatum \"BET 1760 AND 1770\" is een periode; de eerste datum "
+                       "bewaard: ??-??-1760",
+                       "in.ged:26: V0001: geboortedatum \"FROM 1703 TO 1704\" is een periode; de eerste datum "
+                       "bewaard: ??-??-1703",
+                       "in.ged:28: V0001: overlijdensdatum \"1790/91\" heeft een dubbel jaartal; het latere "
+                       "bewaard: ??-??-1791",
+                       "in.ged:32: V0002: geboortedatum \"@#DFRENCH R@ 2 PLUV 1\" omgerekend naar de gregoriaanse "
+                       "kalender: 21-01-1793",
+                       "in.ged:34: V0002: overlijdensdatum \"@#DJULIAN@ 1 JAN 1800\" omgerekend naar de gregoriaanse "
+                       "kalender: 12-01-1800"};
+    QTest::newRow("a picture missing for a person and for the couple: reported once")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 SEX M", "1 OBJE @O1@", "0 @I2@ INDI",
+                          "1 NAME Els /Bos/", "1 SEX F", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 OBJE @O1@",
+                          "0 @O1@ OBJE", "1 FILE weg.jpg"})
+        << QStringList{"B0001|Berg|Jan|Jan|M|||||", "B0002|Bos|Els|Els|V|||||"}
+        << QStringList{"in.ged:17: B0001: foto \"weg.jpg\" niet gevonden"};
     QTest::newRow("truncated in the middle of a record")
         << QByteArray(st_kop + "0 @I1@ INDI\r\n1 NAME Jan /Berg/\r\n1 BIRT\r\n2 DA")
         << QStringList{"B0001|Berg|Jan|Jan||||||"}
@@ -288,6 +383,10 @@ void Tst_Impo::geval()
     QCOMPARE(Pers("fam"), pers);
     QVERIFY2(Pas(u.meld, meld), qPrintable(u.meld.join('\n')));
     QCOMPARE(u.uitk.aant_meld, u.meld.size());
+    // A family the viewer can switch to English and show the manual of.
+    for (const char *best : {"Foto/Vlag Nederland.jpg", "Foto/Vlag Canada.jpg", "Telgboek GBAW.txt"})
+        QCOMPARE(Hash(QStringLiteral("fam/") + best), Hash(QStringLiteral(TELGBOEK_VOORBEELD "/") + best));
+    Rond("fam", u.uitk);
 }
 
 void Tst_Impo::datum_data()
@@ -319,7 +418,19 @@ void Tst_Impo::datum_data()
     rij("JULIAN 15 MAY 1600", "25-05-1600", Datm_Wijz::Kalender);
     rij("@#DJULIAN@ 1700", "", Datm_Wijz::Kale_Niet);
     rij("@#DHEBREW@ 1 TSH 5500", "", Datm_Wijz::Kale_Niet);
-    rij("@#DFRENCH R@ 1 VEND 2", "", Datm_Wijz::Kale_Niet);
+    rij("@#DFRENCH R@ 1 VEND 2", "22-09-1793", Datm_Wijz::Kalender);
+    rij("@#DFRENCH R@ 2 PLUV 1", "21-01-1793", Datm_Wijz::Kalender);
+    rij("@#DFRENCH R@ 18 BRUM 8", "09-11-1799", Datm_Wijz::Kalender);
+    rij("@#DFRENCH R@ 1 VEND 12", "24-09-1803", Datm_Wijz::Kalender);
+    rij("@#DFRENCH R@ 11 NIVO 14", "01-01-1806", Datm_Wijz::Kalender);
+    rij("@#DFRENCH R@ 6 COMP 3", "22-09-1795", Datm_Wijz::Kalender);
+    rij("@#DFRENCH R@ 5 COMP 4", "21-09-1796", Datm_Wijz::Kalender);
+    rij("@#DFRENCH R@ 6 COMP 4", "", Datm_Wijz::Ongeldig);
+    rij("@#DFRENCH R@ 31 VEND 2", "", Datm_Wijz::Ongeldig);
+    rij("ABT @#DFRENCH R@ 1 FLOR 5", "20-04-1797", Datm_Wijz::Ongeveer);
+    rij("FRENCH_R 1 VEND 2", "22-09-1793", Datm_Wijz::Kalender);
+    rij("@#DFRENCH R@ PLUV 1", "", Datm_Wijz::Kale_Niet);
+    rij("@#DFRENCH R@ 1 VEND 15", "", Datm_Wijz::Kale_Niet);
     rij("(the winter of the flood)", "", Datm_Wijz::Frase);
     rij("31 FEB 1900", "", Datm_Wijz::Ongeldig);
     rij("14-03-1842", "", Datm_Wijz::Ongeldig);
@@ -358,14 +469,124 @@ void Tst_Impo::partners()
     for (int c = 1; c <= 10; ++c)
         kinderen << QStringLiteral("B%1").arg(14 - c, 4, 10, QChar('0'));
     QCOMPARE(Part("fam"), (QStringList{"B0001|B0002|??-??-1900|Zwolle|??-??-1920||" + kinderen.join(','),
-                                       "|B0002|??-??-????||||"}));
+                                       "B0002||??-??-????||||"}));
     QVERIFY2(Pas(u.meld, {"*trouwdatum \"BET 1900 AND 1901\" is een periode; de "
                           "eerste datum bewaard: ??-??-1900",
+                          "*trouwplaats \"Zwolle, Overijssel\" ingekort tot \"Zwolle\"",
                           "*B0003: meer dan tien kinderen; dit kind niet in het partnerschap opgenomen",
                           "*@X9@ noemt niemand"}),
              qPrintable(u.meld.join('\n')));
     QCOMPARE(u.uitk.aant_part, 2);
     QCOMPARE(u.uitk.aant_datm, 1);
+    Rond("fam", u.uitk);
+}
+
+// Families as the family files can hold them: the known partner first, one
+// line per couple, none of nobody.
+void Tst_Impo::gezinnen_data()
+{
+    QTest::addColumn<QList<QByteArray>>("fam");
+    QTest::addColumn<QStringList>("part");
+    QTest::addColumn<QStringList>("meld");
+    QTest::newRow("a mother alone") << QList<QByteArray>{"0 @F1@ FAM", "1 WIFE @I2@", "1 CHIL @C1@"}
+                                    << QStringList{"B0002||||||B0003"} << QStringList();
+    QTest::newRow("a father alone") << QList<QByteArray>{"0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @C1@"}
+                                    << QStringList{"B0001||||||B0003"} << QStringList();
+    QTest::newRow("the same couple twice: merged")
+        << QList<QByteArray>{"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @C1@", "0 @F2@ FAM",
+                             "1 WIFE @I2@", "1 HUSB @I1@", "1 MARR", "2 DATE 1 MAY 1920", "1 CHIL @C2@",
+                             "1 CHIL @C1@"}
+        << QStringList{"B0001|B0002|01-05-1920||||B0003,B0004"}
+        << QStringList{"in.ged:21: gezin van dezelfde partners als op regel 17; daarmee samengevoegd"};
+    QTest::newRow("a mother with two unknown fathers: one line")
+        << QList<QByteArray>{"0 @F1@ FAM", "1 WIFE @I2@", "1 CHIL @C1@", "0 @F2@ FAM", "1 WIFE @I2@",
+                             "1 CHIL @C2@"}
+        << QStringList{"B0002||||||B0003,B0004"}
+        << QStringList{"in.ged:20: gezin van dezelfde partners als op regel 17; daarmee samengevoegd"};
+    QTest::newRow("a family of nobody: left out")
+        << QList<QByteArray>{"0 @F1@ FAM", "1 CHIL @C1@", "1 CHIL @C2@", "0 @F2@ FAM", "1 HUSB @I1@",
+                             "1 WIFE @I2@", "1 CHIL @C3@"}
+        << QStringList{"B0001|B0002|||||B0005"}
+        << QStringList{"in.ged:17: gezin zonder partners niet overgenomen (2 kinderen)"};
+}
+
+void Tst_Impo::gezinnen()
+{
+    QFETCH(QList<QByteArray>, fam);
+    QFETCH(QStringList, part);
+    QFETCH(QStringList, meld);
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", Gedc("UTF-8", QList<QByteArray>{"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 SEX M",
+                                                           "0 @I2@ INDI", "1 NAME Els /Bos/", "1 SEX F",
+                                                           "0 @C1@ INDI", "1 NAME Kees /Berg/", "0 @C2@ INDI",
+                                                           "1 NAME Piet /Berg/", "0 @C3@ INDI",
+                                                           "1 NAME Anna /Berg/"}
+                                              + fam));
+    const Uitk u = Impo("in.ged", "fam");
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(Part("fam"), part);
+    QCOMPARE(u.meld, meld);
+    QCOMPARE(u.uitk.aant_part, part.size());
+    Rond("fam", u.uitk);
+}
+
+// A GEDZIP archive, whatever its name, with its pictures; an archive that
+// would write outside its folder, or unpack to far more than it is, is
+// refused whole.
+void Tst_Impo::gedzip_data()
+{
+    QTest::addColumn<QStringList>("naam");
+    QTest::addColumn<QList<QByteArray>>("data");
+    QTest::addColumn<QString>("meld"); // empty: imported without a message
+    const QByteArray ged = Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 OBJE", "2 FILE media/foto.jpg"});
+    const QByteArray foto = Jpeg(Qt::red);
+    QTest::newRow("a GEDZIP with a photograph") << QStringList{"gedcom.ged", "media/foto.jpg"}
+                                                << QList<QByteArray>{ged, foto} << QString();
+    QTest::newRow("a path that climbs out") << QStringList{"gedcom.ged", "media/../../foto.jpg"}
+                                            << QList<QByteArray>{ged, foto}
+                                            << "zip-archief geweigerd: \"media/../../foto.jpg\" wijst buiten het "
+                                               "archief; niets geïmporteerd";
+    QTest::newRow("an absolute path") << QStringList{"gedcom.ged", "/tmp/foto.jpg"} << QList<QByteArray>{ged, foto}
+                                      << "zip-archief geweigerd: \"/tmp/foto.jpg\" wijst buiten het archief; "
+                                         "niets geïmporteerd";
+    QTest::newRow("a link") << QStringList{"gedcom.ged", "media/foto.jpg@"}
+                            << QList<QByteArray>{ged, "/etc/passwd"}
+                            << "zip-archief geweigerd: \"media/foto.jpg\" is een koppeling; niets geïmporteerd";
+    QTest::newRow("a zip bomb") << QStringList{"gedcom.ged", "media/foto.jpg"}
+                                << QList<QByteArray>{ged, QByteArray(16 << 20, '\0')}
+                                << "zip-archief geweigerd: het pakt uit tot veel meer dan het is "
+                                   "(\"media/foto.jpg\"); niets geïmporteerd";
+    QTest::newRow("no gedcom.ged") << QStringList{"familie.ged"} << QList<QByteArray>{ged}
+                                   << "het zip-archief heeft geen gedcom.ged; niets geïmporteerd";
+}
+
+void Tst_Impo::gedzip()
+{
+    QFETCH(QStringList, naam);
+    QFETCH(QList<QByteArray>, data);
+    QFETCH(QString, meld);
+    Fixt_Dir dir;
+    QList<QPair<QString, QByteArray>> best;
+    for (int i = 0; i < naam.size(); ++i)
+        best.push_back({naam.at(i), data.at(i)});
+    const QByteArray zip = Zip(best);
+    QVERIFY(!zip.isEmpty());
+    // Another program's backup has this extension too: the contents decide.
+    dir.Schr_Data("ged/familie.gdz", zip);
+    const Uitk u = Impo("ged/familie.gdz", "fam");
+    if (meld.isEmpty()) {
+        QVERIFY(u.uitk.bl_gedn);
+        QCOMPARE(u.meld, QStringList());
+        QCOMPARE(Pers("fam"), QStringList{"B0001|Berg|Jan|Jan||||||"});
+        QCOMPARE(Hash("fam/Foto/B0001.jpg"), QCryptographicHash::hash(data.at(1), QCryptographicHash::Sha1));
+        Rond("fam", u.uitk);
+    } else {
+        QVERIFY(!u.uitk.bl_gedn);
+        QCOMPARE(u.meld, QStringList{"ged/familie.gdz: " + meld});
+        QVERIFY(!QFileInfo::exists("fam"));
+    }
+    QCOMPARE(QDir("ged").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"familie.gdz"});
+    QVERIFY(!QFileInfo::exists("foto.jpg"));
 }
 
 void Tst_Impo::teksten()
@@ -421,7 +642,8 @@ void Tst_Impo::fotos()
     QVERIFY(u.uitk.bl_gedn);
     QCOMPARE(u.uitk.aant_foto, 5);
     QCOMPARE(QDir("fam/Foto").entryList(QDir::Files),
-             (QStringList{"B0001.jpg", "B0001A.jpg", "B0001B.jpg", "B0001B0002.jpg", "B0001C.jpg"}));
+             (QStringList{"B0001.jpg", "B0001A.jpg", "B0001B.jpg", "B0001B0002.jpg", "B0001C.jpg",
+                          "Vlag Canada.jpg", "Vlag Nederland.jpg"}));
     QCOMPARE(Hash("fam/Foto/B0001.jpg"), Hash("ged/media/rood.jpg"));
     QCOMPARE(Hash("fam/Foto/B0001A.jpg"), Hash("ged/media/blauw.jpg"));
     QCOMPARE(Hash("fam/Foto/B0001B.jpg"), Hash("ged/andere/groen.JPG"));
@@ -458,8 +680,8 @@ void Tst_Impo::niet_overgenomen()
                                   "in.ged:20: _PLAC not carried over: 1 times",
                                   "in.ged:8: _UID not carried over: 1 times"}));
     QCOMPARE(u.info, (QStringList{"in.ged: info: carried over: 1 persons, 0 partnerships, 0 photographs, 0 texts",
-                                  "in.ged: info: dates changed: 0, names and places cut: 0, tags not carried "
-                                  "over: ASSO 1, REPO 1, SLGC 1, SOUR 3, _PLAC 1, _UID 1"}));
+                                  "in.ged: info: dates changed: 0, names cut: 0, places shortened: 0, tags not "
+                                  "carried over: ASSO 1, REPO 1, SLGC 1, SOUR 3, _PLAC 1, _UID 1"}));
 }
 
 void Tst_Impo::weigert_map_data()
@@ -585,11 +807,12 @@ void Tst_Impo::voorbeeld_heen_en_terug()
         uit.sort();
         return uit;
     };
-    QStringList foto_oud = inho(oud, "Foto");
-    foto_oud = foto_oud.filter(QRegularExpression("^[A-Z][0-9]{4}"));
-    QCOMPARE(inho(nieuw, "Foto"), foto_oud);
+    const QRegularExpression re_code("^[A-Z][0-9]{4}");
+    const QStringList foto_oud = inho(oud, "Foto").filter(re_code);
+    QCOMPARE(inho(nieuw, "Foto").filter(re_code), foto_oud);
     QCOMPARE(u.uitk.aant_foto, foto_oud.size());
     QCOMPARE(inho(nieuw, "Text"), inho(oud, "Text"));
+    Rond(nieuw, u.uitk);
 }
 
 void Tst_Impo::programma_data()
@@ -606,6 +829,10 @@ void Tst_Impo::programma_data()
         << QStringList{"los.ged:8: B0001: date of birth \"ABT 1900\" is approximate; kept as ??-??-1900",
                        "los.ged: info: carried over: 1 persons*", "los.ged: info: dates changed: 1*"}
         << true;
+    QTest::newRow("a GEDZIP archive") << QStringList{"--import", "archief.bak", "fam"} << 0
+                                      << QStringList{"archief.bak: info: overgenomen: 1 personen*",
+                                                     "archief.bak: info: datums*"}
+                                      << false;
     QTest::newRow("refused folder") << QStringList{"--import", "in.ged", "vol"} << 2
                                     << QStringList{"in.ged: \"vol\" heeft al een familie (Pers.txt)*"}
                                     << false;
@@ -625,6 +852,7 @@ void Tst_Impo::programma()
     dir.Schr_Data("in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 REFN A0001"}));
     dir.Schr_Data("los.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 BIRT", "2 DATE ABT 1900"}));
     dir.Schr_Data("vol/Pers.txt", "Personen\r\n");
+    dir.Schr_Data("archief.bak", Zip({{"gedcom.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/"})}}));
     QProcess proc;
     proc.setWorkingDirectory(dir.pad());
     proc.start(QStringLiteral(TELGBOEK_GEDCOM), args);

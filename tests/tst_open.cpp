@@ -2,6 +2,7 @@
 // the start window, another family (Ctrl+O) and reading again (F5), and the
 // windows that hand a chosen person back to the main window.
 #include "Fixt.h"
+#include "Fixt_Zip.h"
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
 #include "family/Unit_Onla.h"
@@ -306,6 +307,28 @@ void Tst_Open::gedc()
         QCOMPARE(begn.result(), int(QDialog::Accepted));
         QCOMPARE(begn.st_map, dir.path() + "/" + naam);
         QVERIFY(QFileInfo(begn.st_map + "/Pers.txt").isFile());
+        // The language switch and the manual work in it.
+        QVERIFY(QFileInfo(begn.st_map + "/Foto/Vlag Canada.jpg").isFile());
+        QVERIFY(QFileInfo(begn.st_map + "/Telgboek GBAW.txt").isFile());
+    }
+    // A GEDZIP archive likewise, with its picture.
+    QFile zip(dir.path() + "/archief.gdz");
+    QVERIFY(zip.open(QIODevice::WriteOnly));
+    zip.write(Zip({{"gedcom.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Jan /Berg/\n1 OBJE\n2 FILE foto/jan.jpg\n0 TRLR\n"},
+                   {"foto/jan.jpg", [] {
+                        QImage beel(8, 8, QImage::Format_RGB888);
+                        beel.fill(Qt::red);
+                        return Jpeg_Data(beel);
+                    }()}}));
+    zip.close();
+    {
+        TForm_Begn begn;
+        begn.kies_gedc = [&](QWidget *) { return zip.fileName(); };
+        Bij_Modaal([](QWidget *w) { w->close(); });
+        QTest::mouseClick(begn.Butn_Gedc, Qt::LeftButton);
+        QCoreApplication::processEvents(); // no report box: the closer finds none
+        QCOMPARE(begn.st_map, dir.path() + "/archief");
+        QVERIFY(QFileInfo(begn.st_map + "/Foto/B0001.jpg").isFile());
     }
     QFile leeg(dir.path() + "/leeg.ged");
     QVERIFY(leeg.open(QIODevice::WriteOnly));
