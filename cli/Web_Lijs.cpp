@@ -82,7 +82,12 @@ void Web_Site::Sorteer()
         // them by the place of the row.
         QStringList teks;
         for (unsigned p = 1; p < wd_aant_pers; ++p) {
-            const bool vrij = m == 1 || (m == 2 ? Naam_Vrij(uint16_t(p)) : Alle_Vrij(uint16_t(p)));
+            // An age counted to the day the site is made would be out of
+            // date the day after: the living are not in the list by age.
+            const bool vrij = m == 1   ? true
+                              : m == 2 ? Naam_Vrij(uint16_t(p))
+                              : m == 4 ? !m_levd[p]
+                                       : Alle_Vrij(uint16_t(p));
             if (!vrij)
                 continue;
             const QString st = Sort_Text(uint16_t(p), m);
@@ -151,7 +156,7 @@ void Web_Site::Maak_Lijs(uint8_t taal)
                               Html(naam ? p.st_roep : QString()), Html(alle ? p.st_gesl : QString()),
                               Html(alle ? Veld(r.st, 113, 10) : QString()),
                               Html(alle ? Veld(r.st, 166, 10) : QString()),
-                              Html(alle ? Veld(r.st, 198, -1) : QString()));
+                              Html(alle && !m_levd[r.p] ? Veld(r.st, 198, -1) : QString()));
             }
             h += QStringLiteral("</tbody>\n</table></div>\n");
             m_schr.Schr(Taal_Code(taal) + QLatin1Char('/') + pad, Blad_Html(b, h));

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <signal.h>
+#include <functional>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -13,12 +16,19 @@
 
 // The list of the files a run made, with the source of each picture.
 static const QString st_lijs = QStringLiteral(".telgboek-web");
+// The files a run began to make beyond that list, one a line, each written
+// before its file; gone when the run has ended.
+static const QString st_bezg = QStringLiteral(".telgboek-web-bezig");
+static const QString st_tijd = QStringLiteral(".tmp");
 // Pages waiting to be written at most: the memory a large family needs
 // stays small.
 constexpr size_t MAX_RIJ = 256;
 
 Web_Schr::Web_Schr(const QString &uit) : m_uit(QDir::cleanPath(uit))
 {
+    bool ok = false;
+    const int stop = qEnvironmentVariableIntValue("TELGBOEK_WEB_STOP", &ok);
+    m_stop = ok && stop >= 0 ? stop : -1;
     m_schr = std::thread([this] {
         std::unique_lock<std::mutex> slot(m_slot);
         for (;;) {
@@ -50,34 +60,185 @@ Web_Schr::~Web_Schr()
     }
     m_wekr.notify_all();
     m_schr.join();
+    if (m_bezg_fd >= 0)
+        ::close(m_bezg_fd);
 }
 
-bool Web_Schr::Begn(QString &fout)
+// The data into a file that open made; false with errno set.
+static bool Schr_Alle(int fd, const QByteArray &data)
+{
+    const char *d = data.constData();
+    for (qsizetype rest = data.size(); rest > 0;) {
+        const ssize_t n = ::write(fd, d, size_t(rest));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        d += n;
+        rest -= n;
+    }
+    return true;
+}
+
+// A regular file of ours in the folder, never through a link; false when
+// there is none.
+static bool Lees_Eige(const QString &pad, QByteArray &data)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    QFile file;
+    const bool goed = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    data = goed ? file.readAll() : QByteArray();
+    if (!goed)
+        ::close(fd);
+    return goed;
+}
+
+// Only names that stay inside the folder are ever removed.
+static bool Rel_Goed(const QString &rel)
+{
+    return !rel.isEmpty() && !rel.startsWith(QLatin1Char('/')) && !rel.split(QLatin1Char('/')).contains(QStringLiteral(".."))
+           && !rel.contains(QChar(0));
+}
+
+bool Web_Schr::Begn(QString &fout, bool force)
 {
     if (!QDir().mkpath(m_uit)) {
         fout = QStringLiteral("kan de map niet maken");
         return false;
     }
-    QFile lijs(Pad(st_lijs));
-    if (lijs.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &regl : lijs.readAll().split('\n')) {
-            const QList<QByteArray> deel = regl.split('\t');
-            if (deel.size() != 3)
-                continue;
-            const QString rel = QString::fromUtf8(deel.at(0));
-            if (rel == QLatin1String("#"))
-                m_ving_oud = deel.at(1);
-            // Only names that stay inside the folder are ever removed.
-            else if (!rel.isEmpty() && !rel.startsWith(QLatin1Char('/')) && !rel.contains(QLatin1String("..")))
-                m_oud.insert(rel, {QString::fromUtf8(deel.at(1)), deel.at(2).toLongLong()});
+    QByteArray data;
+    const bool lijs = Lees_Eige(Pad(st_lijs), data);
+    for (const QByteArray &regl : data.split('\n')) {
+        const QList<QByteArray> deel = regl.split('\t');
+        if (deel.size() != 3)
+            continue;
+        const QString rel = QString::fromUtf8(deel.at(0));
+        if (rel == QLatin1String("#"))
+            m_ving_oud = deel.at(1);
+        else if (Rel_Goed(rel))
+            m_oud.insert(rel, {QString::fromUtf8(deel.at(1)), deel.at(2).toLongLong()});
+    }
+    // What a stopped run began is to be made again or removed; what it
+    // changed may be of other options than the list's, so the list does not
+    // tell that all is as it should be.
+    m_bl_onaf = Lees_Eige(Pad(st_bezg), data);
+    if (m_bl_onaf) {
+        m_ving_oud.clear();
+        const QList<QByteArray> regls = data.split('\n');
+        // A last line without its end was cut off before its file was begun.
+        for (qsizetype i = 0; i + 1 < regls.size(); ++i) {
+            const QString rel = QString::fromUtf8(regls.at(i));
+            if (Rel_Goed(rel))
+                m_oud.insert(rel, {QString(), -1});
         }
+    }
+    if (!lijs && !m_bl_onaf && !force
+        && !QDir(m_uit).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        fout = QStringLiteral("de map is niet leeg en er staat geen website van telgboek-web in; "
+                              "met --force wordt er toch in geschreven");
+        return false;
+    }
+    Ruim_Tijd();
+    return true;
+}
+
+// Temporary files of a run that was stopped or failed to remove them.
+void Web_Schr::Ruim_Tijd()
+{
+    std::vector<QString> namn{st_lijs};
+    if (m_bl_onaf)
+        for (auto i = m_oud.constBegin(); i != m_oud.constEnd(); ++i)
+            namn.push_back(i.key());
+    for (const QString &rel : namn) {
+        struct stat st;
+        const QByteArray tijd = QFile::encodeName(Pad(rel + st_tijd));
+        if (Map_Veil(rel, false) == 0 && ::lstat(tijd.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            Bezg(QString());
+            Stap();
+            ::unlink(tijd.constData());
+        }
+    }
+}
+
+// 0 when every folder on the way to the file rel is a real folder inside
+// the site, made where missing when maak; else the reason.
+int Web_Schr::Map_Veil(const QString &rel, bool maak)
+{
+    const QStringList delen = rel.split(QLatin1Char('/'));
+    QString map;
+    for (int i = 0; i + 1 < delen.size(); ++i) {
+        map += (i ? QStringLiteral("/") : QString()) + delen.at(i);
+        {
+            std::lock_guard<std::mutex> slot(m_slot);
+            if (m_map_veil.contains(map))
+                continue;
+        }
+        const QByteArray pad = QFile::encodeName(Pad(map));
+        struct stat st;
+        if (::lstat(pad.constData(), &st) != 0) {
+            if (errno != ENOENT || !maak)
+                return errno;
+            if (::mkdir(pad.constData(), 0777) != 0 && errno != EEXIST)
+                return errno;
+            if (::lstat(pad.constData(), &st) != 0)
+                return errno;
+        }
+        if (S_ISLNK(st.st_mode))
+            return ELOOP;
+        if (!S_ISDIR(st.st_mode))
+            return ENOTDIR;
+        std::lock_guard<std::mutex> slot(m_slot);
+        m_map_veil.insert(map);
+    }
+    return 0;
+}
+
+// Before any change the run is marked as begun, and a file beyond the
+// earlier list is named before it is made. False when that cannot be
+// written: then nothing is made.
+bool Web_Schr::Bezg(const QString &rel)
+{
+    std::lock_guard<std::mutex> slot(m_bezg_slot);
+    if (m_bezg_fd < 0) {
+        const QByteArray pad = QFile::encodeName(Pad(st_bezg));
+        m_bezg_fd = ::open(pad.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_bezg_fd < 0) {
+            Meld(Pad(st_bezg), errno);
+            return false;
+        }
+        // A line cut off by a stop is ended, so that it joins no other.
+        struct stat st;
+        char laat = '\n';
+        if (::fstat(m_bezg_fd, &st) == 0 && st.st_size > 0)
+            ::pread(m_bezg_fd, &laat, 1, st.st_size - 1);
+        if (laat != '\n' && !Schr_Alle(m_bezg_fd, QByteArray("\n"))) {
+            Meld(Pad(st_bezg), errno);
+            return false;
+        }
+    }
+    if (rel.isEmpty() || m_oud.contains(rel))
+        return true;
+    if (!Schr_Alle(m_bezg_fd, rel.toUtf8() + '\n')) {
+        Meld(Pad(st_bezg), errno);
+        return false;
     }
     return true;
 }
 
-bool Web_Schr::Maak_Map(const QString &rel)
+void Web_Schr::Stap()
 {
-    return QDir(m_uit).mkpath(rel.section(QLatin1Char('/'), 0, -2));
+    if (m_stop >= 0 && m_stap++ >= m_stop)
+        ::kill(::getpid(), SIGKILL);
 }
 
 void Web_Schr::Schr(const QString &rel, const QByteArray &data, const QString &sleu)
@@ -96,40 +257,58 @@ void Web_Schr::Schr(const QString &rel, const QByteArray &data, const QString &s
         m_wekr.notify_all();
 }
 
-// The data into a new file that open made; false with errno set.
-static bool Schr_Alle(int fd, const QByteArray &data)
-{
-    const char *d = data.constData();
-    for (qsizetype rest = data.size(); rest > 0;) {
-        const ssize_t n = ::write(fd, d, size_t(rest));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        d += n;
-        rest -= n;
-    }
-    return true;
-}
-
 void Web_Schr::Meld(const QString &pad, int fout)
 {
-    const QString reden = qt_error_string(fout);
+    Meld(QStringLiteral("%1: kan niet schrijven: %2").arg(pad, qt_error_string(fout)));
+}
+
+void Web_Schr::Meld(const QString &text)
+{
     std::lock_guard<std::mutex> slot(m_slot);
-    m_fout.append(QStringLiteral("%1: kan niet schrijven: %2").arg(pad, reden));
+    m_fout.append(text);
+}
+
+// A file replaced by one written beside it, so that a page is never seen
+// half written; without a sync to disk for each of the many files. 0 or
+// the reason.
+static int Vervang(const QByteArray &naam, const QByteArray &tijd, const QByteArray &data,
+                   const std::function<void()> &stap)
+{
+    stap();
+    const int fd = ::open(tijd.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    bool goed = Schr_Alle(fd, data);
+    int fout = goed ? 0 : errno;
+    if (::close(fd) != 0 && goed) {
+        goed = false;
+        fout = errno;
+    }
+    if (goed) {
+        stap();
+        if (std::rename(tijd.constData(), naam.constData()) == 0)
+            return 0;
+        fout = errno;
+    }
+    ::unlink(tijd.constData());
+    return fout;
 }
 
 // On the writing thread.
 void Web_Schr::Schr_Best(const QString &rel, const QByteArray &data)
 {
     const QString pad = Pad(rel);
+    if (const int fout = Map_Veil(rel, true)) {
+        Meld(pad, fout);
+        return;
+    }
     // A file that is not there yet, as all are in a first run, is made
-    // straight away: no look beforehand, and the folder only when missing.
+    // straight away, without a look beforehand.
     const QByteArray naam = QFile::encodeName(pad);
-    const auto Open = [&naam] { return ::open(naam.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
-    int fd = Open();
-    if (fd < 0 && errno == ENOENT && Maak_Map(rel))
-        fd = Open();
+    if (!Bezg(rel))
+        return;
+    Stap();
+    int fd = ::open(naam.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) {
         Meld(pad, errno);
         return;
@@ -147,28 +326,23 @@ void Web_Schr::Schr_Best(const QString &rel, const QByteArray &data)
         ++m_stat.schr;
         return;
     }
-    QFile oud(pad);
-    if (oud.size() == data.size() && oud.open(QIODevice::ReadOnly) && oud.readAll() == data) {
+    struct stat st{};
+    if (::lstat(naam.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        Meld(pad, S_ISLNK(st.st_mode) ? ELOOP : EISDIR);
+        return;
+    }
+    QByteArray oud;
+    if (st.st_size == data.size() && Lees_Eige(pad, oud) && oud == data) {
         std::lock_guard<std::mutex> slot(m_slot);
         ++m_stat.gelk;
         return;
     }
-    oud.close();
-    // A file that is there is replaced by one written beside it, so that a
-    // page is never seen half written; without a sync to disk for each of
-    // the many files.
-    const QString tijd = pad + QStringLiteral(".tmp");
-    QFile file(tijd);
-    const bool goed = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size()
-                      && file.flush()
-                      && std::rename(QFile::encodeName(tijd).constData(), naam.constData()) == 0;
+    const int fout = Vervang(naam, QFile::encodeName(pad + st_tijd), data, [this] { Stap(); });
     std::lock_guard<std::mutex> slot(m_slot);
-    if (goed) {
+    if (fout == 0)
         ++m_stat.schr;
-    } else {
-        m_fout.append(QStringLiteral("%1: kan niet schrijven: %2").arg(pad, file.errorString()));
-        file.remove();
-    }
+    else
+        m_fout.append(QStringLiteral("%1: kan niet schrijven: %2").arg(pad, qt_error_string(fout)));
 }
 
 void Web_Schr::Wach()
@@ -183,7 +357,7 @@ bool Web_Schr::Hou(const QString &rel, const QString &sleu)
     if (oud == m_oud.constEnd() || oud->sleu != sleu)
         return false;
     const QFileInfo info(Pad(rel));
-    if (!info.isFile() || info.size() != oud->maat)
+    if (Map_Veil(rel, false) != 0 || !info.isFile() || info.isSymLink() || info.size() != oud->maat)
         return false;
     m_nieu.insert(rel, *oud);
     m_stat.byte += info.size();
@@ -208,7 +382,7 @@ bool Web_Schr::Zelfde(const QByteArray &ving)
         for (auto i = m_oud.constBegin(); goed && i != m_oud.constEnd(); ++i) {
             struct stat info;
             if (n++ % 2 == helf
-                && (::fstatat(map, QFile::encodeName(i.key()).constData(), &info, 0) != 0
+                && (::fstatat(map, QFile::encodeName(i.key()).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
                     || !S_ISREG(info.st_mode) || info.st_size != i->maat))
                 goed = false;
         }
@@ -227,6 +401,33 @@ bool Web_Schr::Zelfde(const QByteArray &ving)
     return true;
 }
 
+// Removes the file rel of an earlier run; link tells that it, or a folder
+// on its way, is a link and was left alone.
+bool Web_Schr::Weg(const QString &rel, bool &link)
+{
+    link = false;
+    const QByteArray naam = QFile::encodeName(Pad(rel));
+    int fout = Map_Veil(rel, false);
+    struct stat st{};
+    if (fout == 0 && ::lstat(naam.constData(), &st) != 0)
+        fout = errno;
+    if (fout == ENOENT)
+        return false;
+    link = fout == ELOOP || (fout == 0 && S_ISLNK(st.st_mode));
+    if (fout != 0 || !S_ISREG(st.st_mode)) {
+        Meld(QStringLiteral("%1: niet verwijderd: %2")
+                 .arg(Pad(rel), link   ? QStringLiteral("een symbolische koppeling")
+                                : fout ? qt_error_string(fout)
+                                       : QStringLiteral("geen gewoon bestand")));
+        return false;
+    }
+    Stap();
+    if (::unlink(naam.constData()) == 0)
+        return true;
+    Meld(QStringLiteral("%1: kan niet verwijderen: %2").arg(Pad(rel), qt_error_string(errno)));
+    return false;
+}
+
 bool Web_Schr::Slot()
 {
     Wach();
@@ -239,19 +440,47 @@ bool Web_Schr::Slot()
     for (auto i = m_oud.constBegin(); i != m_oud.constEnd(); ++i) {
         if (m_nieu.contains(i.key()))
             continue;
-        if (QFile::remove(Pad(i.key())))
+        bool link = false;
+        if (!Bezg(QString()))
+            break;
+        if (Weg(i.key(), link))
             ++m_stat.weg;
-        else if (QFileInfo::exists(Pad(i.key())))
-            m_fout.append(QStringLiteral("%1: kan niet verwijderen").arg(Pad(i.key())));
+        // What could not be removed is tried again by the next run; a link
+        // put in its place is the owner's own.
+        else if (!link && QFileInfo(Pad(i.key())).isFile())
+            m_nieu.insert(i.key(), {QString(), -1});
     }
     QStringList namn = m_nieu.keys();
     std::sort(namn.begin(), namn.end());
-    QByteArray lijs = "#\t" + m_ving + "\t0\n";
+    // After a failure the next run makes everything again.
+    QByteArray lijs = "#\t" + (m_fout.isEmpty() ? m_ving : QByteArray("-")) + "\t0\n";
     for (const QString &rel : namn) {
         const rd_best &b = m_nieu[rel];
         lijs += rel.toUtf8() + '\t' + b.sleu.toUtf8() + '\t' + QByteArray::number(b.maat) + '\n';
     }
-    Schr(st_lijs, lijs);
-    Wach();
+    m_stat.byte += lijs.size();
+    // Written whole before it replaces the earlier list; only then is the
+    // list of files begun let go.
+    struct stat st{};
+    const QByteArray naam = QFile::encodeName(Pad(st_lijs));
+    QByteArray oud;
+    if (::lstat(naam.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == lijs.size()
+        && Lees_Eige(Pad(st_lijs), oud) && oud == lijs) {
+        ++m_stat.gelk;
+    } else if (!Bezg(QString())) {
+        return false;
+    } else if (const int fout = Vervang(naam, QFile::encodeName(Pad(st_lijs + st_tijd)), lijs, [this] { Stap(); })) {
+        Meld(Pad(st_lijs), fout);
+        return false;
+    } else {
+        ++m_stat.schr;
+    }
+    if (m_bezg_fd >= 0 || m_bl_onaf) {
+        if (m_bezg_fd >= 0)
+            ::close(m_bezg_fd);
+        m_bezg_fd = -1;
+        Stap();
+        ::unlink(QFile::encodeName(Pad(st_bezg)).constData());
+    }
     return m_fout.isEmpty();
 }

@@ -2,14 +2,20 @@
 // differs from what is there, so that a second run over an unchanged family
 // touches nothing. A list of what it wrote stays in the folder: files of an
 // earlier run that this run no longer makes are removed, and nothing else.
-// The files are compared and written on a thread of their own while the
-// next pages are made.
+// A run that is stopped half way leaves a second list, of every file it
+// began to make beyond the first, before it made it: the next run removes
+// what it does not make of both, so that nothing of a stopped run stays
+// published. Nothing is written or removed through a symbolic link. The
+// files are compared and written on a thread of their own while the next
+// pages are made.
 #pragma once
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QSet>
 #include <QStringList>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -32,9 +38,10 @@ public:
     Web_Schr(const Web_Schr &) = delete;
     Web_Schr &operator=(const Web_Schr &) = delete;
 
-    // Makes the folder and reads the list of the earlier run; false, with
-    // the reason in fout, when the folder cannot be made.
-    bool Begn(QString &fout);
+    // Makes the folder and reads the lists of the earlier run; false, with
+    // the reason in fout, when the folder cannot be made, or when it holds
+    // files but no list of ours and force is not given.
+    bool Begn(QString &fout, bool force = false);
 
     // The file rel (with "/") of the site gets data; a failure is told by
     // Fout() once Slot has run.
@@ -64,14 +71,30 @@ private:
     };
     void Schr_Best(const QString &rel, const QByteArray &data);
     void Meld(const QString &pad, int fout);
+    void Meld(const QString &text);
     void Wach();
-    bool Maak_Map(const QString &rel);
+    int Map_Veil(const QString &rel, bool maak);
+    bool Bezg(const QString &rel);
+    void Stap();
+    void Ruim_Tijd();
+    bool Weg(const QString &rel, bool &link);
+    bool Schr_Lijs(const QByteArray &data);
 
     QString m_uit;
     QHash<QString, rd_best> m_oud; // the files of the earlier run
     QHash<QString, rd_best> m_nieu;
     QByteArray m_ving_oud, m_ving;
     bool m_bl_zelf = false; // Zelfde found nothing to make
+    bool m_bl_onaf = false; // the earlier run was stopped half way
+    // The list of files begun, open from this run's first change on.
+    int m_bezg_fd = -1;
+    std::mutex m_bezg_slot;
+    // Folders found to be real folders, not links.
+    QSet<QString> m_map_veil;
+    // For the tests: the changes made before the program stops itself as a
+    // kill would, -1 for never.
+    std::atomic<int> m_stap{0};
+    int m_stop = -1;
     Web_Stat m_stat;
     QStringList m_fout;
 

@@ -1,6 +1,7 @@
 // telgboek-web FOLDER OUT [--lang nl|en|both] [--living hide|names|show]
-// [--title TEXT]: the family in FOLDER as a static web site in OUT. Only
-// files whose content changed are written. Exit status: 0 written, 1
+// [--title TEXT] [--force]: the family in FOLDER as a static web site in
+// OUT. Only files whose content changed are written; a folder that holds
+// other files and no site of ours is written into only with --force. Exit status: 0 written, 1
 // written with messages on standard error, 2 nothing written.
 #include "cli/Cli_Map.h"
 #include "common/Hulp_Text.h"
@@ -42,13 +43,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption titl(QStringLiteral("title"),
                                   Hulp("de titel van de website", "the web site's title"),
                                   QStringLiteral("TEXT"));
-    pars.addOptions({taal, levd, titl});
+    const QCommandLineOption forc(QStringLiteral("force"),
+                                  QStringLiteral("ook schrijven in een map die niet leeg is en geen website "
+                                                 "van telgboek-web bevat; bestanden met dezelfde naam "
+                                                 "worden overschreven"));
+    pars.addOptions({taal, levd, titl, forc});
     if (!Lees_Opti(pars))
         return 2;
     const QStringList args = pars.positionalArguments();
     if (args.size() != 2) {
         Fout(QStringLiteral("gebruik: telgboek-web FOLDER OUT [--lang nl|en|both] "
-                            "[--living hide|names|show] [--title TEXT]"));
+                            "[--living hide|names|show] [--title TEXT] [--force]"));
         return 2;
     }
     Web_Opti opti;
@@ -94,7 +99,7 @@ int main(int argc, char *argv[])
 
     Web_Schr schr(uit);
     QString fout;
-    if (!schr.Begn(fout)) {
+    if (!schr.Begn(fout, pars.isSet(forc))) {
         Fout(QStringLiteral("telgboek-web: \"%1\": %2").arg(args.at(1), fout));
         return 2;
     }

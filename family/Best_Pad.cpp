@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <sys/stat.h>
@@ -46,6 +47,45 @@ using Map_Sleu = QPair<quint64, quint64>;
 
 QMutex g_slot;
 QHash<Map_Sleu, Map_Lijs> g_lijs;
+QSet<QString> g_code; // the family's codes; under g_slot
+int g_code_lang = 0;  // the longest
+
+bool Is_Code(const QString &st)
+{
+    return !st.isEmpty() && g_code.contains(st);
+}
+
+// Whether the codes name st exactly: one or two codes, and perhaps the
+// letter of a further photograph. Under g_slot.
+bool Code_Naam(const QString &st)
+{
+    const bool lett = st.size() > 1 && st.back() >= u'A' && st.back() <= u'Z';
+    for (const QString &deel : {st, lett ? st.chopped(1) : QString()}) {
+        if (Is_Code(deel))
+            return true;
+        for (int i = 1; i < deel.size() && i <= g_code_lang; ++i)
+            if (Is_Code(deel.left(i)) && Is_Code(deel.mid(i)))
+                return true;
+    }
+    return false;
+}
+
+QString Stam(const QString &naam)
+{
+    const qsizetype punt = naam.lastIndexOf(QLatin1Char('.'));
+    return punt < 0 ? naam : naam.left(punt);
+}
+
+// Whether the entry naam, found for the name deel in other letter case,
+// is a file of another person or couple.
+bool Van_Ander(const QString &naam, const QString &deel)
+{
+    const QString stam = Stam(naam);
+    if (stam == Stam(deel))
+        return false;
+    QMutexLocker slot(&g_slot);
+    return Code_Naam(stam);
+}
 
 bool Map_Stat(const QString &map, Map_Sleu &sleu, qint64 &mtim_ns)
 {
@@ -99,6 +139,8 @@ QString Zoek_Deel(const QString &map, const QString &deel, bool laatste, bool ex
     if (!exact_weg && Soort_Goed(pad, laatste))
         return pad;
     for (const QString &naam : Zelfde_Naam(map.isEmpty() ? QStringLiteral(".") : map, deel, map_goed)) {
+        if (laatste && naam != deel && Van_Ander(naam, deel))
+            continue;
         const QString kand = map.isEmpty() ? naam : map + QLatin1Char('/') + naam;
         if (Soort_Goed(kand, laatste))
             return kand;
@@ -159,6 +201,15 @@ QString Best_Pad(const QString &st_naam)
 QString Best_Map(const QString &st_naam)
 {
     return Zoek_Pad(st_naam, true);
+}
+
+void Zet_Best_Code(const QStringList &codes)
+{
+    QMutexLocker slot(&g_slot);
+    g_code = QSet<QString>(codes.cbegin(), codes.cend());
+    g_code_lang = 0;
+    for (const QString &c : codes)
+        g_code_lang = qMax(g_code_lang, int(c.size()));
 }
 
 void Wis_Best_Cach()

@@ -9,8 +9,16 @@
 // file whose name differs only in letter case is taken (the family's files
 // come from a case-insensitive file system). Empty when there is no such
 // regular file, or when the name could lead out of the working directory (an
-// absolute name, a drive, "." or "..", a "/" inside a part).
+// absolute name, a drive, "." or "..", a "/" inside a part). A file in other
+// letter case whose name, before its extension, the family's codes name
+// exactly (a code, a code and a letter, two codes, two codes and a letter)
+// belongs to that person or couple and is never taken for another:
+// "A0003.jpg" is not a0003's photograph when A0003 is in the family too.
 QString Best_Pad(const QString &st_naam);
+
+// The family's person codes, exactly as written, for that rule; the loader
+// of the persons sets them.
+void Zet_Best_Code(const QStringList &codes);
 
 // True when no part of the Windows name could lead out of the working
 // directory (see Best_Pad).

@@ -1,4 +1,5 @@
 #include "common/Unit_Glob.h"
+#include "family/Best_Pad.h"
 #include "family/Lees_Fami.h"
 #include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
@@ -43,6 +44,7 @@ bool Lees_Pers(const Meld_Plek &meld_plek)
     if (!Open_Fami(lezr, meld)) {
         Maak_Pers(0);
         wd_aant_pers = 0;
+        Zet_Best_Code({});
         return false;
     }
 
@@ -92,5 +94,10 @@ bool Lees_Pers(const Meld_Plek &meld_plek)
     }
     ar_pers[wd_aant_pers].st_code = QStringLiteral("Z9999");
     ar_pers[wd_aant_pers].st_naam = QStringLiteral("Xx");
+    // Which files in other letter case belong to someone else.
+    QStringList codes;
+    for (unsigned k = 1; k < wd_aant_pers; ++k)
+        codes << ar_pers[k].st_code;
+    Zet_Best_Code(codes);
     return true;
 }

@@ -39,6 +39,7 @@ enum Text_Nr {
     T_FOTO,
     T_TEXT,
     T_CODE_BEST,
+    T_CODE_KAST,
 };
 
 // Dutch and English, in the order of Text_Nr.
@@ -74,8 +75,10 @@ const char *const ar_test_text[][2] = {
     {"de tekst noemt %1, die niet in de familie is", "the text names %1, who is not in the family"},
     {"de code kan geen foto of tekst noemen: er staat \\, / of een stuurteken in",
      "the code cannot name a photograph or text: it holds \\, / or a control character"},
+    {"de code verschilt alleen in hoofdletters van %1 op regel %2",
+     "the code differs only in letter case from %1 on line %2"},
 };
-static_assert(std::size(ar_test_text) == T_CODE_BEST + 1, "a text for every Text_Nr");
+static_assert(std::size(ar_test_text) == T_CODE_KAST + 1, "a text for every Text_Nr");
 
 // The days a date text may mean; both invalid for an empty, unknown or
 // invalid date. "??-??-1900" is the whole year, "??-05-1900" all of May.
@@ -119,6 +122,7 @@ public:
     void Pers(unsigned i);
     void Part(unsigned k);
     void Vadr_Ring();
+    void Code_Kast();
     void Best(const char *st_map, const QString &patr, Text_Nr text);
     void Geef(const Meld_Plek &meld);
 
@@ -262,6 +266,31 @@ void Test::Vadr_Ring()
     }
 }
 
+// Codes that differ only in letter case name different persons, but their
+// files are told apart only where letter case counts: each is named at its
+// line with the first line of another case.
+void Test::Code_Kast()
+{
+    QHash<QString, unsigned> eerst;
+    std::vector<unsigned> volg;
+    for (unsigned i = 1; Pers_Echt(i); ++i)
+        volg.push_back(i);
+    std::sort(volg.begin(), volg.end(), [](unsigned a, unsigned b) {
+        return ar_pers_bron[a].nr < ar_pers_bron[b].nr;
+    });
+    QHash<QString, unsigned> code_eerst;
+    for (unsigned i : volg) {
+        const QString &code = ar_pers[i].st_code;
+        if (!code_eerst.contains(code))
+            code_eerst.insert(code, i);
+        const auto e = eerst.constFind(code.toCaseFolded());
+        if (e == eerst.cend())
+            eerst.insert(code.toCaseFolded(), i);
+        else if (ar_pers[*e].st_code != code && code_eerst.value(code) == i)
+            Meld_Pers(i, T(T_CODE_KAST).arg(ar_pers[*e].st_code).arg(ar_pers_bron[*e].nr));
+    }
+}
+
 // The files of the folder whose names have the form patr and name persons
 // by their codes, letter case aside, as the viewer finds them.
 void Test::Best(const char *st_map, const QString &patr, Text_Nr text)
@@ -320,6 +349,7 @@ void Test_Fami(uint8_t taal, const Meld_Plek &meld)
     for (unsigned k : part)
         test.Part(k);
     test.Vadr_Ring();
+    test.Code_Kast();
     // A person's photographs, a couple's, and further ones with a letter.
     test.Best("Foto", QStringLiteral("^((?:[A-Z][0-9]{4}){1,2})[A-Z]?\\.jpg$"), T_FOTO);
     test.Best("Text", QStringLiteral("^([A-Z][0-9]{4})\\.txt$"), T_TEXT);

@@ -29,6 +29,8 @@ private slots:
     void gewoon_data();
     void gewoon();
     void te_groot();
+    void ander_code_data();
+    void ander_code();
 };
 
 void Tst_Best::pad_data()
@@ -287,6 +289,48 @@ void Tst_Best::te_groot()
         aant += lezr.readLine().size();
     QVERIFY(lezr.Afgk());
     QVERIFY(aant <= Lees_Regl::MAX_REGL);
+}
+
+void Tst_Best::ander_code_data()
+{
+    // The family's codes, the files in the folder, the name asked for and
+    // the file found.
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("best");
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("verw");
+    const QStringList twee = {"A0003", "a0003", "B0001"};
+    QTest::newRow("another's photograph") << twee << QStringList{"Foto/A0003.jpg"} << "Foto\\a0003.jpg" << "";
+    QTest::newRow("another's text") << twee << QStringList{"Text/A0003.txt"} << "Text\\a0003.txt" << "";
+    QTest::newRow("another's further photograph")
+        << twee << QStringList{"Foto/A0003A.jpg"} << "Foto\\a0003A.jpg" << "";
+    QTest::newRow("another couple's photograph")
+        << twee << QStringList{"Foto/A0003B0001.jpg"} << "Foto\\a0003B0001.jpg" << "";
+    QTest::newRow("the own one beside another's")
+        << twee << QStringList{"Foto/A0003.jpg", "Foto/a0003.JPG"} << "Foto\\a0003.jpg" << "Foto/a0003.JPG";
+    QTest::newRow("the own one in a folder of other case")
+        << twee << QStringList{"foto/A0003.jpg"} << "Foto\\A0003.jpg" << "foto/A0003.jpg";
+    QTest::newRow("no other code in that case")
+        << QStringList{"A0003", "B0001"} << QStringList{"Foto/a0003.jpg"} << "Foto\\A0003.jpg" << "Foto/a0003.jpg";
+    QTest::newRow("a name no code makes") << twee << QStringList{"Foto/vlag nederland.jpg"}
+                                          << "Foto\\Vlag Nederland.jpg" << "Foto/vlag nederland.jpg";
+}
+
+// Where the files of two codes that differ only in letter case lie side by
+// side, neither is found for the other.
+void Tst_Best::ander_code()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, best);
+    QFETCH(QString, naam);
+    QFETCH(QString, verw);
+    Fixt_Dir dir;
+    for (const QString &b : best)
+        dir.Schr_Data(b, "x");
+    Zet_Best_Code(codes);
+    const QString pad = Best_Pad(naam);
+    Zet_Best_Code({});
+    QCOMPARE(pad, verw);
 }
 
 QTEST_GUILESS_MAIN(Tst_Best)

@@ -295,6 +295,12 @@ void Tst_Cont::fouten_data()
                        "een stuurteken in",
                        "Pers.txt:3: A/..1: de code kan geen foto of tekst noemen: er staat \\, / of "
                        "een stuurteken in"};
+    // Where letter case counts, as on Linux, these are two persons' files.
+    QTest::newRow("codes that differ only in letter case")
+        << QStringList{P("A0003", "M"), P("B0001", "V"), P("a0003", "V"), P("b0001", "M")}
+        << QStringList{K("A0003", "B0001", {})} << QStringList()
+        << QStringList{"Pers.txt:4: a0003: de code verschilt alleen in hoofdletters van A0003 op regel 2",
+                       "Pers.txt:5: b0001: de code verschilt alleen in hoofdletters van B0001 op regel 3"};
     // A0001 is no part of the ring that its line of fathers runs into.
     QTest::newRow("own father, a ring named once")
         << QStringList{P("A0003", "M"), P("A0001", "M"), P("A0002", "M"), P("A0009", "M")}

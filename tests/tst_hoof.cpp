@@ -3,6 +3,7 @@
 #include "Fixt.h"
 #include "common/Unit_Glob.h"
 #include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
 #include "main/Open_Vens.h"
 #include "main/UnFo_Hoof.h"
 #include "tools/Schr_Jpeg.h"
@@ -94,6 +95,7 @@ private slots:
     void taal();
     void buiten_tabel();
     void open_vens();
+    void code_kast();
 
 private:
     TForm_Hoof *Start(const QByteArray &inst = QByteArray());
@@ -626,6 +628,28 @@ void Tst_Hoof::open_vens()
     Open_Vens<Proef_Vens>(m_hoof);
     QCOMPARE(Proef_Vens::plek, QPoint(110, 60));
     QCOMPARE(Proef_Vens::levend, 0); // released after it closed
+}
+
+// Codes that differ only in letter case are two persons: the files of the
+// one are never shown for the other, where letter case is otherwise
+// overlooked.
+void Tst_Hoof::code_kast()
+{
+    m_dir->Schr("Pers.txt", {"Personen", P("A0003", "Berg", "Anna", "Anna", "V", "01-01-1980"),
+                             P("a0003", "Dal", "Bart", "Bart", "M", "01-01-1900", "", "01-01-1970")});
+    m_dir->Schr("Part.txt", {"Partners"});
+    QImage beel(24, 36, QImage::Format_RGB888);
+    beel.fill(Qt::green);
+    Schr_Jpeg("Foto/A0003.jpg", beel);
+    m_dir->Schr("Text/A0003.txt", {"<nederlands>", "Over Anna.", "</nederlands>"});
+    Start();
+    m_hoof->Naar_Pers(Pers_Code("a0003"));
+    QCOMPARE(L("Labl_Naam_Link"), "Bart Dal");
+    QVERIFY(!Zicht("Memo_Link"));
+    QCOMPARE(Foto_Pad(Pers_Code("a0003"), 0), "");
+    m_hoof->Naar_Pers(Pers_Code("A0003"));
+    QCOMPARE(W<QPlainTextEdit>("Memo_Link")->toPlainText(), "Over Anna.");
+    QVERIFY(QTest::qWaitFor([this] { return !W<TImag>("Imag_Link")->Beel().isNull(); }));
 }
 
 QTEST_MAIN(Tst_Hoof)

@@ -8,12 +8,15 @@
 #include "family/Lees_Fami.h"
 #include "family/Paar_Tabl.h"
 #include "family/Unit_Fami.h"
+#include "family/Unit_Zoek.h"
 #include "family/Levn_Rijn.h"
 #include "main/UnFo_Hoof.h"
 #include "views/UnFo_Levn.h"
 #include "tools/Schr_Jpeg.h"
 
 #include <QFileInfo>
+#include <QMap>
+#include <QProcessEnvironment>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -51,6 +54,86 @@ void Laad_Voor()
     Vuln_Oudr();
 }
 
+// A family with the living, a grandchild born recently, an ancestor taken
+// to have died and a parent of a child born long ago; the living Levendjan
+// has a photograph, one with his partner, and a story.
+void Schr_Levd(const Fixt_Dir &dir)
+{
+    const QStringList meld = Laad_Fami(
+        dir,
+        {Pers_Regl({"A0001", "Oudeboom", "Oudvader Gerrit", "Oudvader", "M", "01-01-1900", "Voorstad",
+                    "", "", "", "0301111111", "oud@fami.nl"}),
+         Pers_Regl({"A0002", "Oudeboom", "Stokoud", "Stokoud", "V", "", "", "", "", "", "", ""}),
+         Pers_Regl({"A0003", "Oudeboom", "Kindvroeg", "Kindvroeg", "M", "02-02-1910", "Vroegdorp", "",
+                    "03-03-1990", "Laatdorp", "0302222222", "dood@fami.nl"}),
+         Pers_Regl({"A0004", "Oudeboom", "Levendjan Pieter", "Levendjan", "M", "17-03-1951",
+                    "Verstopdorp", "Geheimstad", "", "", "0612345678", "jan@geheim.nl"}),
+         Pers_Regl({"A0005", "Nieuwtak", "Partnerina", "Partnerina", "V", "18-04-1953", "Schuilhoek", "", "", "", "",
+                    ""}),
+         Pers_Regl({"A0006", "Oudeboom", "Kleinkindje", "Kleinkindje", "V", "08-08-2015", "Wiegplaats", "", "", "",
+                    "", ""})},
+        {Part_Regl("A0001", "A0002", "", "", "", "", {"A0003"}),
+         Part_Regl("A0003", "A0005", "", "", "", "", {"A0004"}),
+         Part_Regl("A0004", "A0005", "12-12-1975", "Trouwdorp", "", "Samenstad", {"A0006"})});
+    QCOMPARE(meld, QStringList());
+    QDir().mkpath(QStringLiteral("Foto"));
+    QImage beel(300, 450, QImage::Format_RGB32);
+    beel.fill(Qt::darkCyan);
+    for (const char *code : {"A0001", "A0004", "A0004A0005"})
+        dir.Schr_Data(QStringLiteral("Foto/%1.jpg").arg(code), Met_Exif(Jpeg_Data(beel), 6));
+    dir.Schr(QStringLiteral("Text/A0004.txt"), {"<nederlands>", "Geheimverhaal van Jan", "</nederlands>"});
+}
+
+// What belongs to a living person and is published only when everything
+// is shown.
+const QList<QByteArray> levd_rest = {"17-03-1951", "Verstopdorp", "Geheimstad", "18-04-1953",
+                                     "Schuilhoek", "08-08-2015", "Wiegplaats", "12-12-1975",
+                                     "Trouwdorp", "Samenstad", "Geheimverhaal", "A0004-k.jpg",
+                                     "A0004A0005", "lv/A0004"};
+
+struct Loop {
+    int stat = -1;
+    QProcess::ExitStatus eind = QProcess::CrashExit;
+    QString fout;
+};
+
+// telgboek-web on the family in fami into uit; stop >= 0 stops it as a kill
+// would after that many changes to the folder.
+Loop Draai(const QString &fami, const QString &uit, const QStringList &args, int stop = -1)
+{
+    QProcess prog;
+    QProcessEnvironment omge = QProcessEnvironment::systemEnvironment();
+    if (stop >= 0)
+        omge.insert(QStringLiteral("TELGBOEK_WEB_STOP"), QString::number(stop));
+    prog.setProcessEnvironment(omge);
+    prog.start(QStringLiteral(TELGBOEK_WEB), QStringList{fami, uit} + args);
+    if (!prog.waitForFinished(120000))
+        return {};
+    return {prog.exitCode(), prog.exitStatus(), QString::fromUtf8(prog.readAllStandardError())};
+}
+
+// Every file below wort with its content.
+QMap<QString, QByteArray> Inho(const QString &wort)
+{
+    QMap<QString, QByteArray> inho;
+    for (const QString &best : Site_Best(wort))
+        inho.insert(best, Lees(wort + QLatin1Char('/') + best));
+    return inho;
+}
+
+// The files that differ between two folders' contents.
+QStringList Ande(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b)
+{
+    QStringList uit;
+    for (auto i = a.cbegin(); i != a.cend(); ++i)
+        if (b.value(i.key(), "\x01missing") != i.value())
+            uit << i.key();
+    for (auto i = b.cbegin(); i != b.cend(); ++i)
+        if (!a.contains(i.key()))
+            uit << i.key();
+    return uit;
+}
+
 } // namespace
 
 class Tst_Web : public QObject
@@ -71,6 +154,13 @@ private slots:
     void delen();
     void programma_data();
     void programma();
+    void onderbroken_data();
+    void onderbroken();
+    void gedood();
+    void koppeling_data();
+    void koppeling();
+    void code_kast_data();
+    void code_kast();
 };
 
 void Tst_Web::voorbeeld_data()
@@ -265,37 +355,14 @@ void Tst_Web::privacy_data()
     QTest::newRow("show") << int(Levd_Toon::Alle);
 }
 
-// A family with the living, a grandchild born recently, an ancestor taken
-// to have died and a parent of a child born long ago. Every word that
-// belongs to a living person is searched for in every byte of the output.
+// Every word that belongs to a living person is searched for in every byte
+// of the output.
 void Tst_Web::privacy()
 {
     QFETCH(int, toon);
     Zet_Vand(QDate(2026, 12, 15));
     Fixt_Dir dir;
-    const QStringList meld = Laad_Fami(
-        dir,
-        {Pers_Regl({"A0001", "Oudeboom", "Oudvader Gerrit", "Oudvader", "M", "01-01-1900", "Voorstad",
-                    "", "", "", "0301111111", "oud@fami.nl"}),
-         Pers_Regl({"A0002", "Oudeboom", "Stokoud", "Stokoud", "V", "", "", "", "", "", "", ""}),
-         Pers_Regl({"A0003", "Oudeboom", "Kindvroeg", "Kindvroeg", "M", "02-02-1910", "Vroegdorp", "",
-                    "03-03-1990", "Laatdorp", "0302222222", "dood@fami.nl"}),
-         Pers_Regl({"A0004", "Oudeboom", "Levendjan Pieter", "Levendjan", "M", "17-03-1951",
-                    "Verstopdorp", "Geheimstad", "", "", "0612345678", "jan@geheim.nl"}),
-         Pers_Regl({"A0005", "Nieuwtak", "Partnerina", "Partnerina", "V", "18-04-1953", "Schuilhoek", "", "", "", "",
-                    ""}),
-         Pers_Regl({"A0006", "Oudeboom", "Kleinkindje", "Kleinkindje", "V", "08-08-2015", "Wiegplaats", "", "", "",
-                    "", ""})},
-        {Part_Regl("A0001", "A0002", "", "", "", "", {"A0003"}),
-         Part_Regl("A0003", "A0005", "", "", "", "", {"A0004"}),
-         Part_Regl("A0004", "A0005", "12-12-1975", "Trouwdorp", "", "Samenstad", {"A0006"})});
-    QCOMPARE(meld, QStringList());
-    QDir().mkpath(QStringLiteral("Foto"));
-    QImage beel(300, 450, QImage::Format_RGB32);
-    beel.fill(Qt::darkCyan);
-    for (const char *code : {"A0001", "A0004", "A0004A0005"})
-        dir.Schr_Data(QStringLiteral("Foto/%1.jpg").arg(code), Met_Exif(Jpeg_Data(beel), 6));
-    dir.Schr(QStringLiteral("Text/A0004.txt"), {"<nederlands>", "Geheimverhaal van Jan", "</nederlands>"});
+    Schr_Levd(dir);
 
     QTemporaryDir uit;
     Web_Opti opti;
@@ -317,13 +384,9 @@ void Tst_Web::privacy()
             QVERIFY2(!data.contains("Exif"), qPrintable(best));
     }
     const QList<QByteArray> namn = {"Levendjan", "Partnerina", "Kleinkindje"};
-    const QList<QByteArray> rest = {"17-03-1951", "Verstopdorp", "Geheimstad", "18-04-1953",
-                                    "Schuilhoek", "08-08-2015", "Wiegplaats", "12-12-1975",
-                                    "Trouwdorp", "Samenstad", "Geheimverhaal", "A0004-k.jpg",
-                                    "A0004A0005", "lv/A0004"};
     for (const QByteArray &st : namn)
         QVERIFY2(alle.contains(st) == (opti.toon != Levd_Toon::Verb), st.constData());
-    for (const QByteArray &st : rest)
+    for (const QByteArray &st : levd_rest)
         QVERIFY2(alle.contains(st) == (opti.toon == Levd_Toon::Alle), st.constData());
     for (const QByteArray &st : {QByteArray("1951"), QByteArray("2015")})
         QVERIFY2(buit_levn.contains(st) == (opti.toon == Levd_Toon::Alle), st.constData());
@@ -340,6 +403,13 @@ void Tst_Web::privacy()
     for (const char *st : {"Oudvader", "01-01-1900", "Voorstad", "Stokoud", "Kindvroeg", "Laatdorp",
                                  "A0001-k.jpg"})
         QVERIFY2(alle.contains(st), st);
+    // An age is published only where it ends: the living are not in the
+    // list by age, and no list gives their ages (75, 73 and 11 today).
+    const QByteArray lftd = Lees(uit.path() + QStringLiteral("/nl/lijst/4.html"));
+    QCOMPARE(int(lftd.count("<tr><td>")), 1);
+    QVERIFY(lftd.contains("<td>80</td>"));
+    for (const char *st : {"<td>75</td>", "<td>73</td>", "<td>11</td>"})
+        QVERIFY2(!alle.contains(st), st);
     // The surname of a hidden person stays, so that the family holds.
     QCOMPARE(alle.contains("Levend Nieuwtak"), opti.toon == Levd_Toon::Verb);
 }
@@ -440,27 +510,186 @@ void Tst_Web::delen()
 void Tst_Web::programma_data()
 {
     QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("eige");
     QTest::addColumn<int>("stat");
-    QTest::newRow("both languages") << QStringList{"--lang", "both", "--title", "Van den Berg"} << 0;
-    QTest::newRow("unknown language") << QStringList{"--lang", "fr"} << 2;
-    QTest::newRow("unknown setting") << QStringList{"--living", "all"} << 2;
+    QTest::newRow("both languages") << QStringList{"--lang", "both", "--title", "Van den Berg"} << false << 0;
+    QTest::newRow("unknown language") << QStringList{"--lang", "fr"} << false << 2;
+    QTest::newRow("unknown setting") << QStringList{"--living", "all"} << false << 2;
+    // A folder of the user's own is not taken over without a word.
+    QTest::newRow("a folder with files of its own") << QStringList{"--lang", "en"} << true << 2;
+    QTest::newRow("a folder with files of its own, forced")
+        << QStringList{"--force", "--lang", "en"} << true << 0;
 }
 
 void Tst_Web::programma()
 {
     QFETCH(QStringList, args);
+    QFETCH(bool, eige);
     QFETCH(int, stat);
     QTemporaryDir uit;
+    const QString eige_pad = uit.path() + QStringLiteral("/index.html");
+    if (eige) {
+        QFile f(eige_pad);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("mijn eigen pagina") > 0);
+    }
     QProcess prog;
     prog.start(QStringLiteral(TELGBOEK_WEB),
                QStringList{QStringLiteral(TELGBOEK_VOORBEELD), uit.path()} + args);
     QVERIFY(prog.waitForFinished(60000));
     QCOMPARE(prog.exitCode(), stat);
-    QCOMPARE(QFileInfo::exists(uit.path() + QStringLiteral("/index.html")), stat == 0);
-    if (stat == 0)
+    QCOMPARE(QFileInfo::exists(uit.path() + QStringLiteral("/en/index.html")), stat == 0);
+    QCOMPARE(Lees(eige_pad) == "mijn eigen pagina", eige && stat != 0);
+    if (args.contains(QStringLiteral("--title")))
         QVERIFY(Lees(uit.path() + QStringLiteral("/en/index.html")).contains("<h1>Van den Berg</h1>"));
-    else
+    if (stat != 0)
         QVERIFY(!prog.readAllStandardError().isEmpty());
+}
+
+void Tst_Web::onderbroken_data()
+{
+    QTest::addColumn<bool>("voor");
+    QTest::newRow("into an empty folder") << false;
+    QTest::newRow("over a site that hides the living") << true;
+}
+
+// A site that shows the living is stopped as a kill would stop it, after
+// each number of changes to its folder in turn; a run that hides them
+// then leaves exactly the site it makes in a folder of its own, without
+// a byte of the living, and nothing beside the folder.
+void Tst_Web::onderbroken()
+{
+    QFETCH(bool, voor);
+    Fixt_Dir dir;
+    Schr_Levd(dir);
+    QTemporaryDir basi;
+    const QString uit = basi.path() + QStringLiteral("/site"), verw_map = basi.path() + QStringLiteral("/verw");
+    QCOMPARE(Draai(dir.pad(), verw_map, {}).stat, 0);
+    const QMap<QString, QByteArray> verw = Inho(verw_map);
+    QVERIFY(verw.contains(QStringLiteral("nl/p/A0004-A0005.html")));
+    QVERIFY(verw.contains(QStringLiteral("foto/A0001.jpg")));
+    int stop = 0;
+    for (;; ++stop) {
+        QVERIFY(stop < 1000);
+        QVERIFY(QDir(uit).removeRecursively());
+        QVERIFY(QDir().mkpath(uit));
+        if (voor)
+            for (auto i = verw.cbegin(); i != verw.cend(); ++i) {
+                QVERIFY(QDir().mkpath(QFileInfo(uit + QLatin1Char('/') + i.key()).path()));
+                QFile f(uit + QLatin1Char('/') + i.key());
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(i.value()) == i.value().size() && f.flush());
+            }
+        const Loop half = Draai(dir.pad(), uit, {QStringLiteral("--living"), QStringLiteral("show")}, stop);
+        const Loop hers = Draai(dir.pad(), uit, {});
+        const QByteArray st = "stopped after " + QByteArray::number(stop) + " changes: " + hers.fout.toUtf8();
+        QVERIFY2(hers.eind == QProcess::NormalExit && hers.stat == 0, st.constData());
+        const QMap<QString, QByteArray> inho = Inho(uit);
+        QVERIFY2(Ande(inho, verw).isEmpty(), (st + Ande(inho, verw).join(QLatin1Char(' ')).toUtf8()).constData());
+        for (auto i = inho.cbegin(); i != inho.cend(); ++i)
+            for (const QByteArray &woor : levd_rest)
+                QVERIFY2(!i.key().toUtf8().contains(woor) && !i.value().contains(woor), st.constData());
+        QCOMPARE(QDir(basi.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"site", "verw"}));
+        if (half.eind == QProcess::NormalExit) {
+            QCOMPARE(half.stat, 0);
+            break;
+        }
+    }
+    // Stopped at every change a whole run makes, more than there are files.
+    QVERIFY(stop > verw.size());
+}
+
+// The same with a real kill, at the moment the run has begun to change
+// its folder.
+void Tst_Web::gedood()
+{
+    QTemporaryDir basi;
+    const QString uit = basi.path() + QStringLiteral("/site"), verw_map = basi.path() + QStringLiteral("/verw");
+    const QString fami = QStringLiteral(TELGBOEK_VOORBEELD);
+    QCOMPARE(Draai(fami, verw_map, {}).stat, 0);
+    QProcess prog;
+    prog.start(QStringLiteral(TELGBOEK_WEB), {fami, uit, QStringLiteral("--living"), QStringLiteral("show")});
+    QVERIFY(QTest::qWaitFor([&] {
+        return QFileInfo::exists(uit + QStringLiteral("/.telgboek-web-bezig"))
+               || prog.state() == QProcess::NotRunning;
+    }, 60000));
+    prog.kill();
+    QVERIFY(prog.waitForFinished(60000));
+    QCOMPARE(Draai(fami, uit, {}).stat, 0);
+    QCOMPARE(Ande(Inho(uit), Inho(verw_map)), QStringList());
+}
+
+void Tst_Web::koppeling_data()
+{
+    // A part of the site made before is moved outside and linked to.
+    QTest::addColumn<QString>("deel");
+    QTest::newRow("the pictures' folder, with pictures to remove") << "foto";
+    QTest::newRow("a language's folder, with pages to write") << "nl";
+    QTest::newRow("a file to write") << "site.css";
+    QTest::newRow("a picture to remove") << "foto/A0004.jpg";
+}
+
+// Nothing outside the site is written or removed through a link inside it:
+// the run says so and goes on with the rest.
+void Tst_Web::koppeling()
+{
+    QFETCH(QString, deel);
+    Fixt_Dir dir;
+    Schr_Levd(dir);
+    QTemporaryDir uit, buit;
+    QCOMPARE(Draai(dir.pad(), uit.path(), {QStringLiteral("--living"), QStringLiteral("show")}).stat, 0);
+    const QString doel = buit.path() + QStringLiteral("/doel");
+    QVERIFY(QFile::rename(uit.path() + QLatin1Char('/') + deel, doel));
+    // A file linked to is changed, so that it needs writing.
+    if (QFileInfo(doel).isFile()) {
+        QFile f(doel);
+        QVERIFY(f.open(QIODevice::Append) && f.write("buiten") > 0);
+    }
+    QVERIFY(QFile::link(doel, uit.path() + QLatin1Char('/') + deel));
+    const QMap<QString, QByteArray> voor = Inho(buit.path());
+    const Loop loop = Draai(dir.pad(), uit.path(), {});
+    QCOMPARE(loop.stat, 1);
+    QVERIFY2(loop.fout.contains(deel), qPrintable(loop.fout));
+    QCOMPARE(Ande(Inho(buit.path()), voor), QStringList());
+    QVERIFY(QFileInfo(uit.path() + QLatin1Char('/') + deel).isSymLink());
+    QVERIFY(QFileInfo::exists(uit.path() + QStringLiteral("/index.html")));
+}
+
+void Tst_Web::code_kast_data()
+{
+    QTest::addColumn<int>("toon");
+    QTest::newRow("hide") << int(Levd_Toon::Verb);
+    QTest::newRow("show") << int(Levd_Toon::Alle);
+}
+
+// Codes that differ only in letter case are two persons: the living
+// A0003's photograph and story are never published as the dead a0003's.
+void Tst_Web::code_kast()
+{
+    QFETCH(int, toon);
+    Fixt_Dir dir;
+    Laad_Fami(dir,
+              {Pers_Regl({"A0003", "Berg", "Anna", "Anna", "V", "01-01-1980", "", "", "", "", "", ""}),
+               Pers_Regl({"a0003", "Dal", "Bart", "Bart", "M", "01-01-1900", "", "", "01-01-1970", "", "", ""})},
+              {});
+    QImage beel(40, 60, QImage::Format_RGB32);
+    beel.fill(Qt::gray);
+    dir.Schr_Data(QStringLiteral("Foto/A0003.jpg"), Jpeg_Data(beel));
+    dir.Schr(QStringLiteral("Text/A0003.txt"), {"<nederlands>", "Geheimverhaal van Anna", "</nederlands>"});
+    QTemporaryDir uit;
+    Web_Opti opti;
+    opti.toon = Levd_Toon(toon);
+    Web_Site *site = nullptr;
+    Maak_Site(uit.path(), opti, &site);
+    const bool alle = opti.toon == Levd_Toon::Alle;
+    const QStringList best = Site_Best(uit.path());
+    QCOMPARE(best.contains(QStringLiteral("foto/A0003.jpg")), alle);
+    QVERIFY(!best.contains(QStringLiteral("foto/_a0003.jpg")));
+    const QByteArray bart = Lees(uit.path() + QStringLiteral("/nl/") + site->Blad(Pers_Code(QStringLiteral("a0003"))));
+    QVERIFY(bart.contains("Bart"));
+    QVERIFY(!bart.contains("Geheimverhaal") && !bart.contains("<figure>"));
+    const QByteArray anna = Lees(uit.path() + QStringLiteral("/nl/") + site->Blad(Pers_Code(QStringLiteral("A0003"))));
+    QCOMPARE(anna.contains("Geheimverhaal"), alle);
+    QCOMPARE(anna.contains("<figure>"), alle);
 }
 
 QTEST_MAIN(Tst_Web)
