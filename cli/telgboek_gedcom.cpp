@@ -44,14 +44,18 @@ int Impo(const QCommandLineParser &pars, const QStringList &args)
     const Impo_Uitk uitk = Impo_Gedc(pars.value(QStringLiteral("import")), args.at(0),
                                      taal == QLatin1String("en") ? 2 : 1, meld,
                                      !st_rapp.isEmpty(), opti);
+    bool bl_fout = false;
     if (!st_rapp.isEmpty()) {
         QSaveFile file(st_rapp);
         const QByteArray data = (rapp.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
             Fout(QStringLiteral("telgboek-gedcom: kan \"%1\" niet schrijven: %2")
                      .arg(st_rapp, file.errorString()));
+            bl_fout = true;
+        }
     }
-    return !uitk.bl_gedn ? 2 : uitk.aant_meld > 0 ? 1 : 0;
+    // A report that could not be written is a message too.
+    return !uitk.bl_gedn ? 2 : uitk.aant_meld > 0 || bl_fout ? 1 : 0;
 }
 
 } // namespace

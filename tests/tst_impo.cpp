@@ -219,6 +219,7 @@ private slots:
     void werkmap();
     void programma_data();
     void programma();
+    void programma_rapport_niet_te_schrijven();
 };
 
 void Tst_Impo::geval_data()
@@ -948,6 +949,21 @@ void Tst_Impo::programma()
         QCOMPARE(Regels("fam/Import.txt"), regels);
         QCOMPARE(Lees_Best("r.txt").split('\n', Qt::SkipEmptyParts), regels);
     }
+}
+
+// The family is imported, the report cannot be written: a message, status 1.
+void Tst_Impo::programma_rapport_niet_te_schrijven()
+{
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/"}));
+    QProcess proc;
+    proc.start(QStringLiteral(TELGBOEK_GEDCOM), {"--import", "in.ged", "--report", "geen/map/r.txt", "fam"});
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitCode(), 1);
+    QVERIFY(QFile::exists("fam/Pers.txt"));
+    const QStringList regels = QString::fromUtf8(proc.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(Pas({regels.last()}, {"telgboek-gedcom: kan \"geen/map/r.txt\" niet schrijven: *"}),
+             qPrintable(regels.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(Tst_Impo)
