@@ -160,11 +160,14 @@ bool Is_Html(QStringView text)
         QStringLiteral("hr"),     QStringLiteral("small"), QStringLiteral("center"),
         QStringLiteral("h1"),     QStringLiteral("h2"),    QStringLiteral("h3"),
         QStringLiteral("h4"),     QStringLiteral("h5"),    QStringLiteral("h6")};
-    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0; i = text.indexOf(QLatin1Char('<'), i + 1)) {
+    // A tag needs a '>' after it: the last one says where tags can be.
+    const qsizetype laat = text.lastIndexOf(QLatin1Char('>'));
+    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0 && i < laat;
+         i = text.indexOf(QLatin1Char('<'), i + 1)) {
         bool bl_sluit = false;
         qsizetype eind = 0;
         const QString naam = Tag_Naam(text, i, bl_sluit, eind);
-        if (!naam.isEmpty() && ar_tag.contains(naam) && text.indexOf(QLatin1Char('>'), eind) >= 0)
+        if (!naam.isEmpty() && eind <= laat && ar_tag.contains(naam))
             return true;
     }
     return false;

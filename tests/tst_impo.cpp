@@ -780,7 +780,8 @@ void Tst_Impo::notities()
 
 // A note record of 140,000 lines that ten persons point to after a note of
 // their own, one of them twice: once each line went into the middle of a
-// list, and every person had a copy.
+// list, and every person had a copy. And notes of 160,000 tags that never
+// close, HTML or not: each '<' must not look for its '>' all over again.
 void Tst_Impo::notitie_groot()
 {
     Fixt_Dir dir;
@@ -791,6 +792,12 @@ void Tst_Impo::notitie_groot()
         if (i == 1)
             ged += "1 NOTE @N1@\r\n";
     }
+    // Eight lines of 20,000 tags each, joined by CONC.
+    const QByteArray stuk = QByteArray("<p ").repeated(20000);
+    const QByteArray open = stuk.repeated(8);
+    const QByteArray note = stuk + QByteArray("\r\n2 CONC " + stuk).repeated(7) + "\r\n";
+    ged += "0 @I11@ INDI\r\n1 NAME Jan /Berg/\r\n1 NOTE " + note + "2 MIME text/html\r\n2 LANG nl\r\n1 NOTE "
+           + note + "2 LANG nl\r\n";
     ged += "0 @N1@ NOTE 000000\r\n";
     for (int r = 1; r < aant; ++r)
         ged += "1 CONT " + QByteArray::number(r).rightJustified(6, '0') + "\r\n";
@@ -802,10 +809,16 @@ void Tst_Impo::notitie_groot()
     const Uitk u = Impo("in.ged", "fam");
     const qint64 piek = Geheugen("VmHWM:");
     QVERIFY(u.uitk.bl_gedn);
-    QCOMPARE(u.uitk.aant_text, 10);
+    QCOMPARE(u.uitk.aant_text, 11);
     // The second pointer of the first person would pass the bound of a section.
-    QCOMPARE(u.meld, QStringList{"in.ged:9: B0001: tekst langer dan 1048576 tekens; deze notitie en wat "
-                                 "volgt niet overgenomen"});
+    const QString mark = QString::fromUtf8("notitie: 1 regels begonnen met \"<\" en zouden als sectiegrens "
+                                           "gelezen worden; ze beginnen nu met \"\u2039\"");
+    QCOMPARE(u.meld, (QStringList{"in.ged:9: B0001: tekst langer dan 1048576 tekens; deze notitie en wat "
+                                  "volgt niet overgenomen",
+                                  "in.ged:48: B0011: notitie in HTML; als platte tekst overgenomen",
+                                  "in.ged:48: B0011: " + mark, "in.ged:58: B0011: " + mark}));
+    const QString letter = QString::fromUtf8("\u2039") + QString::fromLatin1(open.mid(1));
+    QCOMPARE(Regels("fam/Text/B0011.txt"), (QStringList{"<nederlands>", letter.trimmed(), letter, "</nederlands>"}));
     QStringList sect{"Eigen regel"};
     for (int r = 0; r < aant; ++r)
         sect << QString::number(r).rightJustified(6, '0');
