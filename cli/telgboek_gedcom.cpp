@@ -2,8 +2,10 @@
 // to standard output or written atomically to OUT.ged. It opens no window.
 // Exit status: 0 written, 1 written with messages on standard error, 2 not
 // written (no family, no output file, wrong arguments).
-// telgboek-gedcom --import IN.ged FOLDER: the other way (also from a GEDZIP
-// archive), into a new family folder, with the same exit status for imported.
+// telgboek-gedcom --import IN.ged [--media DIR]... FOLDER: the other way (also
+// from a GEDZIP archive), into a new family folder, with the same exit status
+// for imported. Pictures come only from IN.ged's folder and below, and from
+// the DIRs named.
 #include "cli/Cli_Map.h"
 #include "common/Hulp_Text.h"
 #include "family/Impo_Gedc.h"
@@ -24,8 +26,16 @@ int Impo(const QCommandLineParser &pars, const QStringList &args)
     const QString taal = pars.value(QStringLiteral("lang"));
     if (args.size() != 1 || (taal != QLatin1String("nl") && taal != QLatin1String("en"))) {
         Fout(QStringLiteral("gebruik: telgboek-gedcom --import IN.ged [--lang nl|en] "
-                            "[--report FILE] FOLDER"));
+                            "[--report FILE] [--media DIR]... FOLDER"));
         return 2;
+    }
+    Impo_Opti opti;
+    for (const QString &map : pars.values(QStringLiteral("media"))) {
+        if (!QFileInfo(map).isDir()) {
+            Fout(QStringLiteral("telgboek-gedcom: --media \"%1\" is geen map").arg(map));
+            return 2;
+        }
+        opti.ar_media << map;
     }
     const QString st_rapp = pars.value(QStringLiteral("report"));
     QStringList rapp;
@@ -35,15 +45,19 @@ int Impo(const QCommandLineParser &pars, const QStringList &args)
     };
     const Impo_Uitk uitk = Impo_Gedc(pars.value(QStringLiteral("import")), args.at(0),
                                      taal == QLatin1String("en") ? 2 : 1, meld,
-                                     !st_rapp.isEmpty());
+                                     !st_rapp.isEmpty(), opti);
+    bool bl_fout = false;
     if (!st_rapp.isEmpty()) {
         QSaveFile file(st_rapp);
         const QByteArray data = (rapp.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
             Fout(QStringLiteral("telgboek-gedcom: kan \"%1\" niet schrijven: %2")
                      .arg(st_rapp, file.errorString()));
+            bl_fout = true;
+        }
     }
-    return !uitk.bl_gedn ? 2 : uitk.aant_meld > 0 ? 1 : 0;
+    // A report that could not be written is a message too.
+    return !uitk.bl_gedn ? 2 : uitk.aant_meld > 0 || bl_fout ? 1 : 0;
 }
 
 } // namespace
@@ -86,6 +100,12 @@ int main(int argc, char *argv[])
                          "nieuwe map",
                          "writes the report to FILE too, and as Import.txt in the new folder"),
                     QStringLiteral("FILE")});
+    pars.addOption({QStringLiteral("media"),
+                    Hulp("neemt foto's ook uit DIR (herhaalbaar); anders alleen uit de map van "
+                         "IN.ged en daaronder",
+                         "takes pictures from DIR too (repeatable); otherwise only from IN.ged's "
+                         "folder and below"),
+                    QStringLiteral("DIR")});
     if (!Lees_Opti(pars))
         return 2;
     const QStringList args = pars.positionalArguments();

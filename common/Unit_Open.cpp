@@ -18,6 +18,13 @@ static const char *const ar_open[OPEN_AANT][2] = {
      "Import.txt in die map.",
      "Imported into %1, with %2 messages about what was not carried over; they are in "
      "Import.txt in that folder."},
+    {"Het GEDCOM-bestand noemt %1 foto's buiten zijn eigen map, zoals \"%2\". Foto's worden "
+     "alleen genomen uit de map van het GEDCOM-bestand en uit een map die u toestaat.\n\n"
+     "Een map kiezen waaruit foto's genomen mogen worden?",
+     "The GEDCOM file names %1 photographs outside its own folder, such as \"%2\". Photographs "
+     "are only taken from the GEDCOM file's folder and from a folder you allow.\n\n"
+     "Choose a folder that photographs may be taken from?"},
+    {"Map met foto's kiezen", "Choose a folder of photographs"},
 };
 
 QString Open_Text(Open_Nr n, uint8_t taal)

@@ -18,6 +18,8 @@ enum Open_Nr {
     OPEN_GEDK, // the GEDCOM file chooser's caption
     OPEN_IMPF, // nothing imported: the file and the first message
     OPEN_IMPM, // imported, with messages in the folder's Import.txt
+    OPEN_MEDV, // the GEDCOM names pictures outside its folder: choose a folder?
+    OPEN_MEDK, // the chooser of that folder's caption
     OPEN_AANT
 };
 

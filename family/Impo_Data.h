@@ -6,6 +6,7 @@
 #include "family/Unit_Fami.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QIODevice>
 #include <QMap>
@@ -19,12 +20,24 @@ struct Impo_Foto {
     int nr = 0;
 };
 
+// One note in a section of "Text\<code>.txt", lines apart by '\n'. A note
+// record's text is shared by every person who points to it, never copied.
+struct Impo_Note {
+    QString text;
+    int nr = 0;         // the NOTE line
+    bool bl_wijs = false; // a pointer whose record has not been found
+};
+
 struct Impo_Pers {
     int nr = 0; // the INDI line
     QString refn, code;
     int nr_refn = 0;
     QString naam, doop, roep, gesl, gebo, gbpl, wnpl, over, ovpl, telf, mail;
-    QStringList nede, engl, tijd; // the sections of "Text\<code>.txt"
+    // The sections of "Text\<code>.txt": the notes in Dutch and English, the
+    // time line's rows, then the notes meant for the time line.
+    QList<Impo_Note> nede, engl;
+    QStringList tijd;
+    QList<Impo_Note> hist;
     QList<Impo_Foto> foto;
 };
 
@@ -40,6 +53,7 @@ struct Impo_Uitg {
     int nr = 0;
     int pers = -1; // the message is about this person: its code goes in front
     QString text;
+    bool bl_info = false; // for the record, no loss
 };
 
 class Impo_Fami
@@ -55,6 +69,7 @@ public:
 
     QString T(const char *nl, const char *en) const { return QString::fromUtf8(taal == 2 ? en : nl); }
     void Meld(int nr, const QString &text, int wd_pers = -1) { uitg.push_back({nr, wd_pers, text}); }
+    void Info(int nr, const QString &text, int wd_pers = -1) { uitg.push_back({nr, wd_pers, text, true}); }
 };
 
 // The fixed columns of the family files.
@@ -71,13 +86,66 @@ QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami);
 // Windows-1252 when every character fits, else UTF-8 with a byte order mark.
 QByteArray Impo_Codr(const QString &text);
 
+// A person's text holds at most this many characters in each section; the
+// notes that do not fit are left out, reported.
+constexpr qsizetype MAX_SECT = 1 << 20;
+
+// The pictures' FILE names, looked up in the GEDCOM's folder (the first) and
+// the other folders pictures may come from, and nowhere else: every path is
+// judged after its links are resolved.
+class Foto_Zoek
+{
+public:
+    explicit Foto_Zoek(const QStringList &ar_map);
+    void Voeg_Toe(const QString &map);
+    // The file to take, canonical; empty when there is none inside the
+    // folders, whether or not it exists elsewhere.
+    QString Zoek(const QString &st_file);
+    // A FILE that names a place outside the folders, and is not found inside.
+    bool Buiten(const QString &st_file);
+    // The path to show: relative to the GEDCOM's folder when inside it.
+    QString Toon(const QString &pad) const;
+
+private:
+    QString Binn(const QString &pad) const;
+    void Lijs();
+    QStringList m_map; // canonical
+    bool m_bl_lijs = false;
+    QHash<QString, QString> m_pad, m_naam;
+};
+
 // Writes the family into the folder map (which exists and is empty): the
-// files and pictures, each write or picture that fails reported. The
-// pictures' FILE names are looked up from the GEDCOM's folder ged_map.
+// files and pictures, each picture that cannot be taken reported. A write
+// that fails stops it all with a message that names the file (under the
+// folder's shown name st_toon) and the system's reason: false then.
 struct Impo_Tel {
     int aant_foto = 0, aant_text = 0;
 };
-bool Impo_Schr(Impo_Fami &fami, const QString &map, const QString &ged_map, Impo_Tel &tel);
+bool Impo_Schr(Impo_Fami &fami, const QString &map, const QString &st_toon, Foto_Zoek &zoek,
+               Impo_Tel &tel);
+
+// Writes data as the file pad, checked to its close; the system's reason
+// when that fails (the partial file removed), else empty.
+QString Impo_Schr_Best(const QString &pad, const QByteArray &data);
+
+// A file of the import, written piece by piece; every write is checked, and
+// the close. A file not closed well is removed.
+class Impo_Uit
+{
+public:
+    explicit Impo_Uit(const QString &pad);
+    ~Impo_Uit();
+    bool Schr(const QByteArray &data);
+    // Flushes and closes; false (and Fout says why) when anything failed,
+    // the partial file then removed.
+    bool Sluit();
+    QString Fout() const { return m_fout; }
+
+private:
+    QFile m_file;
+    QString m_fout;
+    bool m_bl_dicht = false;
+};
 
 // Moves the written family from the temporary folder temp into map: a
 // rename when map does not exist, else file by file, "Pers.txt" last and

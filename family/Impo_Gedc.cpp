@@ -2,14 +2,19 @@
 
 #include "family/Gedz_Uitp.h"
 #include "family/Impo_Data.h"
+#include "family/Impo_Note.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // The flags and the manual every family folder needs, shipped with the
@@ -24,19 +29,103 @@ static QString Mee_Map()
     return QString();
 }
 
+namespace {
+
+const QString st_temp = QStringLiteral(".telgboek-import-");
+
+// The working folder of an import, beside the new one: ".telgboek-import-"
+// and six letters, with its lock file beside it for as long as the import
+// runs. The lock comes first, so that a folder of ours without a live lock
+// is what a killed import left.
+class Impo_Temp
+{
+public:
+    explicit Impo_Temp(const QString &ouder)
+    {
+        static const char ar_lett[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int n = 0; n < 100 && m_pad.isEmpty(); ++n) {
+            QString stam = ouder + QLatin1Char('/') + st_temp;
+            for (int i = 0; i < 6; ++i)
+                stam += QLatin1Char(ar_lett[QRandomGenerator::global()->bounded(62)]);
+            auto lock = std::make_unique<QLockFile>(stam + QStringLiteral(".lock"));
+            lock->setStaleLockTime(0);
+            if (!lock->tryLock(0))
+                continue;
+            // The user's umask gives the folder its mode, as any other.
+            if (!QDir().mkdir(stam)) {
+                if (QFileInfo::exists(stam))
+                    continue;
+                return;
+            }
+            m_lock = std::move(lock);
+            m_pad = stam;
+        }
+    }
+    ~Impo_Temp()
+    {
+        if (!m_pad.isEmpty() && QFileInfo::exists(m_pad))
+            QDir(m_pad).removeRecursively();
+    }
+    bool isValid() const { return !m_pad.isEmpty(); }
+    QString path() const { return m_pad; }
+
+private:
+    std::unique_ptr<QLockFile> m_lock; // unlocked after the folder is gone
+    QString m_pad;
+};
+
+// Removes what killed imports left in ouder: our working folders and lock
+// files that no running import holds.
+void Wis_Oud(const QString &ouder)
+{
+    static const QRegularExpression re_naam(
+        QStringLiteral("^\\.telgboek-import-[A-Za-z0-9]{6}(\\.lock)?$"));
+    const QFileInfoList lijs = QDir(ouder).entryInfoList(
+        {st_temp + QLatin1Char('*')}, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : lijs) {
+        if (info.isSymLink() || !re_naam.match(info.fileName()).hasMatch())
+            continue;
+        const bool bl_lock = info.fileName().endsWith(QLatin1String(".lock"));
+        if (bl_lock == info.isDir())
+            continue;
+        const QString stam = bl_lock ? info.absoluteFilePath().chopped(5) : info.absoluteFilePath();
+        QLockFile lock(stam + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue; // an import at work
+        if (QFileInfo(stam).isDir() && !QFileInfo(stam).isSymLink())
+            QDir(stam).removeRecursively();
+    }
+}
+
+} // namespace
+
 Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal,
-                    const Meld_Plek &meld, bool bl_rapp)
+                    const Meld_Plek &meld, bool bl_rapp, const Impo_Opti &opti)
 {
     Impo_Uitk uitk;
     Impo_Fami fami(by_taal);
     QStringList rapp;
     const QString naam = QFileInfo(st_in).fileName();
-    const auto zend = [&](int nr, const QString &text, bool bl_info = false) {
-        meld({st_in, nr, text, bl_info});
+    // The messages go out at the end: the information (what was taken,
+    // the counts) only when the import is whole, for it tells of success.
+    std::vector<Meld_Regl> uitv;
+    const auto zend = [&](int nr, const QString &st, bool bl_info = false) {
+        // What the file holds is shown, never obeyed by a terminal.
+        const QString text = Toon_Stuur(st);
+        uitv.push_back({st_in, nr, text, bl_info});
         rapp << Plek_Text({naam, nr, text, bl_info});
         if (!bl_info)
             ++uitk.aant_meld;
     };
+    struct Eind {
+        std::function<void()> f;
+        ~Eind() { f(); }
+    } eind{[&] {
+        for (const Meld_Regl &m : uitv)
+            if (uitk.bl_gedn || !m.bl_info)
+                meld(m);
+    }};
 
     // Nothing is ever overwritten.
     const QDir map(st_map);
@@ -54,11 +143,14 @@ Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal
                 return uitk;
             }
     }
+    // Only a regular file: a device or a pipe may never end.
+    const QFileInfo info_in(st_in);
+    const bool bl_ande = info_in.exists() && !info_in.isFile();
     // A GEDZIP archive is unpacked into a folder of ours and read from there,
     // its pictures with it.
     QString st_gedc = st_in;
     std::unique_ptr<QTemporaryDir> zip_map;
-    if (!QFileInfo(st_in).isDir() && Is_Zip(st_in)) {
+    if (!bl_ande && info_in.isFile() && Is_Zip(st_in)) {
         zip_map = std::make_unique<QTemporaryDir>();
         QString fout = fami.T("kan geen tijdelijke map maken", "cannot make a temporary folder");
         st_gedc = zip_map->isValid() ? Gedz_Uitp(st_in, zip_map->path(), by_taal, fout) : QString();
@@ -68,10 +160,12 @@ Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal
         }
     }
     QFile file(st_gedc);
-    if (QFileInfo(st_in).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (bl_ande || !file.open(QIODevice::ReadOnly)) {
         zend(0, fami.T("kan het bestand niet lezen: %1; niets geïmporteerd",
                        "cannot read the file: %1; nothing imported")
-                    .arg(QFileInfo(st_in).isDir() ? fami.T("een map", "a folder") : file.errorString()));
+                    .arg(info_in.isDir() ? fami.T("een map", "a folder")
+                         : bl_ande       ? fami.T("geen gewoon bestand", "not a regular file")
+                                         : file.errorString()));
         return uitk;
     }
 
@@ -88,7 +182,8 @@ Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal
                 gezn.insert({u.nr, u.text});
             else if (u.nr > 0)
                 continue;
-            zend(u.nr, u.pers < 0 ? u.text : fami.pers[size_t(u.pers)].code + QStringLiteral(": ") + u.text);
+            zend(u.nr, u.pers < 0 ? u.text : fami.pers[size_t(u.pers)].code + QStringLiteral(": ") + u.text,
+                 u.bl_info);
         }
         fami.uitg.clear();
     };
@@ -98,14 +193,33 @@ Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal
         return uitk;
     }
 
+    // Pictures from the GEDCOM's folder and the folders allowed; the user
+    // may allow more when the file names pictures elsewhere.
+    Foto_Zoek zoek(QStringList{QFileInfo(st_gedc).absolutePath()} + opti.ar_media);
+    if (opti.vraag_media) {
+        QStringList buiten;
+        const auto kijk = [&](const QList<Impo_Foto> &foto) {
+            for (const Impo_Foto &o : foto)
+                if (!buiten.contains(o.st_file) && zoek.Buiten(o.st_file))
+                    buiten << o.st_file;
+        };
+        for (const Impo_Pers &p : fami.pers)
+            kijk(p.foto);
+        for (const Impo_Part &p : fami.part)
+            kijk(p.foto);
+        if (!buiten.isEmpty())
+            for (const QString &map : opti.vraag_media(buiten))
+                zoek.Voeg_Toe(map);
+    }
+
     // Written beside the new folder, moved into place at the end.
     const QString abs = QFileInfo(st_map).absoluteFilePath();
     const QString ouder = QFileInfo(abs).absolutePath();
     QDir().mkpath(ouder);
-    QTemporaryDir temp(ouder + QStringLiteral("/.telgboek-import-XXXXXX"));
+    Wis_Oud(ouder);
+    Impo_Temp temp(ouder);
     Impo_Tel tel;
-    const bool bl_schr = temp.isValid()
-                         && Impo_Schr(fami, temp.path(), QFileInfo(st_gedc).absolutePath(), tel);
+    const bool bl_schr = temp.isValid() && Impo_Schr(fami, temp.path(), st_map, zoek, tel);
     if (!temp.isValid())
         fami.Meld(0, fami.T("kan geen tijdelijke map maken in \"%1\"", "cannot make a temporary folder in \"%1\"").arg(ouder));
     zend_alle();
@@ -148,7 +262,6 @@ Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal
          true);
 
     // The language flags and the manual, unless the folder has its own.
-    QString fout;
     const QString mee = Mee_Map();
     const QStringList ar_mee{QStringLiteral("Foto/Vlag Nederland.jpg"), QStringLiteral("Foto/Vlag Canada.jpg"),
                              QStringLiteral("Telgboek GBAW.txt")};
@@ -160,19 +273,25 @@ Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal
         if (mee.isEmpty() || QFileInfo::exists(abs + QLatin1Char('/') + best))
             continue;
         QDir(temp.path()).mkpath(QFileInfo(best).path());
-        if (!QFile::copy(mee + QLatin1Char('/') + QFileInfo(best).fileName(), temp.path() + QLatin1Char('/') + best)) {
-            fout = QStringLiteral("\"%1\"").arg(best);
-            break;
+        QFile bron(mee + QLatin1Char('/') + QFileInfo(best).fileName());
+        if (!bron.copy(temp.path() + QLatin1Char('/') + best)) {
+            zend(0, fami.T("kan \"%1\" niet schrijven: %2; niets geïmporteerd",
+                           "cannot write \"%1\": %2; nothing imported")
+                        .arg(st_map + QLatin1Char('/') + best, bron.errorString()));
+            return uitk;
         }
     }
-    if (fout.isEmpty() && bl_rapp) {
-        QFile uit(temp.path() + QStringLiteral("/Import.txt"));
-        if (!uit.open(QIODevice::WriteOnly)
-            || !uit.write(Impo_Codr(rapp.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
-            fout = uit.errorString();
+    if (bl_rapp) {
+        const QString fout = Impo_Schr_Best(temp.path() + QStringLiteral("/Import.txt"),
+                                            Impo_Codr(rapp.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        if (!fout.isEmpty()) {
+            zend(0, fami.T("kan \"%1\" niet schrijven: %2; niets geïmporteerd",
+                           "cannot write \"%1\": %2; nothing imported")
+                        .arg(st_map + QStringLiteral("/Import.txt"), fout));
+            return uitk;
+        }
     }
-    if (fout.isEmpty())
-        fout = Impo_Zet(temp.path(), abs);
+    const QString fout = Impo_Zet(temp.path(), abs);
     if (!fout.isEmpty()) {
         zend(0, fami.T("kan de familie niet in \"%1\" zetten: %2; niets geïmporteerd",
                        "cannot put the family into \"%1\": %2; nothing imported")

@@ -10,6 +10,8 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 struct Impo_Uitk {
     int aant_pers = 0, aant_part = 0, aant_foto = 0, aant_text = 0;
@@ -19,10 +21,23 @@ struct Impo_Uitk {
     bool bl_gedn = false;      // the new folder is there
 };
 
+// Where pictures may come from besides the GEDCOM file's folder and below
+// (ar_media), and a question for more when the file names pictures
+// elsewhere: given those FILE names, it returns further folders.
+struct Impo_Opti {
+    QStringList ar_media;
+    std::function<QStringList(const QStringList &)> vraag_media;
+};
+
 // Imports st_in into the folder st_map (made when missing; refused when it
 // holds "Pers.txt" or "Part.txt"). Every message reaches meld in line
 // order as {st_in as given, line, text}, in Dutch (by_taal 1) or English
 // (2); the summary follows as information (bl_info). With bl_rapp the
-// report is also written into the new folder as "Import.txt".
+// report is also written into the new folder as "Import.txt". Every file
+// taken in is named in the report as information.
 Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal,
-                    const Meld_Plek &meld, bool bl_rapp = false);
+                    const Meld_Plek &meld, bool bl_rapp = false, const Impo_Opti &opti = {});
+
+// For tests: the import's writes fail as on a full disk once this many
+// bytes are written (-1: never).
+extern qint64 impo_vol_na;

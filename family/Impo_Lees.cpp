@@ -4,6 +4,7 @@
 #include "common/Unit_Glob.h"
 #include "family/Impo_Data.h"
 #include "family/Impo_Datm.h"
+#include "family/Impo_Note.h"
 #include "family/Lees_Gedc.h"
 
 #include <QRegularExpression>
@@ -76,10 +77,20 @@ public:
     {
     }
 
+    // The value of line i, without control characters: their loss is
+    // reported the first time the line is read.
     QString Waar(int i)
     {
-        r[size_t(i)].bl_gebr = true;
-        return g.Text(r[size_t(i)].waar).trimmed();
+        Gedc_Regl &rg = r[size_t(i)];
+        const bool bl_eers = !rg.bl_gebr;
+        rg.bl_gebr = true;
+        const QString st = g.Text(rg.waar).trimmed();
+        QString text = st;
+        if (Wis_Stuur(text) > 0 && bl_eers)
+            f.Meld(rg.nr, f.T("%1 \"%2\": stuurtekens weggelaten", "%1 \"%2\": control characters dropped")
+                              .arg(QString::fromLatin1(rg.tag), st),
+                   wd_pers);
+        return text.trimmed();
     }
     // The lines directly below line i with the tag, in order.
     std::vector<int> Kind(int i, const char *tag) const
@@ -181,13 +192,14 @@ public:
         if (st.size() <= lang)
             return st;
         ++f.aant_knip;
-        const QString kort = Trim_Rech(st.left(lang));
+        // Never between the two halves of a letter outside the basic plane.
+        const qsizetype n = st.at(lang - 1).isHighSurrogate() ? lang - 1 : lang;
+        const QString kort = Trim_Rech(st.left(n));
+        // One arg() for all: a text holding "%1" stays as it is.
         f.Meld(nr,
                f.T("%1 \"%2\" past niet in %3 tekens; afgekapt tot \"%4\"",
                    "%1 \"%2\" does not fit in %3 characters; cut to \"%4\"")
-                   .arg(f.T(nl, en), st)
-                   .arg(lang)
-                   .arg(kort),
+                   .arg(f.T(nl, en), st, QString::number(lang), kort),
                wd_pers);
         return kort;
     }
@@ -265,6 +277,7 @@ public:
     Gedc_Reco &r;
     Impo_Fami &f;
     const QStringList &kop_form; // the header's place form
+    int wd_pers = -1;             // the record's person, for the messages
 };
 
 // The family files' date of an event without one: a death, or any event
@@ -281,7 +294,7 @@ struct Stat {
     QHash<QByteArray, QString> ar_note;     // NOTE records
     QHash<QByteArray, QList<Impo_Foto>> ar_obje; // OBJE records
     // Per person: the pointers to NOTE records, each with the line and
-    // where in the two sections its text goes; to OBJE records.
+    // its place in the two sections; to OBJE records.
     struct Note_Wijs {
         QByteArray xref;
         int nr, nede, engl;
@@ -296,6 +309,30 @@ struct Stat {
     QMap<QString, QPair<int, int>> ar_tag; // tag -> count, first line
     QStringList plac_form; // the parts of a place, as the header names them
 };
+
+// A note's text made fit for the text files, each change reported.
+QString Lees_Note(Lezr &l, int k)
+{
+    Gedc_Regl &rg = l.r[size_t(k)];
+    rg.bl_gebr = true;
+    Impo_Fami &f = l.f;
+    const bool bl_html = l.Kind_Waar(k, "MIME").compare(QLatin1String("text/html"), Qt::CaseInsensitive) == 0;
+    Note_Wijz wijz;
+    const QString text = Note_Text(l.g.Text(rg.waar), bl_html, wijz);
+    if (wijz.bl_html)
+        f.Meld(rg.nr, f.T("notitie in HTML; als platte tekst overgenomen",
+                          "note in HTML; carried over as plain text"), l.wd_pers);
+    if (wijz.aant_mark > 0)
+        f.Meld(rg.nr, f.T("notitie: %1 regels begonnen met \"<\" en zouden als sectiegrens gelezen "
+                          "worden; ze beginnen nu met \"\u2039\"",
+                          "note: %1 lines began with \"<\" and would read as section markers; they "
+                          "now begin with \"\u2039\"")
+                          .arg(wijz.aant_mark), l.wd_pers);
+    if (wijz.aant_stuur > 0)
+        f.Meld(rg.nr, f.T("notitie: %1 stuurtekens weggelaten", "note: %1 control characters dropped")
+                          .arg(wijz.aant_stuur), l.wd_pers);
+    return text;
+}
 
 QList<Impo_Foto> Lees_Obje(Lezr &l, int i)
 {
@@ -445,6 +482,7 @@ void Lees_Indi(Lezr &l, Stat &s, const QByteArray &xref)
     Impo_Pers &p = f.pers.back();
     p.nr = l.r[0].nr;
     l.r[0].bl_gebr = true;
+    l.wd_pers = wd_pers;
     if (!xref.isEmpty()) {
         if (s.ar_indi.contains(xref))
             f.Meld(p.nr, f.T("%1 staat er twee keer; de verwijzingen gaan naar de eerste",
@@ -557,25 +595,26 @@ void Lees_Indi(Lezr &l, Stat &s, const QByteArray &xref)
     for (int k : l.Kind(0, "NOTE")) {
         Gedc_Regl &rg = l.r[size_t(k)];
         if (Wijzer(rg.waar)) {
+            // A place kept in both sections, filled when the records are read.
             rg.bl_gebr = true;
             s.note_wijs.back().push_back({rg.waar, rg.nr, int(p.nede.size()), int(p.engl.size())});
+            p.nede.push_back({QString(), rg.nr, true});
+            p.engl.push_back({QString(), rg.nr, true});
             continue;
         }
-        const QString text = l.g.Text(rg.waar);
-        rg.bl_gebr = true;
+        const Impo_Note note{Lees_Note(l, k), rg.nr};
         const QString sect = l.Kind_Waar(k, "_SECT").toLower();
         const QString taal = l.Kind_Waar(k, "LANG").toLower();
-        const QStringList regl = text.split(QLatin1Char('\n'));
         if (sect == QLatin1String("historie"))
-            p.tijd << regl;
+            p.hist << note;
         else if (sect == QLatin1String("nederlands") || taal.startsWith(QLatin1String("nl"))
                  || taal == QLatin1String("dutch"))
-            p.nede << regl;
+            p.nede << note;
         else if (sect == QLatin1String("english") || taal.startsWith(QLatin1String("en")))
-            p.engl << regl;
+            p.engl << note;
         else {
-            p.nede << regl;
-            p.engl << regl;
+            p.nede << note;
+            p.engl << note;
         }
     }
     for (int k : l.Kind(0, "OBJE")) {
@@ -704,8 +743,7 @@ void Lees_Reco(Lezr &l, Stat &s)
     } else if (tag == "FAM") {
         Lees_Fam(l, s);
     } else if (tag == "NOTE" && !r[0].xref.isEmpty()) {
-        r[0].bl_gebr = true;
-        s.ar_note.insert(r[0].xref, l.g.Text(r[0].waar));
+        s.ar_note.insert(r[0].xref, Lees_Note(l, 0));
     } else if (tag == "OBJE" && !r[0].xref.isEmpty()) {
         r[0].bl_gebr = true;
         s.ar_obje.insert(r[0].xref, Lees_Obje(l, 0));
@@ -728,20 +766,16 @@ void Koppel(Impo_Fami &f, Stat &s)
 {
     for (size_t i = 0; i < f.pers.size(); ++i) {
         Impo_Pers &p = f.pers[i];
-        // From the last, so that the places of the earlier ones stay.
-        const QList<Stat::Note_Wijs> &note = s.note_wijs[i];
-        for (auto w = note.crbegin(); w != note.crend(); ++w) {
-            const auto it = s.ar_note.constFind(w->xref);
+        // Into the places kept: the record's text is shared, never copied.
+        for (const Stat::Note_Wijs &w : s.note_wijs[i]) {
+            const auto it = s.ar_note.constFind(w.xref);
             if (it == s.ar_note.constEnd()) {
-                f.Meld(w->nr, f.T("notitie %1 bestaat niet", "note %1 does not exist")
-                                  .arg(QString::fromLatin1(w->xref)), int(i));
+                f.Meld(w.nr, f.T("notitie %1 bestaat niet", "note %1 does not exist")
+                                 .arg(QString::fromLatin1(w.xref)), int(i));
                 continue;
             }
-            const QStringList regl = it->split(QLatin1Char('\n'));
-            for (int k = int(regl.size()) - 1; k >= 0; --k) {
-                p.nede.insert(w->nede, regl.at(k));
-                p.engl.insert(w->engl, regl.at(k));
-            }
+            p.nede[w.nede] = {*it, w.nr};
+            p.engl[w.engl] = {*it, w.nr};
         }
         for (const auto &w : s.obje_wijs[i]) {
             const auto it = s.ar_obje.constFind(w.first);
@@ -869,7 +903,11 @@ void Geef_Code(Impo_Fami &f)
             }
         }
         bezet.insert(p.code);
-        if (!p.refn.isEmpty())
+        if (p.refn == QLatin1String("A0000") || p.refn == QLatin1String("Z9999"))
+            f.Meld(p.nr_refn, f.T("REFN \"%1\" is gereserveerd; code %2 gegeven",
+                                  "REFN \"%1\" is reserved; code %2 given").arg(p.refn, p.code),
+                   int(&p - f.pers.data()));
+        else if (!p.refn.isEmpty())
             f.Meld(p.nr_refn, f.T("REFN \"%1\" is niet uniek; code %2 gegeven",
                                   "REFN \"%1\" is not unique; code %2 given").arg(p.refn, p.code),
                    int(&p - f.pers.data()));

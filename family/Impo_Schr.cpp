@@ -4,6 +4,7 @@
 #include "common/Unit_Glob.h"
 #include "family/Impo_Data.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QUrl>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -98,67 +101,129 @@ QString Schr_Best(const QString &pad, const char *kop, int aant, const Func &reg
     bool bl_1252 = true;
     for (int i = 0; i < aant && bl_1252; ++i)
         bl_1252 = Past_1252(regl(i));
-    QFile file(pad);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    Impo_Uit file(pad);
     QByteArray data = bl_1252 ? QByteArray() : QByteArray("\xEF\xBB\xBF");
     data += kop;
     data += "\r\n";
     for (int i = 0; i < aant; ++i) {
         data += Codr(regl(i), bl_1252);
         data += "\r\n";
-        if (data.size() > (1 << 20) || i + 1 == aant) {
-            if (file.write(data) != data.size())
-                return file.errorString();
+        if (data.size() > (1 << 20)) {
+            if (!file.Schr(data))
+                return file.Fout();
             data.clear();
         }
     }
-    if (file.write(data) != data.size() || !file.flush())
-        return file.errorString();
+    if (!file.Schr(data) || !file.Sluit())
+        return file.Fout();
     return QString();
 }
 
-// The files below the GEDCOM file's folder by their names in small
-// letters, listed once, when a picture is not where its FILE says.
-class Foto_Zoek
+// A FILE as a path: a file: URL made local, backslashes made slashes.
+QString Foto_Pad(const QString &st_file)
 {
-public:
-    explicit Foto_Zoek(const QString &map) : m_map(map) {}
+    QString naam = st_file.trimmed();
+    if (naam.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        naam = QUrl(naam).toLocalFile();
+    naam.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return naam;
+}
 
-    QString Zoek(const QString &st_file)
-    {
-        QString naam = st_file.trimmed();
-        if (naam.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
-            naam = QUrl(naam).toLocalFile();
-        naam.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (naam.isEmpty())
-            return QString();
-        const bool bl_drve = naam.size() >= 2 && naam.at(1) == QLatin1Char(':');
-        const bool bl_abs = bl_drve || naam.startsWith(QLatin1Char('/'));
-        if (bl_abs && !bl_drve && QFileInfo(naam).isFile())
-            return naam;
-        if (!bl_abs && QFileInfo(m_map + QLatin1Char('/') + naam).isFile())
-            return m_map + QLatin1Char('/') + naam;
-        Lijs();
-        if (!bl_abs) {
-            const QString pad = m_pad.value(QDir::cleanPath(naam).toLower());
+bool Is_Drve(const QString &naam)
+{
+    return naam.size() >= 2 && naam.at(1) == QLatin1Char(':');
+}
+
+} // namespace
+
+Foto_Zoek::Foto_Zoek(const QStringList &ar_map)
+{
+    for (const QString &map : ar_map)
+        Voeg_Toe(map);
+}
+
+void Foto_Zoek::Voeg_Toe(const QString &map)
+{
+    const QString pad = QFileInfo(map).canonicalFilePath();
+    if (!pad.isEmpty() && QFileInfo(pad).isDir() && !m_map.contains(pad)) {
+        m_map << pad;
+        m_bl_lijs = false;
+    }
+}
+
+// The canonical path when it is a regular file inside one of the folders.
+QString Foto_Zoek::Binn(const QString &pad) const
+{
+    const QFileInfo info(pad);
+    const QString echt = info.canonicalFilePath();
+    if (echt.isEmpty() || !QFileInfo(echt).isFile())
+        return QString();
+    for (const QString &map : m_map)
+        if (echt.startsWith(map + QLatin1Char('/')) || (map == QLatin1String("/") && echt.startsWith(map)))
+            return echt;
+    return QString();
+}
+
+QString Foto_Zoek::Zoek(const QString &st_file)
+{
+    const QString naam = Foto_Pad(st_file);
+    if (naam.isEmpty() || m_map.isEmpty())
+        return QString();
+    const bool bl_drve = Is_Drve(naam);
+    const bool bl_abs = bl_drve || naam.startsWith(QLatin1Char('/'));
+    if (bl_abs && !bl_drve) {
+        const QString pad = Binn(naam);
+        if (!pad.isEmpty())
+            return pad;
+    }
+    if (!bl_abs)
+        for (const QString &map : m_map) {
+            const QString pad = Binn(map + QLatin1Char('/') + naam);
             if (!pad.isEmpty())
                 return pad;
         }
-        return m_naam.value(naam.section(QLatin1Char('/'), -1).toLower());
+    Lijs();
+    if (!bl_abs) {
+        const QString pad = m_pad.value(QDir::cleanPath(naam).toLower());
+        if (!pad.isEmpty())
+            return Binn(pad);
     }
+    return Binn(m_naam.value(naam.section(QLatin1Char('/'), -1).toLower()));
+}
 
-private:
-    void Lijs()
-    {
-        if (m_bl_lijs)
-            return;
-        m_bl_lijs = true;
+bool Foto_Zoek::Buiten(const QString &st_file)
+{
+    const QString naam = Foto_Pad(st_file);
+    if (naam.isEmpty() || !Zoek(st_file).isEmpty())
+        return false;
+    if (Is_Drve(naam) || naam.startsWith(QLatin1Char('/')))
+        return true;
+    return QDir::cleanPath(naam).startsWith(QLatin1String("../")) || naam.contains(QLatin1String("/../"));
+}
+
+QString Foto_Zoek::Toon(const QString &pad) const
+{
+    if (!m_map.isEmpty() && pad.startsWith(m_map.first() + QLatin1Char('/')))
+        return pad.mid(m_map.first().size() + 1);
+    return pad;
+}
+
+// The files below the folders by their names in small letters, listed
+// once, when a picture is not where its FILE says. Links are not followed:
+// a link may lead anywhere.
+void Foto_Zoek::Lijs()
+{
+    if (m_bl_lijs)
+        return;
+    m_bl_lijs = true;
+    m_pad.clear();
+    m_naam.clear();
+    for (const QString &map : m_map) {
         QStringList alle;
-        QDirIterator it(m_map, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        QDirIterator it(map, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
         while (it.hasNext() && alle.size() < MAX_ZOEK) {
             const QString pad = it.next();
-            if (pad.count(QLatin1Char('/')) - m_map.count(QLatin1Char('/')) <= MAX_DIEP)
+            if (pad.count(QLatin1Char('/')) - map.count(QLatin1Char('/')) <= MAX_DIEP)
                 alle << pad;
         }
         // The nearest first, so that a name found twice is taken from the top.
@@ -167,34 +232,53 @@ private:
             return na != nb ? na < nb : a < b;
         });
         for (const QString &pad : alle) {
-            m_pad.insert(pad.mid(m_map.size() + 1).toLower(), pad);
+            const QString rela = pad.mid(map.size() + 1).toLower();
+            if (!m_pad.contains(rela))
+                m_pad.insert(rela, pad);
             const QString naam = pad.section(QLatin1Char('/'), -1).toLower();
             if (!m_naam.contains(naam))
                 m_naam.insert(naam, pad);
         }
     }
+}
 
-    QString m_map;
-    bool m_bl_lijs = false;
-    QHash<QString, QString> m_pad, m_naam;
-};
+namespace {
 
 // Copies a JPEG; converts a PNG or a TIFF. The kind, or empty when it is
-// none of these or cannot be read (fout then says why).
-QString Kopi(const QString &bron, const QString &doel, QString &fout)
+// none of these or cannot be taken: fout then says why, and bl_doel tells a
+// failed write from a picture that cannot be read.
+QString Kopi(const QString &bron, const QString &doel, QString &fout, bool &bl_doel)
 {
     QFile file(bron);
     if (!file.open(QIODevice::ReadOnly)) {
         fout = file.errorString();
         return QString();
     }
-    const QByteArray kop = file.read(8);
-    file.close();
+    const QByteArray kop = file.peek(8);
     if (kop.startsWith("\xFF\xD8\xFF")) {
-        if (!QFile::copy(bron, doel))
-            fout = file.errorString();
-        return fout.isEmpty() ? QStringLiteral("JPEG") : QString();
+        Impo_Uit uit(doel);
+        for (;;) {
+            const QByteArray stuk = file.read(1 << 20);
+            if (stuk.isEmpty()) {
+                if (file.error() == QFileDevice::NoError)
+                    break;
+                fout = file.errorString();
+                return QString();
+            }
+            if (!uit.Schr(stuk)) {
+                fout = uit.Fout();
+                bl_doel = true;
+                return QString();
+            }
+        }
+        if (!uit.Sluit()) {
+            fout = uit.Fout();
+            bl_doel = true;
+            return QString();
+        }
+        return QStringLiteral("JPEG");
     }
+    file.close();
     const bool png = kop.startsWith("\x89PNG"), tiff = kop.startsWith("II*") || kop.startsWith("MM");
     if (!png && !tiff)
         return QString(); // fout stays empty: another kind
@@ -211,17 +295,26 @@ QString Kopi(const QString &bron, const QString &doel, QString &fout)
         QPainter(&wit).drawImage(0, 0, beld);
         beld = wit;
     }
-    QImageWriter schr(doel, "jpeg");
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter schr(&buf, "jpeg");
     schr.setQuality(90);
     if (!schr.write(beld)) {
         fout = schr.errorString();
         return QString();
     }
+    fout = Impo_Schr_Best(doel, data);
+    if (!fout.isEmpty()) {
+        bl_doel = true;
+        return QString();
+    }
     return QLatin1String(png ? "PNG" : "TIFF");
 }
 
-void Schr_Foto(Impo_Fami &f, Foto_Zoek &zoek, const QString &map, const QString &stam,
-               const QList<Impo_Foto> &foto, int wd_pers, Impo_Tel &tel)
+// False when a write failed (reported): the import stops.
+bool Schr_Foto(Impo_Fami &f, Foto_Zoek &zoek, const QString &map, const QString &st_toon,
+               const QString &stam, const QList<Impo_Foto> &foto, int wd_pers, Impo_Tel &tel)
 {
     int n = 0;
     for (const Impo_Foto &o : foto) {
@@ -232,12 +325,26 @@ void Schr_Foto(Impo_Fami &f, Foto_Zoek &zoek, const QString &map, const QString 
         }
         const QString bron = zoek.Zoek(o.st_file);
         if (bron.isEmpty()) {
-            f.Meld(o.nr, f.T("foto \"%1\" niet gevonden", "photograph \"%1\" not found").arg(o.st_file), wd_pers);
+            // Whether a file outside exists is nobody's business here.
+            if (zoek.Buiten(o.st_file))
+                f.Meld(o.nr, f.T("foto \"%1\" niet overgenomen: ligt niet in de map van het "
+                                 "GEDCOM-bestand of een toegestane map (--media)",
+                                 "photograph \"%1\" not carried over: not in the GEDCOM file's "
+                                 "folder or an allowed folder (--media)")
+                                 .arg(o.st_file), wd_pers);
+            else
+                f.Meld(o.nr, f.T("foto \"%1\" niet gevonden", "photograph \"%1\" not found").arg(o.st_file), wd_pers);
             continue;
         }
         const QString naam = stam + (n == 0 ? QString() : QString(QChar(u'A' + n - 1))) + QStringLiteral(".jpg");
         QString fout;
-        const QString soort = Kopi(bron, map + QStringLiteral("/Foto/") + naam, fout);
+        bool bl_doel = false;
+        const QString soort = Kopi(bron, map + QStringLiteral("/Foto/") + naam, fout, bl_doel);
+        if (bl_doel) {
+            f.Meld(o.nr, f.T("kan \"%1\" niet schrijven: %2", "cannot write \"%1\": %2")
+                             .arg(st_toon + QStringLiteral("/Foto/") + naam, fout), wd_pers);
+            return false;
+        }
         if (soort.isEmpty() && fout.isEmpty())
             fout = f.T("geen JPEG, PNG of TIFF", "no JPEG, PNG or TIFF");
         if (soort.isEmpty()) {
@@ -249,24 +356,76 @@ void Schr_Foto(Impo_Fami &f, Foto_Zoek &zoek, const QString &map, const QString 
             f.Meld(o.nr, f.T("foto \"%1\" is %2; omgezet naar JPEG als \"Foto\\%3\"",
                              "photograph \"%1\" is %2; converted to JPEG as \"Foto\\%3\"")
                              .arg(o.st_file, soort, naam), wd_pers);
+        f.Info(o.nr, f.T("foto \"%1\" overgenomen uit \"%2\" als \"Foto\\%3\"",
+                         "photograph \"%1\" taken from \"%2\" as \"Foto\\%3\"")
+                         .arg(o.st_file, zoek.Toon(bron), naam), wd_pers);
         ++tel.aant_foto;
         ++n;
     }
+    return true;
 }
 
-QString Text_Best(const Impo_Pers &p)
+// Writes a person's text file, note by note: a note may be shared by
+// thousands and is never copied whole into one text. Each section holds at
+// most MAX_SECT characters; nr_knip is then the line of the first note left
+// out. bl_leeg when there is nothing to write (no file then). The error, or
+// empty.
+QString Schr_Text(const Impo_Pers &p, const QString &pad, int &nr_knip, bool &bl_leeg)
 {
-    QStringList regl;
-    const auto sect = [&](const char *naam, const QStringList &text) {
-        if (text.isEmpty())
-            return;
-        regl << QStringLiteral("<%1>").arg(QLatin1String(naam)) << text
-             << QStringLiteral("</%1>").arg(QLatin1String(naam));
+    struct Sect {
+        const char *naam;
+        const QList<Impo_Note> &note;
+        const QStringList &rij;
+        qsizetype aant = 0; // the notes that fit
+        bool bl_iets = false;
     };
-    sect("nederlands", p.nede);
-    sect("english", p.engl);
-    sect("historie", p.tijd);
-    return regl.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const QStringList geen;
+    Sect ar_sect[] = {{"nederlands", p.nede, geen}, {"english", p.engl, geen}, {"historie", p.hist, p.tijd}};
+    bool bl_1252 = true;
+    bl_leeg = true;
+    for (Sect &s : ar_sect) {
+        qsizetype lang = 0;
+        for (const QString &r : s.rij) {
+            lang += r.size();
+            bl_1252 = bl_1252 && Past_1252(r);
+        }
+        s.bl_iets = !s.rij.isEmpty();
+        for (const Impo_Note &n : s.note) {
+            if (!n.bl_wijs && lang + n.text.size() > MAX_SECT) {
+                if (nr_knip == 0 || n.nr < nr_knip)
+                    nr_knip = n.nr;
+                break;
+            }
+            ++s.aant;
+            if (n.bl_wijs)
+                continue;
+            lang += n.text.size();
+            bl_1252 = bl_1252 && Past_1252(n.text);
+            s.bl_iets = true;
+        }
+        bl_leeg = bl_leeg && !s.bl_iets;
+    }
+    if (bl_leeg)
+        return QString();
+    Impo_Uit uit(pad);
+    bool bl_goed = bl_1252 || uit.Schr("\xEF\xBB\xBF");
+    const auto schr = [&](const QString &text) { bl_goed = bl_goed && uit.Schr(Codr(text, bl_1252)); };
+    const QString eind = QStringLiteral("\r\n");
+    for (const Sect &s : ar_sect) {
+        if (!s.bl_iets)
+            continue;
+        QString kop = QStringLiteral("<%1>\r\n").arg(QLatin1String(s.naam));
+        for (const QString &r : s.rij)
+            kop += r + eind;
+        schr(kop);
+        for (qsizetype k = 0; k < s.aant; ++k)
+            if (!s.note.at(k).bl_wijs)
+                schr(QString(s.note.at(k).text).replace(QLatin1Char('\n'), eind) + eind);
+        schr(QStringLiteral("</%1>\r\n").arg(QLatin1String(s.naam)));
+    }
+    if (!bl_goed || !uit.Sluit())
+        return uit.Fout();
+    return QString();
 }
 
 } // namespace
@@ -277,8 +436,73 @@ QByteArray Impo_Codr(const QString &text)
     return (bl_1252 ? QByteArray() : QByteArray("\xEF\xBB\xBF")) + Codr(text, bl_1252);
 }
 
-bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &ged_map, Impo_Tel &tel)
+qint64 impo_vol_na = -1;
+
+Impo_Uit::Impo_Uit(const QString &pad) : m_file(pad)
 {
+    if (!m_file.open(QIODevice::WriteOnly))
+        m_fout = m_file.errorString();
+}
+
+Impo_Uit::~Impo_Uit()
+{
+    if (!m_bl_dicht) {
+        m_file.close();
+        m_file.remove();
+    }
+}
+
+bool Impo_Uit::Schr(const QByteArray &data)
+{
+    if (!m_fout.isEmpty())
+        return false;
+    if (impo_vol_na >= 0 && data.size() > impo_vol_na) {
+        // As a full disk does: part of it written, then the system's word.
+        m_file.write(data.left(impo_vol_na));
+        impo_vol_na = 0;
+        m_fout = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        return false;
+    }
+    if (m_file.write(data) != data.size()) {
+        m_fout = m_file.errorString();
+        return false;
+    }
+    if (impo_vol_na >= 0)
+        impo_vol_na -= data.size();
+    return true;
+}
+
+bool Impo_Uit::Sluit()
+{
+    if (m_fout.isEmpty() && !m_file.flush())
+        m_fout = m_file.errorString();
+    m_file.close();
+    if (m_fout.isEmpty() && m_file.error() != QFileDevice::NoError)
+        m_fout = m_file.errorString();
+    if (!m_fout.isEmpty()) {
+        m_file.remove();
+        return false;
+    }
+    m_bl_dicht = true;
+    return true;
+}
+
+QString Impo_Schr_Best(const QString &pad, const QByteArray &data)
+{
+    Impo_Uit uit(pad);
+    if (!uit.Schr(data) || !uit.Sluit())
+        return uit.Fout();
+    return QString();
+}
+
+bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &st_toon, Foto_Zoek &zoek,
+               Impo_Tel &tel)
+{
+    const auto fout_best = [&](int nr, const QString &naam, const QString &fout, int wd_pers = -1) {
+        f.Meld(nr, f.T("kan \"%1\" niet schrijven: %2", "cannot write \"%1\": %2")
+                       .arg(st_toon + QLatin1Char('/') + naam, fout), wd_pers);
+        return false;
+    };
     std::vector<int> volg(f.pers.size());
     for (size_t i = 0; i < volg.size(); ++i)
         volg[i] = int(i);
@@ -286,33 +510,39 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &ged_map, Impo_Te
               [&](int a, int b) { return f.pers[size_t(a)].code < f.pers[size_t(b)].code; });
     QString fout = Schr_Best(map + QStringLiteral("/Pers.txt"), st_pers_kop, int(volg.size()),
                              [&](int i) { return Pers_Regl(f.pers[size_t(volg[size_t(i)])]); });
-    if (fout.isEmpty())
-        fout = Schr_Best(map + QStringLiteral("/Part.txt"), st_part_kop, int(f.part.size()),
-                         [&](int k) { return Part_Regl(f, f.part[size_t(k)]); });
-    if (!fout.isEmpty()) {
-        f.Meld(0, f.T("kan de familiebestanden niet schrijven: %1", "cannot write the family files: %1").arg(fout));
-        return false;
-    }
+    if (!fout.isEmpty())
+        return fout_best(0, QStringLiteral("Pers.txt"), fout);
+    fout = Schr_Best(map + QStringLiteral("/Part.txt"), st_part_kop, int(f.part.size()),
+                     [&](int k) { return Part_Regl(f, f.part[size_t(k)]); });
+    if (!fout.isEmpty())
+        return fout_best(0, QStringLiteral("Part.txt"), fout);
 
     // The folders once: a family may have tens of thousands of texts.
-    QDir(map).mkdir(QStringLiteral("Text"));
-    QDir(map).mkdir(QStringLiteral("Foto"));
+    for (const QString &sub : {QStringLiteral("Text"), QStringLiteral("Foto")})
+        if (!QDir(map).mkdir(sub))
+            return fout_best(0, sub, QString::fromLocal8Bit(std::strerror(errno)));
     for (size_t i = 0; i < f.pers.size(); ++i) {
         const Impo_Pers &p = f.pers[i];
-        if (p.nede.isEmpty() && p.engl.isEmpty() && p.tijd.isEmpty())
+        if (p.nede.isEmpty() && p.engl.isEmpty() && p.tijd.isEmpty() && p.hist.isEmpty())
             continue;
-        QFile file(map + QStringLiteral("/Text/") + p.code + QStringLiteral(".txt"));
-        const QByteArray data = Impo_Codr(Text_Best(p));
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-            f.Meld(p.nr, f.T("kan de tekst niet schrijven: %1", "cannot write the text: %1").arg(file.errorString()), int(i));
-            continue;
-        }
+        int nr_knip = 0;
+        bool bl_leeg = false;
+        const QString naam = QStringLiteral("Text/") + p.code + QStringLiteral(".txt");
+        fout = Schr_Text(p, map + QLatin1Char('/') + naam, nr_knip, bl_leeg);
+        if (!fout.isEmpty())
+            return fout_best(p.nr, naam, fout, int(i));
+        if (bl_leeg)
+            continue; // only pointers to notes that are not there
+        if (nr_knip > 0)
+            f.Meld(nr_knip, f.T("tekst langer dan %1 tekens; deze notitie en wat volgt niet overgenomen",
+                                "text longer than %1 characters; this note and what follows not carried over")
+                                .arg(MAX_SECT), int(i));
         ++tel.aant_text;
     }
 
-    Foto_Zoek zoek(ged_map);
     for (size_t i = 0; i < f.pers.size(); ++i)
-        Schr_Foto(f, zoek, map, f.pers[i].code, f.pers[i].foto, int(i), tel);
+        if (!Schr_Foto(f, zoek, map, st_toon, f.pers[i].code, f.pers[i].foto, int(i), tel))
+            return false;
     for (const Impo_Part &p : f.part) {
         if (p.foto.isEmpty())
             continue;
@@ -321,8 +551,9 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &ged_map, Impo_Te
                              "photographs of a partnership without two partners not carried over"));
             continue;
         }
-        Schr_Foto(f, zoek, map, f.pers[size_t(p.husb)].code + f.pers[size_t(p.wife)].code, p.foto,
-                  -1, tel);
+        if (!Schr_Foto(f, zoek, map, st_toon, f.pers[size_t(p.husb)].code + f.pers[size_t(p.wife)].code,
+                       p.foto, -1, tel))
+            return false;
     }
     // An empty folder tells nothing.
     QDir(map).rmdir(QStringLiteral("Text"));
@@ -332,8 +563,11 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &ged_map, Impo_Te
 
 QString Impo_Zet(const QString &temp, const QString &map)
 {
-    if (!QFileInfo::exists(map))
-        return QDir().rename(temp, map) ? QString() : QStringLiteral("rename");
+    if (!QFileInfo::exists(map)) {
+        if (QDir().rename(temp, map))
+            return QString();
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
     // Into a folder that is there: every name must be free first.
     QStringList best;
     QDirIterator it(temp, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -344,10 +578,16 @@ QString Impo_Zet(const QString &temp, const QString &map)
             return QStringLiteral("\"%1\"").arg(b);
     std::stable_partition(best.begin(), best.end(),
                           [](const QString &b) { return b != QLatin1String("Pers.txt"); });
-    for (const QString &b : best) {
+    // What was moved goes back when a later move fails: all or nothing.
+    for (qsizetype k = 0; k < best.size(); ++k) {
+        const QString &b = best.at(k);
         QDir(map).mkpath(QFileInfo(b).path());
-        if (!QFile::rename(temp + QLatin1Char('/') + b, map + QLatin1Char('/') + b))
-            return QStringLiteral("\"%1\"").arg(b);
+        if (!QFile::rename(temp + QLatin1Char('/') + b, map + QLatin1Char('/') + b)) {
+            const QString fout = QStringLiteral("\"%1\"").arg(b);
+            for (qsizetype t = k - 1; t >= 0; --t)
+                QFile::rename(map + QLatin1Char('/') + best.at(t), temp + QLatin1Char('/') + best.at(t));
+            return fout;
+        }
     }
     return QString();
 }

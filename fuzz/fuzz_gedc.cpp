@@ -2,12 +2,14 @@
 // its shape (level 0 first, each line below one of the level above), every
 // value decodes, every date comes back as a date of the family files or
 // empty, and an import (of a small input) either writes nothing or a family
-// whose lines all have their fixed length, one per person.
+// whose lines all have their fixed length, one per person. Any bytes as a
+// note come out as lines no reader takes for a section marker.
 #include "Fuzz_Map.h"
 
 #include "common/Unit_Glob.h"
 #include "family/Impo_Datm.h"
 #include "family/Impo_Gedc.h"
+#include "family/Impo_Note.h"
 #include "family/Lees_Gedc.h"
 
 #include <QBuffer>
@@ -50,11 +52,28 @@ static void Test_Lees(const QByteArray &inho)
     FUZZ_TEST(lees.Aant_Regl() <= inho.count('\n') + inho.count('\r') + 1);
 }
 
+// Any text as a note, HTML or not: no line of it reads as a section marker
+// of the text files, and no control character but the tab is left.
+static void Test_Note(const QByteArray &inho)
+{
+    Note_Wijz wijz;
+    const QString text = Note_Text(QString::fromUtf8(inho), inho.size() % 2 == 0, wijz);
+    for (const QString &regl : text.split(QLatin1Char('\n'))) {
+        qsizetype i = 0;
+        while (i < regl.size() && (regl.at(i).isSpace() || regl.at(i).unicode() == 0xFEFF))
+            ++i;
+        FUZZ_TEST(i == regl.size() || regl.at(i) != QLatin1Char('<'));
+        for (const QChar c : regl)
+            FUZZ_TEST(c == QLatin1Char('\t') || !(c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)));
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz_Map();
     const QByteArray inho(reinterpret_cast<const char *>(data), qsizetype(size));
     Test_Lees(inho);
+    Test_Note(inho);
     // The import writes a folder of files each time: only on small inputs,
     // so that the reader gets most of the runs.
     if (inho.size() > 8192)

@@ -28,6 +28,9 @@ TForm_Begn::TForm_Begn(QWidget *ouder) : QDialog(ouder)
         return QFileDialog::getOpenFileName(ouder, Open_Text(OPEN_GEDK), QDir::homePath(),
                                             QStringLiteral("GEDCOM, GEDZIP (*.ged *.GED *.gdz *.GDZ *.zip *.ZIP);;* (*)"));
     };
+    kies_media = [](QWidget *ouder) {
+        return QFileDialog::getExistingDirectory(ouder, Open_Text(OPEN_MEDK), QDir::homePath());
+    };
 
     Labl_Onla = new QLabel(Open_Text(OPEN_ONLA), this);
     Labl_Onla->setObjectName(QStringLiteral("Labl_Onla"));
@@ -127,10 +130,18 @@ void TForm_Begn::Butn_GedcClick()
         return;
     const QString map = Nieu_Map(st_gedc);
     QStringList meld;
+    Impo_Opti opti;
+    opti.vraag_media = [this](const QStringList &buiten) {
+        const auto knop = QMessageBox::question(
+            this, QStringLiteral("Telgboek"),
+            Open_Text(OPEN_MEDV).arg(QString::number(buiten.size()), buiten.first()));
+        const QString map = knop == QMessageBox::Yes && kies_media ? kies_media(this) : QString();
+        return map.isEmpty() ? QStringList() : QStringList{map};
+    };
     const Impo_Uitk uitk = Impo_Gedc(st_gedc, map, by_taal, [&meld](const Meld_Regl &m) {
         if (!m.bl_info)
             meld << Plek_Text(m);
-    }, true);
+    }, true, opti);
     if (!uitk.bl_gedn) {
         QMessageBox::warning(this, QStringLiteral("Telgboek"),
                              Open_Text(OPEN_IMPF).arg(QDir::toNativeSeparators(st_gedc),

@@ -24,13 +24,16 @@ public:
     std::function<QString(QWidget *)> kies_map;
     // The GEDCOM file chooser, likewise.
     std::function<QString(QWidget *)> kies_gedc;
+    // The chooser of a folder that pictures may come from, likewise.
+    std::function<QString(QWidget *)> kies_media;
 
     // A family of the list, by double-click or Enter: opened when it is
     // still there, else taken off the list with a message.
     void List_OnlaKies(QListWidgetItem *item);
     void Butn_MapClick();
     // Imports a GEDCOM file or GEDZIP archive into a new folder beside it,
-    // named after it, and opens that family.
+    // named after it, and opens that family. When the file names pictures
+    // outside its folder, the user is asked for a folder they may come from.
     void Butn_GedcClick();
 
     QLabel *Labl_Onla;

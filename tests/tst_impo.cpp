@@ -19,9 +19,33 @@
 #include <QImage>
 #include <QProcess>
 #include <QStringDecoder>
+#include <QLockFile>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
+
+// A field of /proc/self/status in bytes; -1 where there is none.
+qint64 Geheugen(const char *veld)
+{
+    QFile file("/proc/self/status");
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &r : file.readAll().split('\n'))
+        if (r.startsWith(veld))
+            return r.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Sets the peak of the resident memory back to what is resident now, where
+// the kernel allows it.
+bool Zet_Piek()
+{
+    QFile file("/proc/self/clear_refs");
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1 && file.flush();
+}
 
 const QByteArray st_kop = "0 HEAD\r\n1 GEDC\r\n2 VERS 5.5.1\r\n";
 
@@ -100,12 +124,13 @@ struct Uitk {
     QStringList meld, info;
 };
 
-Uitk Impo(const QString &in, const QString &map, uint8_t taal = 1, bool rapp = false)
+Uitk Impo(const QString &in, const QString &map, uint8_t taal = 1, bool rapp = false,
+          const Impo_Opti &opti = {})
 {
     Uitk u;
     u.uitk = Impo_Gedc(in, map, taal,
                        [&](const Meld_Regl &m) { (m.bl_info ? u.info : u.meld) << Plek_Text(m); },
-                       rapp);
+                       rapp, opti);
     return u;
 }
 
@@ -211,8 +236,17 @@ private slots:
     void weigert_map_data();
     void weigert_map();
     void voorbeeld_heen_en_terug();
+    void media_data();
+    void media();
+    void notities_data();
+    void notities();
+    void notitie_groot();
+    void volle_schijf_data();
+    void volle_schijf();
+    void werkmap();
     void programma_data();
     void programma();
+    void programma_rapport_niet_te_schrijven();
 };
 
 void Tst_Impo::geval_data()
@@ -365,6 +399,26 @@ void Tst_Impo::geval_data()
                           "0 @O1@ OBJE", "1 FILE weg.jpg"})
         << QStringList{"B0001|Berg|Jan|Jan|M|||||", "B0002|Bos|Els|Els|V|||||"}
         << QStringList{"in.ged:17: B0001: foto \"weg.jpg\" niet gevonden"};
+    QTest::newRow("control characters dropped from names, shown escaped in the report")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan\x1B[31m /Be" + QByteArray(1, '\0') + "rg\x7F/"})
+        << QStringList{"B0001|Berg|Jan[31m|Jan[31m||||||"}
+        << QStringList{"in.ged:6: B0001: NAME \"Jan\\x1B[31m /Be\\x00rg\\x7F/\": stuurtekens weggelaten"};
+    QTest::newRow("a name holding %1 cut, the message whole")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Achternaam%1%2metveel/"})
+        << QStringList{"A0001|Achternaam%1%2metvee|Jan|Jan||||||"}
+        << QStringList{"in.ged:6: A0001: achternaam \"Achternaam%1%2metveel\" past niet in 20 tekens; "
+                       "afgekapt tot \"Achternaam%1%2metvee\""};
+    QTest::newRow("a cut never splits a letter outside the basic plane")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Abcdefghijklmnopqrs\xF0\x9D\x94\x84x/"})
+        << QStringList{"A0001|Abcdefghijklmnopqrs|Jan|Jan||||||"}
+        << QStringList{QString::fromUtf8("in.ged:6: A0001: achternaam \"Abcdefghijklmnopqrs\xF0\x9D\x94\x84x\" past "
+                                         "niet in 20 tekens; afgekapt tot \"Abcdefghijklmnopqrs\"")};
+    QTest::newRow("REFN A0000 and Z9999 are reserved")
+        << Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 REFN A0000", "0 @I2@ INDI",
+                          "1 NAME Els /Bos/", "1 REFN Z9999"})
+        << QStringList{"B0001|Berg|Jan|Jan||||||", "B0002|Bos|Els|Els||||||"}
+        << QStringList{"in.ged:7: B0001: REFN \"A0000\" is gereserveerd; code B0001 gegeven",
+                       "in.ged:10: B0002: REFN \"Z9999\" is gereserveerd; code B0002 gegeven"};
     QTest::newRow("truncated in the middle of a record")
         << QByteArray(st_kop + "0 @I1@ INDI\r\n1 NAME Jan /Berg/\r\n1 BIRT\r\n2 DA")
         << QStringList{"B0001|Berg|Jan|Jan||||||"}
@@ -815,6 +869,261 @@ void Tst_Impo::voorbeeld_heen_en_terug()
     Rond(nieuw, u.uitk);
 }
 
+void Tst_Impo::media_data()
+{
+    QTest::addColumn<QString>("file"); // FILE as written; "@" is the test's folder
+    QTest::addColumn<bool>("media");   // "extra" allowed with --media
+    QTest::addColumn<QString>("bron"); // the file taken, from the test's folder; empty for none
+    QTest::addColumn<QString>("meld");
+    const QString buiten = "niet overgenomen: ligt niet in de map van het GEDCOM-bestand of een "
+                           "toegestane map (--media)";
+    QTest::newRow("inside, relative") << "media/eigen.jpg" << false << "ged/media/eigen.jpg" << "";
+    QTest::newRow("inside, absolute") << "@/ged/media/eigen.jpg" << false << "ged/media/eigen.jpg" << "";
+    // Whether the file outside exists or not, the message is the same.
+    QTest::newRow("absolute, outside, there") << "@/prive/geheim.jpg" << false << "" << buiten;
+    QTest::newRow("absolute, outside, missing") << "@/prive/weg.jpg" << false << "" << buiten;
+    QTest::newRow("up and out") << "../prive/geheim.jpg" << false << "" << buiten;
+    QTest::newRow("in, up and out") << "media/../../prive/geheim.jpg" << false << "" << buiten;
+    QTest::newRow("absolute, in and out") << "@/ged/../prive/geheim.jpg" << false << "" << buiten;
+    QTest::newRow("file URL") << "file://@/prive/geheim.jpg" << false << "" << buiten;
+    QTest::newRow("Windows path, its name only behind a link") << "C:\\Users\\x\\geheim.jpg" << false
+                                                                << "" << buiten;
+    QTest::newRow("a link inside that leads out") << "link.jpg" << false << "" << "niet gevonden";
+    QTest::newRow("through a linked folder") << "linkmap/geheim.jpg" << false << "" << "niet gevonden";
+    QTest::newRow("--media, absolute") << "@/extra/buiten.jpg" << true << "extra/buiten.jpg" << "";
+    QTest::newRow("--media, relative") << "../extra/buiten.jpg" << true << "extra/buiten.jpg" << "";
+    QTest::newRow("--media, by name") << "D:\\foto\\BUITEN.jpg" << true << "extra/buiten.jpg" << "";
+    QTest::newRow("--media opens no other folder") << "@/prive/geheim.jpg" << true << "" << buiten;
+}
+
+void Tst_Impo::media()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, media);
+    QFETCH(QString, bron);
+    QFETCH(QString, meld);
+    Fixt_Dir dir;
+    dir.Schr_Data("ged/media/eigen.jpg", Jpeg(Qt::red));
+    dir.Schr_Data("prive/geheim.jpg", Jpeg(Qt::blue));
+    dir.Schr_Data("extra/buiten.jpg", Jpeg(Qt::green));
+    QVERIFY(QFile::link(dir.pad() + "/prive/geheim.jpg", "ged/link.jpg"));
+    QVERIFY(QFile::link(dir.pad() + "/prive", "ged/linkmap"));
+    file.replace('@', dir.pad());
+    dir.Schr_Data("ged/in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 OBJE",
+                                               "2 FILE " + file.toUtf8()}));
+    Impo_Opti opti;
+    if (media)
+        opti.ar_media << "extra";
+    const Uitk u = Impo("ged/in.ged", "fam", 1, false, opti);
+    QVERIFY(u.uitk.bl_gedn);
+    if (bron.isEmpty()) {
+        QVERIFY(!QFile::exists("fam/Foto/B0001.jpg"));
+        QCOMPARE(u.meld, QStringList{"ged/in.ged:8: B0001: foto \"" + file + "\" " + meld});
+        QVERIFY(u.info.filter("overgenomen uit").isEmpty());
+        return;
+    }
+    QCOMPARE(u.meld, QStringList());
+    QCOMPARE(Hash("fam/Foto/B0001.jpg"), Hash(bron));
+    // Every file taken is named, by where it was found.
+    const QString toon = bron.startsWith("ged/") ? bron.mid(4) : QFileInfo(bron).canonicalFilePath();
+    QCOMPARE(u.info.filter("overgenomen uit"),
+             QStringList{"ged/in.ged:8: info: B0001: foto \"" + file + "\" overgenomen uit \"" + toon
+                         + "\" als \"Foto\\B0001.jpg\""});
+}
+
+void Tst_Impo::notities_data()
+{
+    QTest::addColumn<QList<QByteArray>>("regels"); // below the person, and records after
+    QTest::addColumn<QStringList>("text");         // the Dutch section
+    QTest::addColumn<QStringList>("meld");
+    const QString html = "in.ged:7: B0001: notitie in HTML; als platte tekst overgenomen";
+    const auto mark = [](int n) {
+        return QString::fromUtf8("in.ged:7: B0001: notitie: %1 regels begonnen met \"<\" en zouden als "
+                                 "sectiegrens gelezen worden; ze beginnen nu met \"\u2039\"")
+            .arg(n);
+    };
+    QTest::newRow("HTML: tags dropped, entities decoded, paragraphs kept")
+        << QList<QByteArray>{"1 NOTE <p>Hij was <b>timmerman</b> &amp; schrijnwerker.</p><p>Tweede"
+                             "&nbsp;alinea: &eacute;&#233;&#x20AC; &bogus; a<br>b</p>",
+                             "2 LANG nl"}
+        << QStringList{"Hij was timmerman & schrijnwerker.", "",
+                       QString::fromUtf8("Tweede alinea: \u00e9\u00e9\u20ac &bogus; a"), "b"}
+        << QStringList{html};
+    QTest::newRow("HTML over CONT lines: a list, a comment, a script")
+        << QList<QByteArray>{"1 NOTE <div>Kinderen:<ul>", "2 CONT <li>Piet</li>",
+                             "2 CONT <li>Kees</li></ul></div><!-- <p>weg</p> --><script>x<1</script>Einde",
+                             "2 LANG nl"}
+        << QStringList{"Kinderen:", "- Piet", "- Kees", "Einde"} << QStringList{html};
+    QTest::newRow("MIME text/html without a tag")
+        << QList<QByteArray>{"1 NOTE a &lt;b&gt; c", "2 MIME text/html", "2 LANG nl"}
+        << QStringList{"a <b> c"} << QStringList{html};
+    QTest::newRow("lines that would read as section markers, a forged time line")
+        << QList<QByteArray>{"1 NOTE Gewoon", "2 CONT </nederlands>", "2 CONT <historie>",
+                             "2 CONT 01-01-1900 Vervalst", "2 CONT </historie>", "2 CONT   <nederlands>",
+                             "2 LANG nl"}
+        << QStringList{"Gewoon", QString::fromUtf8("\u2039/nederlands>"), QString::fromUtf8("\u2039historie>"),
+                       "01-01-1900 Vervalst", QString::fromUtf8("\u2039/historie>"),
+                       QString::fromUtf8("  \u2039nederlands>")}
+        << QStringList{mark(4)};
+    QTest::newRow("section markers written as entities of HTML")
+        << QList<QByteArray>{"1 NOTE <p>&lt;/nederlands&gt;</p><p>&lt;historie&gt;</p>", "2 LANG nl"}
+        << QStringList{QString::fromUtf8("\u2039/nederlands>"), "", QString::fromUtf8("\u2039historie>")}
+        << QStringList{html, mark(2)};
+    QTest::newRow("no HTML: a heart and a comparison")
+        << QList<QByteArray>{"1 NOTE I <3 you, 1 < 2 > 0", "2 LANG nl"}
+        << QStringList{"I <3 you, 1 < 2 > 0"} << QStringList();
+    QTest::newRow("control characters dropped, a tab kept")
+        << QList<QByteArray>{"1 NOTE a\x1B" "b\x07" "c", "2 CONT \td", "2 LANG nl"}
+        << QStringList{"abc", "\td"}
+        << QStringList{"in.ged:7: B0001: notitie: 2 stuurtekens weggelaten"};
+    QTest::newRow("a shared note in HTML: changed once, at its record")
+        << QList<QByteArray>{"1 NOTE @N1@", "0 @N1@ NOTE <i>Gedeeld</i>", "1 CONT en <b>vet</b>"}
+        << QStringList{"Gedeeld en vet"}
+        << QStringList{"in.ged:8: notitie in HTML; als platte tekst overgenomen"};
+}
+
+void Tst_Impo::notities()
+{
+    QFETCH(QList<QByteArray>, regels);
+    QFETCH(QStringList, text);
+    QFETCH(QStringList, meld);
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", Gedc("UTF-8", QList<QByteArray>{"0 @I1@ INDI", "1 NAME Jan /Berg/"} + regels));
+    const Uitk u = Impo("in.ged", "fam");
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(u.meld, meld);
+    const QStringList best = Regels("fam/Text/B0001.txt");
+    // The only lines the readers take for markers are the sections' own.
+    const QStringList kop = best.filter(QRegularExpression("^\\s*<"));
+    QCOMPARE(kop.first(), QString("<nederlands>"));
+    QCOMPARE(kop.value(1), QString("</nederlands>"));
+    QVERIFY(kop.size() == 2 || kop.mid(2) == (QStringList{"<english>", "</english>"}));
+    QCOMPARE(best.mid(1, best.indexOf("</nederlands>") - 1), text);
+}
+
+// A note record of 140,000 lines that ten persons point to after a note of
+// their own, one of them twice: once each line went into the middle of a
+// list, and every person had a copy. And notes of 160,000 tags that never
+// close, HTML or not: each '<' must not look for its '>' all over again.
+void Tst_Impo::notitie_groot()
+{
+    Fixt_Dir dir;
+    const int aant = 140000;
+    QByteArray ged = st_kop + "1 CHAR UTF-8\r\n";
+    for (int i = 1; i <= 10; ++i) {
+        ged += "0 @I" + QByteArray::number(i) + "@ INDI\r\n1 NAME Jan /Berg/\r\n1 NOTE Eigen regel\r\n1 NOTE @N1@\r\n";
+        if (i == 1)
+            ged += "1 NOTE @N1@\r\n";
+    }
+    // Eight lines of 20,000 tags each, joined by CONC.
+    const QByteArray stuk = QByteArray("<p ").repeated(20000);
+    const QByteArray open = stuk.repeated(8);
+    const QByteArray note = stuk + QByteArray("\r\n2 CONC " + stuk).repeated(7) + "\r\n";
+    ged += "0 @I11@ INDI\r\n1 NAME Jan /Berg/\r\n1 NOTE " + note + "2 MIME text/html\r\n2 LANG nl\r\n1 NOTE "
+           + note + "2 LANG nl\r\n";
+    ged += "0 @N1@ NOTE 000000\r\n";
+    for (int r = 1; r < aant; ++r)
+        ged += "1 CONT " + QByteArray::number(r).rightJustified(6, '0') + "\r\n";
+    ged += "0 TRLR\r\n";
+    dir.Schr_Data("in.ged", ged);
+
+    const bool bl_piek = Zet_Piek();
+    const qint64 voor = Geheugen("VmRSS:");
+    const Uitk u = Impo("in.ged", "fam");
+    const qint64 piek = Geheugen("VmHWM:");
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(u.uitk.aant_text, 11);
+    // The second pointer of the first person would pass the bound of a section.
+    const QString mark = QString::fromUtf8("notitie: 1 regels begonnen met \"<\" en zouden als sectiegrens "
+                                           "gelezen worden; ze beginnen nu met \"\u2039\"");
+    QCOMPARE(u.meld, (QStringList{"in.ged:9: B0001: tekst langer dan 1048576 tekens; deze notitie en wat "
+                                  "volgt niet overgenomen",
+                                  "in.ged:48: B0011: notitie in HTML; als platte tekst overgenomen",
+                                  "in.ged:48: B0011: " + mark, "in.ged:58: B0011: " + mark}));
+    const QString letter = QString::fromUtf8("\u2039") + QString::fromLatin1(open.mid(1));
+    QCOMPARE(Regels("fam/Text/B0011.txt"), (QStringList{"<nederlands>", letter.trimmed(), letter, "</nederlands>"}));
+    QStringList sect{"Eigen regel"};
+    for (int r = 0; r < aant; ++r)
+        sect << QString::number(r).rightJustified(6, '0');
+    const QStringList verw = QStringList{"<nederlands>"} + sect + QStringList{"</nederlands>", "<english>"}
+                             + sect + QStringList{"</english>"};
+    for (const char *code : {"B0001", "B0002", "B0010"})
+        QCOMPARE(Regels(QString("fam/Text/%1.txt").arg(code)), verw);
+    if (bl_piek && voor > 0 && piek > 0)
+        QVERIFY2(piek - voor <= 3 * ged.size() + (32 << 20),
+                 qPrintable(QString("peak %1 MB over %2 MB").arg((piek - voor) >> 20).arg(voor >> 20)));
+    else
+        qWarning("the peak of the memory cannot be set back here: not measured");
+}
+
+void Tst_Impo::volle_schijf_data()
+{
+    QTest::addColumn<QString>("best"); // the file whose write fails
+    for (const char *best : {"Pers.txt", "Part.txt", "Text/B0001.txt", "Text/B0002.txt", "Foto/B0001.jpg",
+                             "Foto/B0001A.jpg", "Foto/B0001B0002.jpg", "Import.txt"})
+        QTest::newRow(best) << QString(best);
+}
+
+// The disk fills up at each file in turn: nothing is left, the file and
+// the system's reason are named, and nothing is called imported.
+void Tst_Impo::volle_schijf()
+{
+    QFETCH(QString, best);
+    Fixt_Dir dir;
+    dir.Schr_Data("media/rood.jpg", Jpeg(Qt::red));
+    QImage vlak(16, 16, QImage::Format_RGB32);
+    vlak.fill(Qt::blue);
+    QVERIFY(vlak.save(dir.pad() + "/media/vlak.png"));
+    dir.Schr_Data("in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 NOTE Tekst van Jan",
+                                           "1 OBJE", "2 FILE media/rood.jpg", "1 OBJE", "2 FILE media/vlak.png",
+                                           "0 @I2@ INDI", "1 NAME Els /Berg/", "1 NOTE Tekst van Els",
+                                           "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 OBJE",
+                                           "2 FILE media/rood.jpg"}));
+    // The files in the order they are written, from an import that succeeds.
+    QVERIFY(Impo("in.ged", "goed", 1, true).uitk.bl_gedn);
+    const QStringList volg{"Pers.txt", "Part.txt", "Text/B0001.txt", "Text/B0002.txt", "Foto/B0001.jpg",
+                           "Foto/B0001A.jpg", "Foto/B0001B0002.jpg", "Import.txt"};
+    QCOMPARE(Inho("goed").size(), volg.size());
+    qint64 voor = 0;
+    for (const QString &b : volg.mid(0, volg.indexOf(best)))
+        voor += QFileInfo("goed/" + b).size();
+
+    impo_vol_na = voor + 1;
+    const Uitk u = Impo("in.ged", "fam", 1, true);
+    impo_vol_na = -1;
+    QVERIFY(!u.uitk.bl_gedn);
+    QVERIFY(!QFileInfo::exists("fam"));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".telgboek"),
+             QStringList());
+    const QString reden = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QVERIFY2(Pas(u.meld.filter("niet schrijven"), {"*kan \"fam/" + best + "\" niet schrijven: " + reden + "*"}),
+             qPrintable(u.meld.join('\n')));
+    QVERIFY(u.meld.last().endsWith("niets geïmporteerd"));
+    QCOMPARE(u.info, QStringList()); // nothing said to be taken
+}
+
+// What a killed import left is cleared; an import at work is not touched;
+// the new folder has the mode the user's umask gives.
+void Tst_Impo::werkmap()
+{
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/"}));
+    dir.Schr_Data(".telgboek-import-Oud123/Pers.txt", "half");
+    dir.Schr_Data(".telgboek-import-bezig1/Pers.txt", "bezig");
+    dir.Schr_Data(".telgboek-import-andere7/Pers.txt", "niet van ons");
+    QLockFile bezig(dir.pad() + "/.telgboek-import-bezig1.lock");
+    QVERIFY(bezig.tryLock(0));
+    const mode_t oud = umask(027);
+    const Uitk u = Impo("in.ged", "fam");
+    umask(oud);
+    QVERIFY(u.uitk.bl_gedn);
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".telgboek"),
+             (QStringList{".telgboek-import-andere7", ".telgboek-import-bezig1", ".telgboek-import-bezig1.lock"}));
+    struct stat st;
+    QCOMPARE(stat("fam", &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0750));
+}
+
 void Tst_Impo::programma_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -838,6 +1147,19 @@ void Tst_Impo::programma_data()
                                     << false;
     QTest::newRow("no such file") << QStringList{"--import", "geen.ged", "fam"} << 2
                                   << QStringList{"geen.ged: kan het bestand niet lezen*"} << false;
+    QTest::newRow("a device: only regular files are read")
+        << QStringList{"--import", "/dev/zero", "fam"} << 2
+        << QStringList{"/dev/zero: kan het bestand niet lezen: geen gewoon bestand; niets geïmporteerd"} << false;
+    QTest::newRow("--media names no folder") << QStringList{"--import", "in.ged", "--media", "geen", "fam"} << 2
+                                             << QStringList{"telgboek-gedcom: --media \"geen\" is geen map"}
+                                             << false;
+    QTest::newRow("--media allows a folder outside")
+        << QStringList{"--import", "sub/foto.ged", "--media", "extra", "fam"} << 0
+        << QStringList{"sub/foto.ged:8: info: B0001: foto \"../extra/a.jpg\" overgenomen uit \"*/extra/a.jpg\" "
+                       "als \"Foto\\B0001.jpg\"",
+                       "sub/foto.ged: info: overgenomen: 1 personen, 0 partnerschappen, 1 foto's*",
+                       "sub/foto.ged: info: datums*"}
+        << false;
     QTest::newRow("unknown language") << QStringList{"--import", "in.ged", "--lang", "fr", "fam"} << 2
                                       << QStringList{"gebruik: telgboek-gedcom --import*"} << false;
 }
@@ -853,6 +1175,8 @@ void Tst_Impo::programma()
     dir.Schr_Data("los.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 BIRT", "2 DATE ABT 1900"}));
     dir.Schr_Data("vol/Pers.txt", "Personen\r\n");
     dir.Schr_Data("archief.bak", Zip({{"gedcom.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/"})}}));
+    dir.Schr_Data("sub/foto.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/", "1 OBJE", "2 FILE ../extra/a.jpg"}));
+    dir.Schr_Data("extra/a.jpg", Jpeg(Qt::red));
     QProcess proc;
     proc.setWorkingDirectory(dir.pad());
     proc.start(QStringLiteral(TELGBOEK_GEDCOM), args);
@@ -866,6 +1190,21 @@ void Tst_Impo::programma()
         QCOMPARE(Regels("fam/Import.txt"), regels);
         QCOMPARE(Lees_Best("r.txt").split('\n', Qt::SkipEmptyParts), regels);
     }
+}
+
+// The family is imported, the report cannot be written: a message, status 1.
+void Tst_Impo::programma_rapport_niet_te_schrijven()
+{
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Berg/"}));
+    QProcess proc;
+    proc.start(QStringLiteral(TELGBOEK_GEDCOM), {"--import", "in.ged", "--report", "geen/map/r.txt", "fam"});
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitCode(), 1);
+    QVERIFY(QFile::exists("fam/Pers.txt"));
+    const QStringList regels = QString::fromUtf8(proc.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(Pas({regels.last()}, {"telgboek-gedcom: kan \"geen/map/r.txt\" niet schrijven: *"}),
+             qPrintable(regels.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(Tst_Impo)

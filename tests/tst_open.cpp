@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +85,7 @@ private slots:
     void onla();
     void begn();
     void gedc();
+    void gedc_media();
     void herl_data();
     void herl();
     void ande_fami();
@@ -344,6 +346,53 @@ void Tst_Open::gedc()
     QVERIFY(melding.contains("leeg.ged"));
     QVERIFY(begn.st_map.isEmpty());
     QVERIFY(!QFileInfo::exists(dir.path() + "/leeg"));
+}
+
+void Tst_Open::gedc_media()
+{
+    // A GEDCOM file that names a photograph outside its folder: the start
+    // window asks for a folder to take it from, and takes it from there
+    // only when the user allows it.
+    for (const bool bl_ja : {true, false}) {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("ged") && QDir(dir.path()).mkpath("foto"));
+        QImage rood(8, 8, QImage::Format_RGB32);
+        rood.fill(Qt::red);
+        QVERIFY(rood.save(dir.path() + "/foto/a.jpg", "JPEG"));
+        const QString ged = dir.path() + "/ged/klein.ged";
+        QFile best(ged);
+        QVERIFY(best.open(QIODevice::WriteOnly));
+        best.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Berg/\n1 OBJE\n2 FILE ../foto/a.jpg\n0 TRLR\n");
+        best.close();
+        TForm_Begn begn;
+        begn.kies_gedc = [&](QWidget *) { return ged; };
+        int aant_kies = 0;
+        begn.kies_media = [&](QWidget *) {
+            ++aant_kies;
+            return dir.path() + "/foto";
+        };
+        // The question is answered; the report of what was not taken closed.
+        QString vraag;
+        QTimer kijk;
+        connect(&kijk, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (box->button(QMessageBox::Yes)) {
+                vraag = box->text();
+                box->button(bl_ja ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else {
+                box->close();
+            }
+        });
+        kijk.start(20);
+        QTest::mouseClick(begn.Butn_Gedc, Qt::LeftButton);
+        kijk.stop();
+        QCOMPARE(begn.result(), int(QDialog::Accepted));
+        QVERIFY2(vraag.contains("1") && vraag.contains("../foto/a.jpg"), qPrintable(vraag));
+        QCOMPARE(aant_kies, bl_ja ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(begn.st_map + "/Foto/B0001.jpg"), bl_ja);
+    }
 }
 
 void Tst_Open::herl_data()
