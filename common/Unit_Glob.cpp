@@ -69,6 +69,11 @@ QString Levn_Text(Levn_Nr n, uint8_t taal)
 
 static const char *const ar_meld_text[MELD_AANT][2] = {
     {"De foto \"%1\" kan niet getoond worden.", "The photograph \"%1\" cannot be shown."},
+    {"%1, regel %2", "%1, line %2"},
+    {"Nog %1 meldingen niet getoond.", "%1 more messages not shown."},
+    {"Nog 1 melding niet getoond.", "1 more message not shown."},
+    {"Alle meldingen tonen", "Show all messages"},
+    {"Meldingen", "Messages"},
 };
 
 QString Meld_Text(Meld_Nr n, uint8_t taal)

@@ -31,6 +31,11 @@ QString Levn_Text(Levn_Nr n, uint8_t taal = by_taal);
 // Messages in a window: %1 a file's name.
 enum Meld_Nr {
     MELD_FOTO, // "De foto "%1" kan niet getoond worden."
+    MELD_REGL, // "%1, regel %2": where a family file's message is about
+    MELD_REST, // "Nog %1 meldingen niet getoond."
+    MELD_REEN, // "Nog 1 melding niet getoond."
+    MELD_ALLE, // "Alle meldingen tonen", the button that opens the list
+    MELD_LIJS, // "Meldingen", the title of the list
     MELD_AANT
 };
 // Message n in language taal; empty for any other language.

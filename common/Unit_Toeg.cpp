@@ -12,6 +12,12 @@ static const char *const ar_toeg[TOEG_AANT][2] = {
     {"Volgende foto", "Next photo"},
     {"Historie", "History"},
     {"Gevonden personen", "Persons found"},
+    {"Switch to English", "Naar het Nederlands"},
+    {"Klik om de foto groot te zien", "Click to see the photograph large"},
+    {"Klik om naar %1 te gaan", "Click to go to %1"},
+    {"Klik om terug te gaan", "Click to go back"},
+    {"Klik om de foto te sluiten", "Click to close the photograph"},
+    {"Verhoudingen van de foto behouden", "Keep the photograph's proportions"},
 };
 
 QString Toeg_Text(Toeg_Nr n, uint8_t taal)

@@ -17,6 +17,13 @@ enum Toeg_Nr {
     TOEG_VOLG, // the photo window's ">"
     TOEG_HIST, // the history themes of the life course
     TOEG_VOND, // the search window's grid
+    // Tooltips: what a click does.
+    TOEG_WISL, // the flag, in the language it switches to: "Switch to English"
+    TOEG_GROO, // a photograph: "Klik om de foto groot te zien"
+    TOEG_NAAR, // a person's name: "Klik om naar %1 te gaan"
+    TOEG_TERG, // a view's own person: "Klik om terug te gaan"
+    TOEG_DICH, // the large photograph: "Klik om de foto te sluiten"
+    TOEG_VERH, // the photo window's context menu: keep the proportions
     TOEG_AANT
 };
 

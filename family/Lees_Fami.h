@@ -37,8 +37,8 @@ QString Plek_Text(const Meld_Regl &meld);
 // each person stands. False when the file is missing or unreadable (one
 // message says which and why): start-up stops. Every message reaches meld.
 bool Lees_Pers(const Meld_Plek &meld);
-// The same with the texts alone, as the viewer's boxes show them: at most
-// MAX_MELD of Meld_Perk for the file, then how many more there were.
+// The same with the texts alone, without skipped lines: at most MAX_MELD
+// of Meld_Perk for the file, then how many more there were.
 bool Lees_Pers(const Meld_Func &meld);
 
 // Fills ar_part and wd_aant_part from "Part.txt" and resolves every code to

@@ -118,6 +118,7 @@ rd_inst Lees_Inst()
     inst.wd_pers_link = uint16_t(Getl(ini, "Begn", "PersBegn", 1, 65535).value_or(1));
     inst.by_taal = uint8_t(Getl(ini, "Begn", "Taal", 1, 2).value_or(1));
     inst.st_levn_hist = Een_Regl(QString::fromUtf8(ini.GetValue("Hist", "Hist", "")));
+    inst.bl_verh = Getl(ini, "Foto", "Verhouding", 0, 1).value_or(0) == 1;
     return inst;
 }
 
@@ -151,6 +152,7 @@ bool Schr_Inst(const rd_inst &inst)
     getl("Begn", "PersBegn", inst.wd_pers_link);
     getl("Begn", "Taal", inst.by_taal);
     ini.SetValue("Hist", "Hist", Een_Regl(inst.st_levn_hist).toUtf8().constData());
+    getl("Foto", "Verhouding", inst.bl_verh ? 1 : 0);
 
     std::string data;
     if (ini.Save(data) < 0)

@@ -1,6 +1,7 @@
 // The settings file "Telgboek.ini" in the working directory: the main
-// window's place and size, the person on display, the language and the
-// chosen history themes, kept from one run to the next.
+// window's place and size, the person on display, the language, the
+// chosen history themes and how photographs fill their frames, kept from
+// one run to the next.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,7 @@ struct rd_inst {
     uint16_t wd_pers_link = 1; // [Begn] PersBegn: left person's index
     uint8_t by_taal = 1;       // [Begn] Taal: 1 Dutch, 2 English
     QString st_levn_hist;      // [Hist] Hist: chosen themes, each followed by ","
+    bool bl_verh = false;      // [Foto] Verhouding: 1 keeps photographs' proportions
     bool bl_gelz = false;      // the file was there and read
 };
 
@@ -26,7 +28,7 @@ rd_inst Lees_Inst();
 // A start person of 0 or past the loaded persons starts with person 1.
 uint16_t Test_Begn(uint16_t wd_pers_link);
 
-// Writes the seven entries, keeping every other entry of the file, and
+// Writes the eight entries, keeping every other entry of the file, and
 // replaces the file in one step. False when it could not be written, and
 // without writing when the name is a link, no regular file, or a file that
 // could not be read (too large, unreadable): such a file stays as it is.

@@ -6,6 +6,7 @@
 #include "family/Sort_Text.h"
 #include "lists/Unit_Lijs.h"
 #include "widgets/Druk_Menu.h"
+#include "widgets/Vens_Past.h"
 #include "widgets/Pers_Keus.h"
 
 TForm_Pers_Sort::TForm_Pers_Sort(QWidget *ouder, Pers_Keus *keus, uint8_t by_sort)
@@ -17,6 +18,7 @@ TForm_Pers_Sort::TForm_Pers_Sort(QWidget *ouder, Pers_Keus *keus, uint8_t by_sor
     resize(855, 636);
     StGr_Pers = new TStGr(this, Kolm_Sort());
     StGr_Pers->setGeometry(24, 8, 823, 601);
+    Houd_Rand(StGr_Pers); // a smaller window keeps the whole grid, scrolled
     connect(StGr_Pers, &TStGr::kies, this, &TForm_Pers_Sort::StGr_PersDblClick);
     Druk_Grid(this, StGr_Pers, [this] { return windowTitle(); });
 }

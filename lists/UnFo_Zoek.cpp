@@ -8,6 +8,7 @@
 #include "lists/Unit_Lijs.h"
 #include "widgets/Pers_Keus.h"
 #include "widgets/Druk_Menu.h"
+#include "widgets/Vens_Past.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ TForm_Zoek::TForm_Zoek(QWidget *ouder, Pers_Keus *keus) : QDialog(ouder), m_keus
                                  {29, 135, 10, 100},
                                  {0, 1, 5, 64}});
     StGr_Pers->setGeometry(24, 48, 769, 569);
+    Houd_Rand(StGr_Pers); // a smaller window keeps the whole grid, scrolled
     StGr_Pers->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StGr_Pers->setAccessibleName(Toeg_Text(TOEG_VOND));
 

@@ -139,6 +139,7 @@ void TForm_Hoof::Bouw()
     Panl_Pers_Link = Panl(vlak, "Panl_Pers_Link", 8, 65, 385, 170);
     Bouw_Pers(Panl_Pers_Link, m_link, "_Link", "Li");
     Imag_Link = Maak<TImag>(Panl_Pers_Link, "Imag_Link", 272, 1, 112, 168);
+    m_link.foto = Imag_Link;
 
     Butn_Levn_Link = Butn(vlak, "Butn_Levn_Link", 8, 248, 80, 25, "Levensloop");
     Butn_Gen5_Link = Butn(vlak, "Butn_Gen5_Link", 105, 249, 80, 25, "5 Generaties");
@@ -175,6 +176,7 @@ void TForm_Hoof::Bouw()
     Panl_Pers_Rech = Panl(vlak, "Panl_Pers_Rech", 813, 65, 385, 170);
     Bouw_Pers(Panl_Pers_Rech, m_rech, "_Rech", "Re");
     Imag_Rech = Maak<TImag>(Panl_Pers_Rech, "Imag_Rech", 272, 1, 112, 168);
+    m_rech.foto = Imag_Rech;
 
     Butn_Reek_Rech = Butn(vlak, "Butn_Reek_Rech", 926, 248, 80, 25, "Stamreeks");
     Butn_Gen5_Rech = Butn(vlak, "Butn_Gen5_Rech", 1020, 248, 80, 25, "5 Generaties");

@@ -96,7 +96,12 @@ void TForm_Hoof::Toon_Foto_Groo()
 {
     st_foto_link = Pers_Rec(wd_foto_link).st_code;
     st_foto_rech = wd_foto_rech == 0 ? QString() : Pers_Rec(wd_foto_rech).st_code;
-    Open_Vens<TForm_Foto>(this, wd_foto_link, wd_foto_rech);
+    const bool verh = bl_foto_verh;
+    Open_Vens<TForm_Foto>(this, wd_foto_link, wd_foto_rech, &bl_foto_verh);
+    if (bl_foto_verh != verh) {
+        Zet_Verh();
+        Disp_Data();
+    }
 }
 
 void TForm_Hoof::Butn_GbawClick()

@@ -29,6 +29,15 @@ void TForm_Hoof::Capt(QWidget *w, const QString &st)
     }
 }
 
+void TForm_Hoof::Zet_Verh()
+{
+    for (TImag *imag : {Imag_Link, Imag_Rech, Imag_Trou, Imag_Vadr_Link, Imag_Moed_Link,
+                        Imag_Vadr_Rech, Imag_Moed_Rech})
+        imag->Zet_Verh(bl_foto_verh);
+    for (int k = 1; k <= MAX_KIND; ++k)
+        Imag_Kin[size_t(k)]->Zet_Verh(bl_foto_verh);
+}
+
 void TForm_Hoof::Verz_Data()
 {
     st_pers_link = Pers_Rec(wd_pers_link).st_code;
@@ -41,7 +50,14 @@ void TForm_Hoof::Disp_Pers(uint16_t wd_pers, const Zijde &z)
     QString naam = Naam_Pers(wd_pers, 1);
     if (!p.st_doop.isEmpty() && p.st_doop != p.st_roep)
         naam += QStringLiteral(" (") + p.st_doop + QLatin1Char(')');
-    Capt(z.naam, naam);
+    // Elided where it would run under the photograph, or past the panel
+    // without one; the whole name for screen readers and as tooltip.
+    const int rech = Foto_Pad(wd_pers, 0).isEmpty() ? z.naam->parentWidget()->width() : z.foto->x();
+    const QString kort =
+        z.naam->fontMetrics().elidedText(naam, Qt::ElideRight, rech - z.naam->x() - 6);
+    Capt(z.naam, kort);
+    z.naam->setAccessibleName(naam.trimmed());
+    z.naam->setToolTip(kort == naam ? QString() : naam.trimmed());
 
     Capt(z.gebo, p.st_gebo);
     QString gebo = p.st_gebo;
@@ -85,8 +101,10 @@ void TForm_Hoof::Disp_Oudr(uint16_t wd_pers, Oudr oudr, TButn *butn, TImag *imag
     oudr.st_vadr = Pers_Rec(oudr.wd_vadr).st_code;
     oudr.st_moed = Pers_Rec(oudr.wd_moed).st_code;
     butn->setText(Naam_Pers(oudr.wd_vadr, 1) + QStringLiteral("\r\n") + Naam_Pers(oudr.wd_moed, 1));
-    butn->setAccessibleName(Toeg_Text(TOEG_OUDR).arg(
-        Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(oudr.wd_vadr), Toeg_Naam(oudr.wd_moed))));
+    const QString paar = Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(oudr.wd_vadr), Toeg_Naam(oudr.wd_moed));
+    butn->setAccessibleName(Toeg_Text(TOEG_OUDR).arg(paar));
+    // The click goes to the father's couple; without a father it does nothing.
+    butn->setToolTip(oudr.wd_vadr == 0 ? QString() : Toeg_Text(TOEG_NAAR).arg(paar));
     Toon_Foto_Pers(oudr.wd_vadr, 0, imag_vadr);
     Toon_Foto_Pers(oudr.wd_moed, 0, imag_moed);
     butn->show();
@@ -181,6 +199,7 @@ void TForm_Hoof::Disp_Data()
         Butn_Kin[size_t(k)]->setText(capt);
         Butn_Kin[size_t(k)]->setAccessibleName(
             Toeg_Text(TOEG_KIND).arg(c == 0 ? Toeg_Naam(0) : capt));
+        Butn_Kin[size_t(k)]->setToolTip(Tip_Naar(c));
         Butn_Kin[size_t(k)]->show();
         Toon_Foto_Pers(c, 0, Imag_Kin[size_t(k)]);
         wd_code_kind[size_t(k)] = c;

@@ -4,6 +4,7 @@
 #include "family/Impo_Gedc.h"
 #include "family/Unit_Onla.h"
 #include "main/Kies_Fami.h"
+#include "widgets/Qt_Taal.h"
 #include "widgets/TButn.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ TForm_Begn::TForm_Begn(QWidget *ouder) : QDialog(ouder)
     const QList<rd_onla> lijs = Lees_Onla();
     if (!lijs.isEmpty())
         by_taal = lijs.first().by_taal;
+    Zet_Qt_Taal(by_taal);
     setObjectName(QStringLiteral("Form_Begn"));
     setWindowTitle(QStringLiteral("Telgboek"));
     kies_map = Kies_Map;

@@ -12,12 +12,14 @@
 #include "family/Unit_Onla.h"
 #include "family/Unit_Zoek.h"
 #include "main/Kies_Fami.h"
+#include "main/UnFo_Meld.h"
+#include "family/Test_Fami.h"
 #include "widgets/TButn.h"
+#include "widgets/Qt_Taal.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -34,11 +36,6 @@ TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
     Bouw();
     Bouw_Druk(this);
     resize(792, 444);
-
-    meld = [](const QString &st) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Telgboek"), st, QMessageBox::Ok);
-        box.exec();
-    };
 
     for (int k = 1; k <= MAX_KIND; ++k)
         connect(Butn_Kin[size_t(k)], &QPushButton::clicked, this, [this, k] { Butn_KinClick(k); });
@@ -138,6 +135,8 @@ void TForm_Hoof::Lees_Inst_Hoof()
     wd_pers_link = inst.wd_pers_link;
     by_taal = inst.by_taal;
     st_levn_hist = inst.st_levn_hist;
+    bl_foto_verh = inst.bl_verh;
+    Zet_Verh();
     bl_inst = true;
 }
 
@@ -213,12 +212,23 @@ bool TForm_Hoof::Laad_Fami()
     Wis_Beel_Cach();
     Wis_Best_Cach();
     Wis_Fami();
-    if (!Lees_Pers(meld))
+    // The messages of both files are shown once both are read, so that
+    // their count is known and the whole list can be offered.
+    std::vector<Meld_Regl> lijs;
+    const Meld_Plek plek = [&lijs](const Meld_Regl &m) { lijs.push_back(m); };
+    bool goed = Lees_Pers(plek);
+    if (goed) {
+        wd_pers_link = Test_Begn(wd_pers_link);
+        goed = Lees_Part(plek);
+    }
+    if (goed)
+        Vuln_Oudr();
+    Toon_Meld(this, lijs, meld, [goed](const Meld_Plek &meer) {
+        if (goed)
+            Test_Fami(by_taal, meer);
+    });
+    if (!goed)
         return false;
-    wd_pers_link = Test_Begn(wd_pers_link);
-    if (!Lees_Part(meld))
-        return false;
-    Vuln_Oudr();
     Voeg_Onla({QDir::currentPath(), wd_aant_pers - 1, by_taal});
     return true;
 }
@@ -268,6 +278,8 @@ void TForm_Hoof::Wiss_Fami(const QString &st_map)
     wd_pers_link = inst.wd_pers_link;
     by_taal = inst.by_taal;
     st_levn_hist = inst.st_levn_hist;
+    bl_foto_verh = inst.bl_verh;
+    Zet_Verh();
     m_gesc.clear();
     m_plek = 0;
     if (!Laad_Fami())
@@ -340,6 +352,7 @@ void TForm_Hoof::FormClose()
     inst.wd_pers_link = wd_pers_link;
     inst.by_taal = by_taal;
     inst.st_levn_hist = st_levn_hist;
+    inst.bl_verh = bl_foto_verh;
     Schr_Inst(inst);
 }
 
@@ -438,6 +451,7 @@ void TForm_Hoof::Imag_VlagClick()
 
 void TForm_Hoof::Wijz_Taal()
 {
+    Zet_Qt_Taal(by_taal);
     const auto capt = [](QWidget *w, int paar) { Capt(w, Text_Paar(paar)); };
     capt(m_link.gbcp, 1);
     capt(m_rech.gbcp, 1);
@@ -461,6 +475,12 @@ void TForm_Hoof::Wijz_Taal()
     Capt(Butn_Verw, Verw_Text(VERW_TITE, by_taal));
     // Spoken names: the flag names the language it switches to.
     Imag_Vlag->setAccessibleName(Text_Paar(16));
+    Imag_Vlag->setToolTip(Toeg_Text(TOEG_WISL));
+    for (TImag *imag : {Imag_Link, Imag_Rech, Imag_Trou, Imag_Vadr_Link, Imag_Moed_Link,
+                        Imag_Vadr_Rech, Imag_Moed_Rech})
+        imag->setToolTip(Toeg_Text(TOEG_GROO));
+    for (int k = 1; k <= MAX_KIND; ++k)
+        Imag_Kin[size_t(k)]->setToolTip(Toeg_Text(TOEG_GROO));
     Butn_G212->setAccessibleName(Toeg_Text(TOEG_G212));
     Taal_Druk(this);
     Disp_Data();

@@ -48,9 +48,11 @@ public:
     uint8_t by_sort = 0;
     uint16_t wd_pers_gen5 = 0;
     uint16_t wd_foto_link = 0, wd_foto_rech = 0;
+    // Photographs keep their proportions (the photo window's context menu).
+    bool bl_foto_verh = false;
 
-    // Where the loaders' messages go; by default a modal box with one OK
-    // button each.
+    // Where the texts of the loaders' messages go instead of their boxes
+    // (Toon_Meld); unset, the boxes show.
     Meld_Func meld;
 
     // The start-up sequence, run once on the first showing.
@@ -163,6 +165,7 @@ private:
     struct Zijde {
         QLabel *naam, *gbcp, *gebo, *gbpl, *ovcp, *over, *ovpl, *lfcp, *lftd, *tlcp, *telf,
             *emcp, *mail, *wncp, *woon;
+        TImag *foto; // beside the name
     };
     // Caption of a label (which then fits its text) or a button.
     static void Capt(QWidget *w, const QString &st);
@@ -176,6 +179,8 @@ private:
     };
     void Disp_Oudr(uint16_t wd_pers, Oudr oudr, TButn *butn, TImag *imag_vadr, TImag *imag_moed);
     void Disp_Trou();
+    // Gives the photographs' controls the way bl_foto_verh asks.
+    void Zet_Verh();
     QString Eind_Trou() const;
     void Lees_Inst_Hoof();
     void Zet_Raam();

@@ -10,7 +10,9 @@
 #include "widgets/TButn.h"
 #include "widgets/TImag.h"
 #include "widgets/Unit_Toon.h"
+#include "widgets/Vens_Past.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
@@ -43,8 +45,8 @@ QPushButton *Butn(QWidget *ouder, const char *naam, int x, const char *capt)
 
 } // namespace
 
-TForm_Foto::TForm_Foto(QWidget *parent, uint16_t wd_link, uint16_t wd_rech)
-    : QDialog(parent), m_link(wd_link), m_rech(wd_rech)
+TForm_Foto::TForm_Foto(QWidget *parent, uint16_t wd_link, uint16_t wd_rech, bool *bl_verh)
+    : QDialog(parent), m_link(wd_link), m_rech(wd_rech), m_verh(bl_verh)
 {
     setObjectName(QStringLiteral("Form_Foto"));
     setWindowTitle(QStringLiteral("Foto"));
@@ -74,6 +76,20 @@ TForm_Foto::TForm_Foto(QWidget *parent, uint16_t wd_link, uint16_t wd_rech)
     connect(Imag_Albm, &TImag::clicked, this, &TForm_Foto::Imag_AlbmClick);
     connect(Butn_Link, &QPushButton::clicked, this, &TForm_Foto::Butn_LinkClick);
     connect(Butn_Rech, &QPushButton::clicked, this, &TForm_Foto::Butn_RechClick);
+    Act_Verh = new QAction(this);
+    Act_Verh->setObjectName(QStringLiteral("Act_Verh"));
+    Act_Verh->setCheckable(true);
+    Act_Verh->setChecked(m_verh && *m_verh);
+    Imag_Albm->Zet_Verh(Act_Verh->isChecked());
+    addAction(Act_Verh);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(Act_Verh, &QAction::toggled, this, [this](bool aan) {
+        if (m_verh)
+            *m_verh = aan;
+        Imag_Albm->Zet_Verh(aan);
+        if (!Imag_Albm->isHidden())
+            Disp_Jpeg();
+    });
     // The arrow keys browse also while a button has the focus, which they
     // would otherwise move.
     Butn_Link->installEventFilter(this);
@@ -106,6 +122,8 @@ void TForm_Foto::FormShow()
     Butn_Rech->hide();
     Butn_Link->setAccessibleName(Toeg_Text(TOEG_VORI));
     Butn_Rech->setAccessibleName(Toeg_Text(TOEG_VOLG));
+    Imag_Albm->setToolTip(Toeg_Text(TOEG_DICH));
+    Act_Verh->setText(Toeg_Text(TOEG_VERH));
     Zet_Hoog(HOOG_EEN);
     st_foto_lett.clear();
     Toon_Foto();
@@ -114,6 +132,10 @@ void TForm_Foto::FormShow()
 void TForm_Foto::Zet_Hoog(int hoog)
 {
     resize(VENS_BREE, qMax(1, hoog - (frameGeometry().height() - height())));
+    // On a low screen the photograph shrinks rather than the window
+    // running off the screen.
+    if (isVisible())
+        Past_Vens(this);
     Schik();
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <cstdint>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -17,7 +18,10 @@ class TForm_Foto : public QDialog
     Q_OBJECT
 public:
     // Person wd_link, or the couple wd_link and wd_rech (0: no couple).
-    explicit TForm_Foto(QWidget *parent = nullptr, uint16_t wd_link = 0, uint16_t wd_rech = 0);
+    // bl_verh, when given, is the setting whether photographs keep their
+    // proportions, which the context menu changes.
+    explicit TForm_Foto(QWidget *parent = nullptr, uint16_t wd_link = 0, uint16_t wd_rech = 0,
+                        bool *bl_verh = nullptr);
 
     // "Foto\" + the code or codes of the photographs shown, no letter.
     QString st_foto_pad;
@@ -38,6 +42,9 @@ public:
     // Says, in the photograph's place, that a photograph cannot be shown.
     QLabel *Labl_Fout;
     QPushButton *Butn_Link, *Butn_Rech;
+    // The context menu's "keep the proportions", letterboxed; off, the
+    // photograph fills the frame.
+    QAction *Act_Verh;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,6 +54,7 @@ protected:
 
 private:
     const uint16_t m_link, m_rech;
+    bool *const m_verh;
     // The platform path of the photograph with letter st_lett; empty when
     // there is none.
     QString Foto_Best(const QString &st_lett) const;

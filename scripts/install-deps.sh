@@ -6,7 +6,8 @@
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpng-dev libexif-dev libzip-dev libsimpleini-dev libicu-dev
       libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth openbox x11-utils
-      desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils)
+      desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils
+      qt6-translations-l10n)
 if [ "${1:-}" = fuzz ]; then
   pkgs+=(clang libclang-rt-dev)
 fi

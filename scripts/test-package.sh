@@ -15,6 +15,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 libsimpleini1 libexif12 libzip4 libc6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+grep -q "\bqt6-translations-l10n\b" <<<"$(dpkg-deb --field "$deb" Recommends)" || fail "Recommends lacks qt6-translations-l10n"
 files=(./usr/bin/telgboek ./usr/bin/telgboek-check ./usr/bin/telgboek-gedcom ./usr/bin/telgboek-relatie ./usr/bin/telgboek-chart ./usr/bin/telgboek-web
        ./usr/share/applications/nl.telgboek.telgboek.desktop
        ./usr/share/metainfo/nl.telgboek.telgboek.metainfo.xml

@@ -8,7 +8,9 @@
 #include "tools/Schr_Jpeg.h"
 #include "widgets/TImag.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -124,6 +126,7 @@ private slots:
     void hoof_klik_data();
     void hoof_klik();
     void voorbeeld();
+    void verhouding();
 
 private:
     Fixt_Dir *m_dir = nullptr;
@@ -302,6 +305,74 @@ void Tst_Foto::voorbeeld()
     QVERIFY(geopend > 0);
     hoof.hide();
     QDir::setCurrent(oud);
+}
+
+// A landscape photograph fills the portrait frame, stretched, until the
+// photo window's context menu keeps its proportions; the main window's
+// pictures follow, and the choice is kept in the family's settings.
+void Tst_Foto::verhouding()
+{
+    m_dir->Schr("Pers.txt", {"Personen", P("A0001", "Berg", "Jan", "M"), P("A0002", "Dijk", "Anna", "V")});
+    m_dir->Schr("Part.txt", {"Partners", Part_Regl("A0001", "A0002")});
+    QImage beel(600, 300, QImage::Format_RGB888);
+    beel.fill(Qt::red);
+    QVERIFY(Schr_Jpeg("Foto/A0001.jpg", beel));
+    const auto rand = [](TImag *imag) { // the picture's area, and the colour above it
+        const QRect vlak = imag->Beel_Vlak();
+        return std::make_pair(vlak, vlak.top() > 0 ? imag->grab().toImage().pixelColor(imag->width() / 2, 0)
+                                                   : QColor());
+    };
+    const Meld_Func meld = [](const QString &st) { qWarning("%s", qPrintable(st)); };
+    {
+        TForm_Hoof hoof;
+        hoof.meld = meld;
+        hoof.show();
+        QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
+        QVERIFY(!hoof.bl_foto_verh);
+        QCOMPARE(rand(hoof.Imag_Link).first, hoof.Imag_Link->rect());
+
+        QRect vlak, heel;
+        QColor boven;
+        bool aan = false;
+        QTimer klik;
+        QObject::connect(&klik, &QTimer::timeout, [&] {
+            auto *foto = qobject_cast<TForm_Foto *>(QApplication::activeModalWidget());
+            if (!foto || !foto->isVisible())
+                return;
+            klik.stop();
+            QCOMPARE(rand(foto->Imag_Albm).first, foto->Imag_Albm->rect());
+            QVERIFY(foto->actions().contains(foto->Act_Verh));
+            foto->Act_Verh->trigger();
+            aan = foto->Act_Verh->isChecked();
+            heel = foto->Imag_Albm->rect();
+            std::tie(vlak, boven) = rand(foto->Imag_Albm);
+            foto->close();
+        });
+        klik.start(0);
+        QTest::mouseClick(hoof.Imag_Link, Qt::LeftButton);
+        QVERIFY(aan);
+        // Two to one, as wide as the frame, in its middle; above it the
+        // window's background, not the photograph.
+        QCOMPARE(vlak.width(), heel.width());
+        QVERIFY(qAbs(vlak.height() - heel.width() / 2) <= 1);
+        QVERIFY(qAbs(vlak.center().y() - heel.center().y()) <= 1);
+        QVERIFY(boven.isValid() && boven.red() < 250);
+        QVERIFY(hoof.bl_foto_verh);
+        const auto klein = rand(hoof.Imag_Link);
+        QCOMPARE(klein.first.width(), hoof.Imag_Link->width());
+        QVERIFY(klein.first.height() < hoof.Imag_Link->height() / 2 + 2);
+        hoof.close();
+    }
+    QFile ini("Telgboek.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("Verhouding=1"));
+    TForm_Hoof hoof;
+    hoof.meld = meld;
+    hoof.show();
+    QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
+    QVERIFY(hoof.bl_foto_verh);
+    QVERIFY(hoof.Imag_Link->Verh());
+    hoof.hide();
 }
 
 QTEST_MAIN(Tst_Foto)

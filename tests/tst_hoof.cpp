@@ -5,12 +5,19 @@
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "main/Open_Vens.h"
+#include "main/UnFo_Meld.h"
 #include "main/UnFo_Hoof.h"
 #include "tools/Schr_Jpeg.h"
 #include "widgets/TButn.h"
 #include "widgets/TImag.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QToolButton>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,6 +103,13 @@ private slots:
     void buiten_tabel();
     void open_vens();
     void code_kast();
+    void qt_taal_data();
+    void qt_taal();
+    void meld_box_data();
+    void meld_box();
+    void tips_data();
+    void tips();
+    void lange_naam();
 
 private:
     TForm_Hoof *Start(const QByteArray &inst = QByteArray());
@@ -650,6 +664,172 @@ void Tst_Hoof::code_kast()
     m_hoof->Naar_Pers(Pers_Code("A0003"));
     QCOMPARE(W<QPlainTextEdit>("Memo_Link")->toPlainText(), "Over Anna.");
     QVERIFY(QTest::qWaitFor([this] { return !W<TImag>("Imag_Link")->Beel().isNull(); }));
+}
+
+void Tst_Hoof::qt_taal_data()
+{
+    // The file dialog's back button, its "Look in", its button that takes
+    // a folder, the print preview's title, the flag's tooltip.
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QStringList>("verw");
+    QTest::newRow("nl") << 1
+                        << QStringList{"Terug", "Zoeken in:", "&Kiezen", "Afdrukvoorbeeld",
+                                       "Switch to English"};
+    QTest::newRow("en") << 2
+                        << QStringList{"Back", "Look in:", "&Choose", "Print Preview",
+                                       "Naar het Nederlands"};
+}
+
+// Qt's own dialogs speak the interface's language, switched with it.
+void Tst_Hoof::qt_taal()
+{
+    QFETCH(int, taal);
+    QFETCH(QStringList, verw);
+    Schr_Fami(*m_dir);
+    Schr_Vlag(*m_dir);
+    Start(taal == 1 ? "[Begn]\nTaal=2\n" : "[Begn]\nTaal=1\n");
+    QTest::mouseClick(W("Imag_Vlag"), Qt::LeftButton);
+    QCOMPARE(by_taal, taal);
+    QFileDialog kies(m_hoof);
+    kies.setOption(QFileDialog::DontUseNativeDialog);
+    kies.setFileMode(QFileDialog::Directory);
+    const auto *terg = kies.findChild<QToolButton *>("backButton");
+    const auto *kijk = kies.findChild<QLabel *>("lookInLabel");
+    const auto *knop = kies.findChild<QDialogButtonBox *>("buttonBox");
+    QVERIFY(terg && kijk && knop);
+    const QPrintPreviewDialog druk(m_hoof);
+    QCOMPARE((QStringList{terg->accessibleName(), kijk->text(),
+                          knop->button(QDialogButtonBox::Open)->text(), druk.windowTitle(),
+                          W("Imag_Vlag")->toolTip()}),
+             verw);
+}
+
+void Tst_Hoof::meld_box_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<int>("fout");     // person lines without their comma, from line 4
+    QTest::addColumn<QString>("plek"); // the first box's second line
+    QTest::addColumn<QString>("rest"); // the box after ten; empty: none
+    QTest::newRow("one") << 1 << 1 << "Pers.txt, regel 4" << "";
+    QTest::newRow("ten") << 1 << 10 << "Pers.txt, regel 4" << "";
+    QTest::newRow("eleven") << 1 << 11 << "Pers.txt, regel 4" << "Nog 1 melding niet getoond.";
+    QTest::newRow("25") << 1 << 25 << "Pers.txt, regel 4" << "Nog 15 meldingen niet getoond.";
+    QTest::newRow("25 in English") << 2 << 25 << "Pers.txt, line 4" << "15 more messages not shown.";
+}
+
+// The loaders' messages in boxes, as a user meets them: the text as the
+// loader gives it with its file and line, ten at most, then how many more
+// and the whole list on request.
+void Tst_Hoof::meld_box()
+{
+    QFETCH(int, taal);
+    QFETCH(int, fout);
+    QFETCH(QString, plek);
+    QFETCH(QString, rest);
+    QStringList pers = {"Personen", P("A0001", "Berg", "Jan", "Jan", "M", "01-01-1950"),
+                        P("A0002", "Dijk", "Anna", "Anna", "V", "01-01-1952")};
+    QStringList verw, lijs;
+    for (int i = 1; i <= fout; ++i) {
+        const QString regl =
+            P(QString("B%1").arg(i, 4, 10, QChar('0')), "Vos", "Kees", "Kees", "M", "01-01-1980")
+                .replace(5, 1, ";");
+        pers << regl;
+        verw << "Geen komma voor Achternaam -- " + regl;
+        lijs << QString("Pers.txt:%1: Geen komma voor Achternaam -- %2").arg(i + 3).arg(regl);
+    }
+    m_dir->Schr("Pers.txt", pers);
+    m_dir->Schr("Part.txt", {"Partners", Part_Regl("A0001", "A0002")});
+    m_dir->Schr_Data("Telgboek.ini", "[Begn]\nTaal=" + QByteArray::number(taal) + "\n");
+
+    QStringList tekst;
+    QList<QMessageBox::Icon> icoon;
+    QString lijst;
+    QTimer antw;
+    connect(&antw, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            tekst << box->text();
+            icoon << box->icon();
+            if (auto *alle = box->findChild<QPushButton *>("Butn_Alle"))
+                alle->click();
+            else
+                box->button(QMessageBox::Ok)->click();
+        } else if (auto *vens = qobject_cast<TForm_Meld *>(w)) {
+            lijst = vens->Memo_Meld->toPlainText();
+            QVERIFY(vens->Memo_Meld->isReadOnly());
+            QTest::keyClick(vens->Memo_Meld, Qt::Key_Escape);
+        }
+    });
+    antw.start(5);
+    m_hoof = new TForm_Hoof; // no meld: the boxes show
+    m_hoof->show();
+    QVERIFY(QTest::qWaitFor([this] { return m_hoof->Gestart(); }));
+    antw.stop();
+
+    const int box = qMin(fout, MAX_BOX);
+    QCOMPARE(tekst.size(), box + (rest.isEmpty() ? 0 : 1));
+    QCOMPARE(tekst[0], verw[0] + "\n" + plek);
+    for (int i = 0; i < box; ++i) {
+        QVERIFY(tekst[i].startsWith(verw[i] + "\n"));
+        QCOMPARE(icoon[i], QMessageBox::Warning);
+    }
+    if (rest.isEmpty()) {
+        QVERIFY(lijst.isEmpty());
+    } else {
+        QCOMPARE(tekst.last(), rest);
+        QCOMPARE(lijst.split('\n').mid(0, fout), lijs);
+    }
+    QCOMPARE(L("Labl_Naam_Link"), "Jan Berg"); // and the family shows
+}
+
+void Tst_Hoof::tips_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("photograph") << "Imag_Link" << "Klik om de foto groot te zien";
+    QTest::newRow("child's photograph") << "Imag_Kin2" << "Klik om de foto groot te zien";
+    QTest::newRow("child") << "Butn_Kin1" << "Klik om naar Piet van den Berg te gaan";
+    QTest::newRow("parents") << "Butn_Oudr_Link"
+                             << "Klik om naar Gerrit van den Berg en Marie de Jong te gaan";
+    QTest::newRow("partner's unknown parents") << "Butn_Oudr_Rech" << "";
+}
+
+// A picture or a name on a button says what a click on it does.
+void Tst_Hoof::tips()
+{
+    QFETCH(QString, naam);
+    QFETCH(QString, tip);
+    Schr_Fami(*m_dir);
+    QImage beel(24, 36, QImage::Format_RGB888);
+    beel.fill(Qt::green);
+    Schr_Jpeg("Foto/A0001.jpg", beel);
+    Schr_Jpeg("Foto/A0004.jpg", beel);
+    Start();
+    QCOMPARE(W(naam.toLatin1().constData())->toolTip(), tip);
+}
+
+void Tst_Hoof::lange_naam()
+{
+    // A name longer than its place stops short of the photograph, elided;
+    // the whole name is spoken and shown as tooltip.
+    const QString doop = "Johannes Petrus Maria";
+    m_dir->Schr("Pers.txt", {"kop", P("A0001", "Berg, van den", doop, "Jan", "M", "01-01-1950"),
+                             P("A0002", "Dijk", "Anna", "Anna", "V", "01-01-1952")});
+    m_dir->Schr("Part.txt", {"kop", Part_Regl("A0001", "A0002")});
+    QImage beel(112, 168, QImage::Format_RGB888);
+    beel.fill(Qt::green);
+    Schr_Jpeg("Foto/A0001.jpg", beel);
+    Start();
+    const QString naam = "Jan van den Berg (" + doop + ")";
+    const QLabel *labl = W<QLabel>("Labl_Naam_Link");
+    QVERIFY(labl->text().endsWith(QChar(0x2026)));
+    QVERIFY(naam.startsWith(labl->text().chopped(1)));
+    QVERIFY(labl->geometry().right() < W("Imag_Link")->geometry().left());
+    QCOMPARE(labl->accessibleName(), naam);
+    QCOMPARE(labl->toolTip(), naam);
+    // A short one stands whole, without tooltip.
+    QCOMPARE(L("Labl_Naam_Rech"), "Anna Dijk");
+    QCOMPARE(W("Labl_Naam_Rech")->toolTip(), "");
 }
 
 QTEST_MAIN(Tst_Hoof)

@@ -109,6 +109,8 @@ private slots:
     void schrijffout();
     void te_groot_data();
     void te_groot();
+    void opsl_naam_data();
+    void opsl_naam();
 
 private:
     template <class TForm> TForm *Open(uint16_t p);
@@ -803,6 +805,37 @@ void Tst_Kaar::te_groot()
     QCOMPARE(uit.exists(), status == 0);
     if (status != 0)
         QVERIFY2(fout.contains(melding), qPrintable(fout));
+}
+
+void Tst_Kaar::opsl_naam_data()
+{
+    QTest::addColumn<QString>("naam"); // the document's name
+    QTest::addColumn<QString>("best"); // the file name Ctrl+S offers, without ".pdf"
+    QTest::newRow("family group sheet") << "Gezinsblad: Gerrit Jansen" << "Gezinsblad - Gerrit Jansen";
+    QTest::newRow("English") << "Family group sheet: Gerrit Jansen" << "Family group sheet - Gerrit Jansen";
+    QTest::newRow("2-1-2") << "2-1-2 Generaties" << "2-1-2 Generaties";
+    QTest::newRow("slashes and bar") << "Jan/Piet\\Kees|Bep" << "Jan-Piet-Kees-Bep";
+    QTest::newRow("wildcards and quotes") << "Zoek: \"Ja*n?\" <1900>" << "Zoek - 'Jan' 1900";
+    QTest::newRow("control characters") << "Jan\tBerg\r\nDijk" << "Jan Berg Dijk";
+    QTest::newRow("dot and blank at the end") << "Jan Berg. . " << "Jan Berg";
+    QTest::newRow("nothing left") << ":?*" << "-";
+    QTest::newRow("empty") << "" << "Telgboek";
+    QTest::newRow("a device's name") << "con" << "_con";
+    QTest::newRow("accents stay") << QString::fromUtf8("Zoek: Jos\u00e9 M\u00fcller") << QString::fromUtf8("Zoek - Jos\u00e9 M\u00fcller");
+    QTest::newRow("very long") << QString(300, QChar(0x00e9)) << QString(100, QChar(0x00e9));
+}
+
+// Every common file system takes the name: FAT and exFAT refuse
+// : \ / * ? " < > | and control characters, Windows a dot or blank at the end.
+void Tst_Kaar::opsl_naam()
+{
+    QFETCH(QString, naam);
+    QFETCH(QString, best);
+    const QString uit = Veil_Naam(naam);
+    QCOMPARE(uit, best);
+    static const QRegularExpression fout(QStringLiteral("[:\\\\/*?\"<>|\\x00-\\x1f]|[. ]$"));
+    QVERIFY(!fout.match(uit).hasMatch());
+    QVERIFY(uit.toUtf8().size() <= 200);
 }
 
 QTEST_MAIN(Tst_Kaar)

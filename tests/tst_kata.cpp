@@ -234,8 +234,8 @@ void Tst_Kata::kata_data()
         << QString("B0001/1; %1 pers; 1 part 0+0").arg(MAX_PERS) << QStringList() << true;
     QTest::newRow("101 partnerships past the limit")
         << een << Part(veel_part) << niets << QStringList()
-        << QStringList(20, QString("Meer dan %1 partners").arg(MAX_PART))
-               + QStringList{"Nog 81 meldingen over \"Part.txt\" niet getoond"}
+        << QStringList(10, QString("Meer dan %1 partners").arg(MAX_PART))
+               + QStringList{"Nog 91 meldingen niet getoond."}
         << QString("A0001/1; 1 pers A0001; %1 part").arg(MAX_PART) << QStringList() << true;
 
     QStringList elf;

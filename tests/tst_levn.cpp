@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -521,11 +522,13 @@ void Tst_Levn::openen()
 
     QString capt;
     QPoint plek;
+    int rand = 0; // the leftmost place where it ends on the screen
     QStringList rijen;
     const auto kijk = [&] {
         if (TForm_Levn *levn = Bove()) {
             capt = levn->windowTitle();
             plek = levn->frameGeometry().topLeft();
+            rand = levn->screen()->availableGeometry().right() + 1 - levn->frameGeometry().width();
             rijen = Grid_Rijen(levn);
             levn->reject();
         }
@@ -538,7 +541,7 @@ void Tst_Levn::openen()
     QCOMPARE(m_hoof->st_levn_vadr, "A0003");
     QCOMPARE(m_hoof->st_levn_moed, "A0006");
     QCOMPARE(capt, "Life cycle");
-    QCOMPARE(plek, QPoint(110, 60));
+    QCOMPARE(plek, QPoint(qMin(110, rand), 60)); // beside the main window, on the screen
     QVERIFY(rijen.contains("01-01-1990|Piet Berg dies at the age of 70"));
     QVERIFY(rijen.contains("01-01-2000|Mien Vos dies at the age of 78"));
     QVERIFY(rijen.contains("01-01-1980|Karel Berg is born"));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -84,6 +85,7 @@ private slots:
     void gen5_onbekend();
     void gen5_klik_data();
     void gen5_klik();
+    void gen5_achtergrond();
     void reek_data();
     void reek();
     void reek_kolommen_data();
@@ -156,7 +158,8 @@ void Tst_View::g212_familie()
     Laad();
     auto *v = Open<TForm_G212>("A0001");
     QCOMPARE(v->windowTitle(), "2-1-2 Generaties");
-    QCOMPARE(v->frameGeometry().width(), 1200);
+    // 1200 wide, or as wide as a narrower screen, the rest scrolled.
+    QCOMPARE(v->frameGeometry().width(), qMin(1200, v->screen()->availableGeometry().width()));
     QCOMPARE(C(v, "Butn_Pers_Link"), "Jan van den Berg");
     QCOMPARE(C(v, "Butn_Pers_Rech"), "Anna Dijk");
     QCOMPARE(C(v, "Butn_Vadr_Link"), "Gerrit van den Berg");
@@ -303,7 +306,8 @@ void Tst_View::gen5_voorouders()
     m_hoof->wd_pers_gen5 = Idx("A0031"); // Kim, Piet's daughter
     auto *v = Open<TForm_Gen5>("A0031");
     QCOMPARE(v->windowTitle(), "5 Generaties");
-    QCOMPARE(v->frameGeometry().width(), 1200);
+    // 1200 wide, or as wide as a narrower screen, the rest scrolled.
+    QCOMPARE(v->frameGeometry().width(), qMin(1200, v->screen()->availableGeometry().width()));
     const std::array<const char *, 32> code = {
         "",      "A0031", "A0011", "A0021", "A0001", "A0002", "",      "",
         "A0003", "A0005", "",      "A0010", "",      "",      "",      "",
@@ -349,14 +353,13 @@ void Tst_View::gen5_onbekend()
 void Tst_View::gen5_klik_data()
 {
     QTest::addColumn<QString>("pers"); // wd_pers_gen5
-    QTest::addColumn<QString>("knop"); // an empty name clicks the background
+    QTest::addColumn<QString>("knop");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("rech");
     QTest::addColumn<bool>("geef");
     // Gerrit's first partnership is with Wil, Klaas's with Lies: had the
     // mother been handed back, her couple would show.
     QTest::newRow("moeder") << "A0001" << "Butn_Moed" << "A0003" << "A0004" << true;
-    QTest::newRow("achtergrond") << "A0001" << "" << "A0003" << "A0004" << true;
     QTest::newRow("oma 02 geeft opa 02") << "A0001" << "Butn_Omaa_02" << "A0008" << "A0009" << true;
     QTest::newRow("onbekende eerste") << "A0031" << "Butn_Omaa_02" << "" << "" << true;
     QTest::newRow("betovergrootouder") << "A0031" << "Butn_OvOv_04" << "A0008" << "A0009" << true;
@@ -373,15 +376,27 @@ void Tst_View::gen5_klik()
     Laad();
     m_hoof->wd_pers_gen5 = Idx(pers);
     auto *v = Open<TForm_Gen5>("A0031"); // Kim has no partnership
-    if (knop.isEmpty())
-        QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(600, 100));
-    else
-        v->findChild<QPushButton *>(knop)->click();
+    v->findChild<QPushButton *>(knop)->click();
     QCOMPARE(m_hoof->wd_pers_link, Idx(link));
     if (!rech.isEmpty())
         QCOMPARE(m_hoof->wd_pers_rech, Idx(rech));
     QVERIFY(!v->isVisible());
     QCOMPARE(v->result(), int(geef ? QDialog::Accepted : QDialog::Rejected));
+}
+
+void Tst_View::gen5_achtergrond()
+{
+    // Beside the boxes, above, between and below them, a click does nothing.
+    Laad();
+    m_hoof->wd_pers_gen5 = Idx("A0001");
+    auto *v = Open<TForm_Gen5>("A0031");
+    for (const QPoint plek : {QPoint(600, 100), QPoint(5, 5), QPoint(50, 400), QPoint(1180, 420)}) {
+        QWidget *doel = v->Vlak()->childAt(plek) ? nullptr : v->Vlak();
+        QVERIFY2(doel, "the point must lie beside the boxes");
+        QTest::mouseClick(doel, Qt::LeftButton, {}, plek);
+        QVERIFY(v->isVisible());
+        QCOMPARE(m_hoof->wd_pers_link, Idx("A0031"));
+    }
 }
 
 // Four generations whose codes do not follow the generations: Wim's father

@@ -244,7 +244,8 @@ void Tst_Web::paar()
         if (QByteArray(z) == "Rech" && !hoof.bl_vind_part)
             break;
         const QByteArray zijde(z);
-        moet << Label("Labl_Naam_" + zijde) << Label("Labl_Gebo_" + zijde) << Label("Labl_Woon_" + zijde);
+        // The name whole, as spoken: on screen a long one is elided.
+        moet << hoof.findChild<QLabel *>("Labl_Naam_" + zijde)->accessibleName() << Label("Labl_Gebo_" + zijde) << Label("Labl_Woon_" + zijde);
         const QString over = Label("Labl_Over_" + zijde);
         if (!over.isEmpty())
             moet << over << Label("Labl_Lftd_" + zijde);

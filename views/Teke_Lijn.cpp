@@ -5,9 +5,36 @@
 #include "widgets/TButn.h"
 #include "widgets/Unit_Toon.h"
 
+#include "widgets/Vens_Past.h"
+
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+
+// The area that paints the connectors of its view.
+class Lijn_Vlak : public QWidget
+{
+public:
+    explicit Lijn_Vlak(const std::vector<QLine> &lijn) : m_lijn(lijn) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLines(m_lijn.data(), int(m_lijn.size()));
+    }
+
+private:
+    const std::vector<QLine> &m_lijn;
+};
+
+} // namespace
 
 TForm_Lijn::TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt,
                        int bree, int hoog)
@@ -17,6 +44,18 @@ TForm_Lijn::TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const 
     setWindowTitle(capt);
     if (ouder)
         setFont(ouder->font());
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("Scrl_Vlak"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the buttons, which it scrolls into view
+    m_vlak = new Lijn_Vlak(ar_lijn);
+    m_vlak->setObjectName(QStringLiteral("Vlak"));
+    m_vlak->setMinimumSize(bree, hoog);
+    scroll->setWidget(m_vlak);
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(scroll);
     resize(bree, hoog);
     Timr = new QTimer(this);
     Timr->setObjectName(QStringLiteral("Timr"));
@@ -28,20 +67,39 @@ TForm_Lijn::TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const 
 void TForm_Lijn::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    resize(VENS_BREE - (frameGeometry().width() - width()), height());
+    resize(VENS_BREE - (frameGeometry().width() - width()), m_vlak->minimumHeight());
+    Pas();
     Timr->start();
+}
+
+void TForm_Lijn::Pas()
+{
+    Past_Vens(this);
+    // A horizontal scroll bar takes its height from the area.
+    if (width() < m_vlak->minimumWidth()) {
+        resize(width(), m_vlak->minimumHeight() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        Past_Vens(this);
+    }
+}
+
+void TForm_Lijn::Zet_Hoog(int hoog)
+{
+    m_vlak->setMinimumHeight(hoog);
+    resize(width(), hoog);
+    if (isVisible())
+        Pas();
 }
 
 void TForm_Lijn::Lijn(int x1, int y1, int x2, int y2)
 {
     ar_lijn.emplace_back(x1, y1, x2, y2);
-    update();
+    m_vlak->update();
 }
 
 TButn *TForm_Lijn::Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
                         bool wrap)
 {
-    TButn *k = new TButn(capt, this);
+    TButn *k = new TButn(capt, m_vlak);
     k->setObjectName(QLatin1String(naam));
     k->setGeometry(x, y, b, h);
     k->setWordWrap(wrap);
@@ -51,7 +109,7 @@ TButn *TForm_Lijn::Butn(const QByteArray &naam, int x, int y, int b, int h, cons
 
 void TForm_Lijn::Volg_Rijn()
 {
-    QList<TButn *> butn = findChildren<TButn *>(QString(), Qt::FindDirectChildrenOnly);
+    QList<TButn *> butn = m_vlak->findChildren<TButn *>(QString(), Qt::FindDirectChildrenOnly);
     std::stable_sort(butn.begin(), butn.end(), [](const TButn *a, const TButn *b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });
@@ -73,11 +131,4 @@ void TForm_Lijn::Geef(uint16_t wd_pers)
     if (m_keus)
         m_keus->Naar_Pers(wd_pers);
     accept();
-}
-
-void TForm_Lijn::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawLines(ar_lijn.data(), int(ar_lijn.size()));
 }

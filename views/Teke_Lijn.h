@@ -2,7 +2,8 @@
 // connectors, and a one-shot timer that fills the view shortly after it is
 // shown. The connectors come with the chart's geometry when the view fills
 // itself, and are painted from that list on every repaint, so they survive
-// being covered.
+// being covered. Buttons and connectors stand on an area of the designed
+// size, which the window scrolls when the screen is smaller.
 #pragma once
 
 #include "widgets/Pers_Keus.h"
@@ -24,7 +25,7 @@ public:
     // Both views are this wide, frame included.
     static constexpr int VENS_BREE = 1200;
 
-    // The segments drawn, in the client area's coordinates.
+    // The segments drawn, in the coordinates of Vlak().
     std::vector<QLine> ar_lijn;
     QTimer *Timr;
     // Ctrl+P, Ctrl+S and the context menu: the chart on paper or in a file.
@@ -32,6 +33,9 @@ public:
 
     // Fills the view; the timer runs it once per opening.
     virtual void Display() = 0;
+    // What the window shows: the buttons, the connectors and the view's
+    // other controls.
+    QWidget *Vlak() const { return m_vlak; }
 
 protected:
     TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt, int bree,
@@ -50,9 +54,15 @@ protected:
     // Hands the person back to the window that opened this one, which
     // then shows that person's couple, and closes.
     void Geef(uint16_t wd_pers);
+    // Makes the area hoog high; the window follows within the screen.
+    void Zet_Hoog(int hoog);
 
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
     Pers_Keus *const m_keus;
+
+private:
+    // Brings the window within the screen, its area scrolled.
+    void Pas();
+    QWidget *m_vlak;
 };

@@ -76,14 +76,31 @@ void TForm_G212::Butn_KinClick(int k)
     Geef(Part_Rec(m_part).ar_kind[size_t(k)]);
 }
 
+QString TForm_G212::Tip_Klik(const TButn *k, const rd_vak &v) const
+{
+    if (k == Butn_Pers_Link || k == Butn_Pers_Rech)
+        return Toeg_Text(TOEG_TERG);
+    // The grandchildren's box goes nowhere; a grandparent of a pair hands
+    // back the first of the pair, a parent the father.
+    uint16_t geef = v.wd_pers;
+    for (int i = 0; i < 8; ++i)
+        if (k == Butn_Grot[size_t(i)])
+            geef = wd_grot[size_t(i & ~1)];
+    if (k == Butn_Oudr[1] || k == Butn_Oudr[3])
+        geef = Pers_Rec(k == Butn_Oudr[1] ? m_link : m_rech).wd_vadr;
+    if (k->objectName().startsWith(QLatin1String("Butn_Kkn")) || geef == 0)
+        return QString();
+    return Tip_Naar(v.wd_pers != 0 ? v.wd_pers : geef);
+}
+
 void TForm_G212::Display()
 {
     const rd_kaar kaar = Kaar_G212(m_link, m_rech, m_part);
     ar_lijn = kaar.ar_lijn;
-    update();
+    Vlak()->update();
     for (size_t i = 0; i < 8; ++i)
         wd_grot[i] = kaar.ar_vak[i].wd_pers;
-    for (TButn *k : findChildren<TButn *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (TButn *k : Vlak()->findChildren<TButn *>(QString(), Qt::FindDirectChildrenOnly)) {
         const rd_vak *v = kaar.Vak(k->objectName().toLatin1());
         if (!v) {
             k->hide();
@@ -97,6 +114,7 @@ void TForm_G212::Display()
             k->setAccessibleName(Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(v->wd_pers), Toeg_Naam(v->wd_part)));
         else
             k->setAccessibleName(Toeg_Naam(v->wd_pers));
+        k->setToolTip(Tip_Klik(k, *v));
         k->show();
     }
 }

@@ -9,6 +9,8 @@
 
 #include <array>
 
+struct rd_vak;
+
 class TForm_G212 : public TForm_Lijn
 {
     Q_OBJECT
@@ -38,4 +40,6 @@ private:
     void Butn_Vadr_RechClick();
     void Butn_GrotClick(int i);
     void Butn_KinClick(int k);
+    // What a click on button k, showing box v, does.
+    QString Tip_Klik(const TButn *k, const rd_vak &v) const;
 };

@@ -4,14 +4,14 @@
 #include "chart/Blad_Bron.h"
 #include "chart/Kaar_Blad.h"
 #include "common/Text_Kaar.h"
+#include "common/Unit_Toeg.h"
 #include "family/Unit_Fami.h"
 #include "views/UnFo_Wand.h"
 #include "widgets/Druk_Menu.h"
 #include "widgets/TButn.h"
+#include "widgets/Unit_Toon.h"
 
 #include <QAction>
-
-#include <QMouseEvent>
 
 TForm_Gen5::TForm_Gen5(QWidget *ouder, Pers_Keus *keus, uint16_t wd_pers)
     : TForm_Lijn(ouder, keus, "Form_Gen5", QStringLiteral("5 Generaties"), 1184, 429),
@@ -57,22 +57,21 @@ void TForm_Gen5::Butn_VoorClick(int n)
         Geef(wd_voor[size_t(2 * (n / 2))]);
 }
 
-void TForm_Gen5::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Butn_VoorClick(2);
-    else
-        TForm_Lijn::mouseReleaseEvent(event);
-}
-
 void TForm_Gen5::Display()
 {
     const rd_kaar kaar = Kaar_Gen5(m_pers);
     ar_lijn = kaar.ar_lijn;
-    update();
+    Vlak()->update();
     for (size_t n = 1; n <= 31; ++n) {
         const rd_vak &v = kaar.ar_vak[n - 1];
         wd_voor[n] = v.wd_pers;
         Noem(Butn_Voor[n], v.wd_pers, n >= 16 ? 2 : 1);
+    }
+    // A pair of buttons goes to its father's couple: the tooltip names the
+    // box's own person, or the father where that one is unknown.
+    Butn_Voor[1]->setToolTip(Toeg_Text(TOEG_TERG));
+    for (size_t n = 2; n <= 31; ++n) {
+        const uint16_t geef = wd_voor[2 * (n / 2)];
+        Butn_Voor[n]->setToolTip(geef == 0 ? QString() : Tip_Naar(wd_voor[n] != 0 ? wd_voor[n] : geef));
     }
 }

@@ -1,6 +1,7 @@
 // The 5 generations view: one person with the ancestors up to the
 // great-great-grandparents, 31 buttons joined by family connectors. A click
-// on an ancestor shows that ancestor's couple in the main window.
+// on an ancestor shows that ancestor's couple in the main window; a click
+// beside the buttons does nothing.
 #pragma once
 
 #include "views/Teke_Lijn.h"
@@ -22,10 +23,6 @@ public:
     // The button of ancestor n: Butn_Pers, Butn_Vadr, Butn_Moed,
     // Butn_Opaa_01 ... Butn_Omaa_02, Butn_Over_01 ... 08, Butn_OvOv_01 ... 16.
     std::array<TButn *, 32> Butn_Voor{};
-
-protected:
-    // A click on the background counts as one on the father.
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     const uint16_t m_pers;

@@ -5,6 +5,7 @@
 #include "family/Unit_Fami.h"
 #include "family/Unit_Zoek.h"
 #include "widgets/Druk_Menu.h"
+#include "widgets/Vens_Past.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -20,6 +21,7 @@ TForm_Reek::TForm_Reek(QWidget *ouder, uint16_t wd_pers) : QDialog(ouder), m_per
     StGr_Reek = new QTableWidget(this);
     StGr_Reek->setObjectName(QStringLiteral("StGr_Reek"));
     StGr_Reek->setGeometry(16, 8, 460, 609);
+    Houd_Rand(StGr_Reek); // a smaller window keeps the whole grid, scrolled
     StGr_Reek->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StGr_Reek->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StGr_Reek->verticalHeader()->hide();

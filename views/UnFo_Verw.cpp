@@ -5,6 +5,8 @@
 #include "family/Unit_Zoek.h"
 #include "lists/UnFo_Zoek.h"
 #include "widgets/TButn.h"
+#include "widgets/Unit_Toon.h"
+#include "widgets/Vens_Past.h"
 
 #include <QCompleter>
 #include <QLabel>
@@ -26,7 +28,7 @@ TForm_Verw::TForm_Verw(QWidget *ouder, Pers_Keus *keus, uint16_t wd_a, uint8_t t
       wd_pers_a(wd_a), by_taal_verw(taal)
 {
     // The sentence comes first, for the eye and for a screen reader.
-    Labl_Zin = new QLabel(this);
+    Labl_Zin = new QLabel(Vlak());
     Labl_Zin->setObjectName(QStringLiteral("Labl_Zin"));
     Labl_Zin->setGeometry(RAND, 8, VLAK_BREE, 48);
     Labl_Zin->setWordWrap(true);
@@ -37,18 +39,18 @@ TForm_Verw::TForm_Verw(QWidget *ouder, Pers_Keus *keus, uint16_t wd_a, uint8_t t
     Labl_Zin->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Labl_Zin->setFocusPolicy(Qt::StrongFocus);
 
-    Labl_Pers = new QLabel(Verw_Text(VERW_PERS, taal), this);
+    Labl_Pers = new QLabel(Verw_Text(VERW_PERS, taal), Vlak());
     Labl_Pers->setObjectName(QStringLiteral("Labl_Pers"));
     Labl_Pers->move(RAND, 66);
     Labl_Pers->adjustSize();
-    Edit_Pers = new QLineEdit(this);
+    Edit_Pers = new QLineEdit(Vlak());
     Edit_Pers->setObjectName(QStringLiteral("Edit_Pers"));
     Edit_Pers->setGeometry(130, 62, 320, 22);
     Edit_Pers->setAccessibleName(Labl_Pers->text());
     Labl_Pers->setBuddy(Edit_Pers);
     Butn_Zoek = Butn("Butn_Zoek", 460, 60, 75, 25, Text_Paar(17, taal));
     Butn_Wiss = Butn("Butn_Wiss", 544, 60, 75, 25, Verw_Text(VERW_WISS, taal));
-    Lijs_Verw = new QListWidget(this);
+    Lijs_Verw = new QListWidget(Vlak());
     Lijs_Verw->setObjectName(QStringLiteral("Lijs_Verw"));
     Lijs_Verw->setGeometry(RAND, 96, VLAK_BREE, 68);
     Lijs_Verw->setAccessibleName(Verw_Text(VERW_LIJS, taal));
@@ -123,7 +125,9 @@ void TForm_Verw::Butn_WissClick()
 void TForm_Verw::Butn_ZoekClick()
 {
     TForm_Zoek zoek(this, this);
+    zoek.winId();
     zoek.move(frameGeometry().topLeft() + QPoint(10, 10));
+    Past_Vens(&zoek);
     zoek.exec();
 }
 
@@ -201,10 +205,10 @@ void TForm_Verw::Teke_Pad()
         delete k;
     Butn_Pad.clear();
     ar_lijn.clear();
-    update();
+    Vlak()->update();
     const int r = Lijs_Verw->currentRow();
     if (r < 0 || size_t(r) >= ar_verw.size()) {
-        resize(width(), m_pad_topp + RAND);
+        Zet_Hoog(m_pad_topp + RAND);
         return;
     }
     const rd_verw &v = ar_verw[size_t(r)];
@@ -236,6 +240,7 @@ void TForm_Verw::Teke_Pad()
                         PAD_HOOG, QString());
         const uint16_t p = v.ar_pad[i];
         Noem(k, p);
+        k->setToolTip(Tip_Naar(p));
         connect(k, &QPushButton::clicked, this, [this, p] { Geef(p); });
         k->show();
         if (!Butn_Pad.empty()) {
@@ -253,5 +258,5 @@ void TForm_Verw::Teke_Pad()
         }
         Butn_Pad.push_back(k);
     }
-    resize(width(), onder + RAND);
+    Zet_Hoog(onder + RAND);
 }

@@ -5,6 +5,7 @@
 #include "common/Text_Kaar.h"
 #include "family/Unit_Zoek.h"
 #include "widgets/Druk_Menu.h"
+#include "widgets/Vens_Past.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,9 @@ TForm_Wand::TForm_Wand(QWidget *ouder, uint16_t wd_pers, bool bl_pare)
     auto *lijn = new QVBoxLayout(this);
     lijn->addLayout(form);
     lijn->addWidget(knop);
+    // Beside its opener, but on the screen.
+    adjustSize();
+    Past_Vens(this);
 }
 
 void TForm_Wand::Zet_Blad()

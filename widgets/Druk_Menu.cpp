@@ -72,12 +72,58 @@ void Druk_Menu::Druk()
     dlg.exec();
 }
 
+QString Veil_Naam(const QString &naam)
+{
+    QString uit;
+    uit.reserve(naam.size());
+    for (qsizetype i = 0; i < naam.size(); ++i) {
+        const QChar c = naam.at(i);
+        if (c == QLatin1Char(':'))
+            // "Gezinsblad: Gerrit Jansen" reads on as "Gezinsblad - Gerrit Jansen".
+            uit += QStringLiteral(" -");
+        else if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('|'))
+            uit += QLatin1Char('-');
+        else if (c == QLatin1Char('"'))
+            uit += QLatin1Char('\'');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('<')
+                 || c == QLatin1Char('>'))
+            continue;
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Separator_Line
+                 || c.category() == QChar::Separator_Paragraph)
+            uit += QLatin1Char(' ');
+        else
+            uit += c;
+    }
+    uit = uit.simplified();
+    // Whole characters only, a surrogate pair never split.
+    while (uit.toUtf8().size() > 200)
+        uit.chop(uit.size() > 1 && uit.at(uit.size() - 1).isLowSurrogate() ? 2 : 1);
+    while (!uit.isEmpty() && (uit.endsWith(QLatin1Char('.')) || uit.endsWith(QLatin1Char(' '))))
+        uit.chop(1);
+    if (uit.isEmpty())
+        return QStringLiteral("Telgboek");
+    // CON, NUL, COM1 ... are devices on Windows, with any extension.
+    static const QStringList apps = {QStringLiteral("CON"), QStringLiteral("PRN"),
+                                     QStringLiteral("AUX"), QStringLiteral("NUL")};
+    const QString romp = uit.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    const bool poort = romp.size() == 4
+                       && (romp.startsWith(QLatin1String("COM")) || romp.startsWith(QLatin1String("LPT")))
+                       && romp.at(3) >= QLatin1Char('1') && romp.at(3) <= QLatin1Char('9');
+    if (apps.contains(romp) || poort)
+        uit.prepend(QLatin1Char('_'));
+    return uit;
+}
+
+QString Druk_Menu::Opsl_Naam() const
+{
+    return QDir::home().filePath(Veil_Naam(m_naam()) + QStringLiteral(".pdf"));
+}
+
 void Druk_Menu::Opsl()
 {
-    const QString naam =
-        QDir::home().filePath(m_naam().remove(QLatin1Char('/')) + QStringLiteral(".pdf"));
     const QString pad = QFileDialog::getSaveFileName(
-        m_vens, Kaar_Text(KAAR_OPSL).remove(QStringLiteral("...")), naam, Kaar_Text(KAAR_FILT));
+        m_vens, Kaar_Text(KAAR_OPSL).remove(QStringLiteral("...")), Opsl_Naam(),
+        Kaar_Text(KAAR_FILT));
     if (!pad.isEmpty())
         Opsl_Best(pad);
 }

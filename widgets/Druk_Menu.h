@@ -32,6 +32,9 @@ public:
     void Druk();
     // The save dialog, then the file.
     void Opsl();
+    // The file the save dialog offers: the document's name as a file name
+    // in the home folder, with ".pdf".
+    QString Opsl_Naam() const;
     // Writes the file pad, its kind by its extension; false, after a
     // message box, when it cannot be written.
     bool Opsl_Best(const QString &pad);
@@ -51,6 +54,12 @@ private:
     std::function<QString()> m_naam;
     QPageLayout m_blad;
 };
+
+// A document's name as a file name that every common file system takes
+// (FAT and exFAT on a USB stick, NTFS, ext4, APFS): no : \ / * ? " < > | nor
+// control characters, no dot or blank at the end, no name Windows keeps for
+// a device, at most 200 bytes in UTF-8; "Telgboek" when nothing is left.
+QString Veil_Naam(const QString &naam);
 
 // Printing and saving for a window whose content is the grid: one table
 // under the title titl() gives at the moment of the command.

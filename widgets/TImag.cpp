@@ -51,7 +51,7 @@ void TImag::Zet_Beel(const QImage &beel)
 {
     // Smooth scaling of a whole photograph is slow, so a cheap pass first
     // brings it to four times the control's size.
-    const QSize maat = Maat_Px();
+    const QSize maat = Maat_Px(beel.size());
     if (!beel.isNull() && !maat.isEmpty()
         && (beel.width() > maat.width() || beel.height() > maat.height())) {
         const QSize tuss = maat * 4;
@@ -62,10 +62,34 @@ void TImag::Zet_Beel(const QImage &beel)
     } else {
         m_beel = beel;
     }
-    // A picture without transparency covers the whole control: what lies
-    // under it is not painted first.
+    // A picture without transparency covers the whole control (letterboxed,
+    // paintEvent fills the rest): what lies under it is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent, !m_beel.isNull() && !m_beel.hasAlphaChannel());
     update();
+}
+
+void TImag::Zet_Verh(bool bl_verh)
+{
+    if (m_verh == bl_verh)
+        return;
+    m_verh = bl_verh;
+    update();
+}
+
+QSize TImag::Maat_Px(const QSize &beel) const
+{
+    const QSize maat = Maat_Px();
+    if (!m_verh || beel.isEmpty() || maat.isEmpty())
+        return maat;
+    return beel.scaled(maat, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QRect TImag::Beel_Vlak() const
+{
+    if (!m_verh || m_beel.isNull())
+        return rect();
+    const QSize maat = m_beel.size().scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - maat.width()) / 2, (height() - maat.height()) / 2), maat);
 }
 
 QSize TImag::Maat_Px() const
@@ -78,8 +102,15 @@ void TImag::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!m_beel.isNull()) {
+        const QRect vlak = Beel_Vlak();
+        if (vlak != rect() && testAttribute(Qt::WA_OpaquePaintEvent)) {
+            // The bands beside the picture.
+            const QRegion rand = QRegion(rect()).subtracted(vlak);
+            for (const QRect &r : rand)
+                painter.fillRect(r, palette().window());
+        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), m_beel);
+        painter.drawImage(vlak, m_beel);
     }
     // Once the keyboard moves the focus in the window, as buttons show it:
     // a frame in their colour, plain to see on a photograph.

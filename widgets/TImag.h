@@ -1,5 +1,6 @@
 // Image control: shows its picture stretched to its own size, the aspect
-// ratio not kept, and reports clicks. Tab gives it the focus, Space or
+// ratio not kept, or (Zet_Verh) whole in its proportions, centred on the
+// window's background, and reports clicks. Tab gives it the focus, Space or
 // Enter then click it, and screen readers see it as a button.
 #pragma once
 
@@ -18,6 +19,14 @@ public:
     // The control's size in device pixels: what a picture needs to be sharp.
     QSize Maat_Px() const;
     const QImage &Beel() const { return m_beel; }
+    // Keeps the picture's proportions rather than filling the control.
+    void Zet_Verh(bool bl_verh);
+    bool Verh() const { return m_verh; }
+    // The device pixels a picture of size beel needs to be sharp: the
+    // control's, or in proportion that part of them the picture fills.
+    QSize Maat_Px(const QSize &beel) const;
+    // Where the picture stands in the control.
+    QRect Beel_Vlak() const;
 
 signals:
     void clicked();
@@ -29,4 +38,5 @@ protected:
 
 private:
     QImage m_beel;
+    bool m_verh = false;
 };

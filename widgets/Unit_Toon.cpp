@@ -2,6 +2,7 @@
 
 #include "common/Unit_Glob.h"
 #include "common/Unit_Toeg.h"
+#include "family/Lees_Jpeg.h"
 #include "family/Unit_Zoek.h"
 #include "widgets/TImag.h"
 
@@ -11,7 +12,12 @@ static Foto_Reek *g_reek = nullptr; // the one gathering now (user-interface thr
 
 Beel_Vraa Foto_Vraa(uint16_t a, uint16_t b, const TImag *imag)
 {
-    return {Foto_Pad(a, b), imag->Maat_Px()};
+    // A picture kept in proportion is asked for at the size it fills;
+    // only then is its header read.
+    const QString pad = Foto_Pad(a, b);
+    if (!imag->Verh() || pad.isEmpty())
+        return {pad, imag->Maat_Px()};
+    return {pad, imag->Maat_Px(Jpeg_Maat(pad))};
 }
 
 void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag)
@@ -85,4 +91,9 @@ QString Toeg_Foto(uint16_t a, uint16_t b)
     const QString wie =
         b == 0 ? Toeg_Naam(a) : Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(a), Toeg_Naam(b));
     return Toeg_Text(TOEG_FOTO).arg(wie);
+}
+
+QString Tip_Naar(uint16_t p)
+{
+    return p == 0 ? QString() : Toeg_Text(TOEG_NAAR).arg(Toeg_Naam(p));
 }

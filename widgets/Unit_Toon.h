@@ -54,3 +54,6 @@ void Lees_Text(const QString &st_naam, QPlainTextEdit *memo);
 QString Toeg_Naam(uint16_t p);
 // "Foto van" person a, or of the couple a and b (b not 0).
 QString Toeg_Foto(uint16_t a, uint16_t b);
+// The tooltip of a control whose click goes to person p: empty for no
+// person, where the click shows nothing.
+QString Tip_Naar(uint16_t p);
