@@ -44,9 +44,12 @@ int main(int argc, char *argv[])
                                   Hulp("de titel van de website", "the web site's title"),
                                   QStringLiteral("TEXT"));
     const QCommandLineOption forc(QStringLiteral("force"),
-                                  QStringLiteral("ook schrijven in een map die niet leeg is en geen website "
-                                                 "van telgboek-web bevat; bestanden met dezelfde naam "
-                                                 "worden overschreven"));
+                                  Hulp("ook schrijven in een map die niet leeg is en geen website "
+                                       "van telgboek-web bevat; bestanden met dezelfde naam "
+                                       "worden overschreven",
+                                       "writes into a folder too that is not empty and holds no "
+                                       "site of telgboek-web; files of the same name are "
+                                       "overwritten"));
     pars.addOptions({taal, levd, titl, forc});
     if (!Lees_Opti(pars))
         return 2;

@@ -273,11 +273,16 @@ Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal
         if (mee.isEmpty() || QFileInfo::exists(abs + QLatin1Char('/') + best))
             continue;
         QDir(temp.path()).mkpath(QFileInfo(best).path());
+        // Small files, written as every other file of the import is, so
+        // that a full disk stops the import here too.
         QFile bron(mee + QLatin1Char('/') + QFileInfo(best).fileName());
-        if (!bron.copy(temp.path() + QLatin1Char('/') + best)) {
+        QString fout = bron.open(QIODevice::ReadOnly) ? QString() : bron.errorString();
+        if (fout.isEmpty())
+            fout = Impo_Schr_Best(temp.path() + QLatin1Char('/') + best, bron.readAll());
+        if (!fout.isEmpty()) {
             zend(0, fami.T("kan \"%1\" niet schrijven: %2; niets geïmporteerd",
                            "cannot write \"%1\": %2; nothing imported")
-                        .arg(st_map + QLatin1Char('/') + best, bron.errorString()));
+                        .arg(st_map + QLatin1Char('/') + best, fout));
             return uitk;
         }
     }

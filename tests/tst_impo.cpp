@@ -204,7 +204,7 @@ void Rond(const QString &map, const Impo_Uitk &uitk)
     QStringList fout;
     for (const QString &r : uit.split('\n', Qt::SkipEmptyParts))
         if (!r.contains(QLatin1String(": info: "))
-            && !(uitk.aant_part == 0 && r.endsWith(QLatin1String("Part.txt: Geen Partners gevonden"))))
+            && !(uitk.aant_part == 0 && r.endsWith(QLatin1String("Part.txt: No partners found"))))
             fout << r;
     QVERIFY2(fout.isEmpty(), qPrintable(fout.join('\n')));
     const QString verw = QStringLiteral("%1 persons and %2 partnerships read")
@@ -1060,7 +1060,8 @@ void Tst_Impo::volle_schijf_data()
 {
     QTest::addColumn<QString>("best"); // the file whose write fails
     for (const char *best : {"Pers.txt", "Part.txt", "Text/B0001.txt", "Text/B0002.txt", "Foto/B0001.jpg",
-                             "Foto/B0001A.jpg", "Foto/B0001B0002.jpg", "Import.txt"})
+                             "Foto/B0001A.jpg", "Foto/B0001B0002.jpg", "Foto/Vlag Nederland.jpg",
+                             "Foto/Vlag Canada.jpg", "Telgboek GBAW.txt", "Import.txt"})
         QTest::newRow(best) << QString(best);
 }
 
@@ -1082,7 +1083,8 @@ void Tst_Impo::volle_schijf()
     // The files in the order they are written, from an import that succeeds.
     QVERIFY(Impo("in.ged", "goed", 1, true).uitk.bl_gedn);
     const QStringList volg{"Pers.txt", "Part.txt", "Text/B0001.txt", "Text/B0002.txt", "Foto/B0001.jpg",
-                           "Foto/B0001A.jpg", "Foto/B0001B0002.jpg", "Import.txt"};
+                           "Foto/B0001A.jpg", "Foto/B0001B0002.jpg", "Foto/Vlag Nederland.jpg",
+                           "Foto/Vlag Canada.jpg", "Telgboek GBAW.txt", "Import.txt"};
     QCOMPARE(Inho("goed").size(), volg.size());
     qint64 voor = 0;
     for (const QString &b : volg.mid(0, volg.indexOf(best)))
