@@ -60,8 +60,9 @@ status=0
 "$root/usr/bin/telgboek-gedcom" "$fam" "$root/familie.ged" >"$log" 2>&1 && [ ! -s "$log" ] \
   && head -1 "$root/familie.ged" | grep -q '^0 HEAD' || { cat "$log" >&2; fail "telgboek-gedcom"; }
 # Imported again, the new family has the flags and the manual shipped with
-# the program, and checks clean.
-"$root/usr/bin/telgboek-gedcom" --import "$root/familie.ged" "$root/nieuw" >"$log" 2>&1 \
+# the program, and checks clean. The export lies outside the family's folder,
+# so its photographs are allowed by name.
+"$root/usr/bin/telgboek-gedcom" --import "$root/familie.ged" --media "$fam" "$root/nieuw" >"$log" 2>&1 \
   && [ -f "$root/nieuw/Foto/Vlag Canada.jpg" ] && [ -f "$root/nieuw/Telgboek GBAW.txt" ] \
   && "$root/usr/bin/telgboek-check" "$root/nieuw" >"$log" 2>/dev/null && [ ! -s "$log" ] \
   || { cat "$log" >&2; fail "telgboek-gedcom --import"; }
