@@ -3,6 +3,7 @@
 #include "chart/Blad_Bron.h"
 #include "common/Text_Kaar.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QImage>
@@ -229,9 +230,18 @@ bool Schr_Png(Blad_Bron &bron, const QString &pad, int dpi, int bree, QString *f
     const int dpm = qRound(s * 72 / 0.0254);
     beel.setDotsPerMeterX(dpm);
     beel.setDotsPerMeterY(dpm);
+    // Made in memory first: when a write fails inside libpng, Qt's PNG
+    // writer leaks its buffers, and our own writer names the reason anyway.
+    QByteArray data;
+    QBuffer buf(&data);
+    if (!buf.open(QIODevice::WriteOnly) || !beel.save(&buf, "PNG")) {
+        if (fout)
+            *fout = QStringLiteral("PNG");
+        return false;
+    }
     Schr_Doel doel(pad, fout);
     QIODevice *dev = doel.Open();
-    return dev && doel.Slot(beel.save(dev, "PNG"));
+    return dev && doel.Slot(dev->write(data) == data.size());
 }
 
 bool Schr_Best(Blad_Bron &bron, const QString &pad, const QPageLayout &blad, const QString &st_titl,

@@ -43,6 +43,11 @@ qint64 Geheugen(const char *veld)
 // the kernel allows it.
 bool Zet_Piek()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory back and shadows the rest: the peak
+    // then tells of the sanitizer, not of the import.
+    return false;
+#endif
     QFile file("/proc/self/clear_refs");
     return file.open(QIODevice::WriteOnly) && file.write("5") == 1 && file.flush();
 }
