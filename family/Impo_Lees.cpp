@@ -762,6 +762,18 @@ int Pers_Wijs(Impo_Fami &f, const Stat &s, const QPair<QByteArray, int> &w)
     return i;
 }
 
+// Child i of partnership p, read at line nr: the family files hold ten
+// children a partnership, a further one is reported.
+void Voeg_Kind(Impo_Fami &f, Impo_Part &p, int i, int nr)
+{
+    if (p.kind.size() < size_t(MAX_KIND))
+        p.kind.push_back(i);
+    else
+        f.Meld(nr, f.T("meer dan tien kinderen; dit kind niet in het partnerschap opgenomen",
+                       "more than ten children; this child not taken into the partnership"),
+               i);
+}
+
 void Koppel(Impo_Fami &f, Stat &s)
 {
     for (size_t i = 0; i < f.pers.size(); ++i) {
@@ -795,14 +807,7 @@ void Koppel(Impo_Fami &f, Stat &s)
             const int i = Pers_Wijs(f, s, c);
             if (i < 0)
                 continue;
-            if (p.kind.size() < size_t(MAX_KIND))
-                p.kind.push_back(i);
-            else
-                f.Meld(c.second, f.T("meer dan tien kinderen; dit kind niet in het partnerschap "
-                                     "opgenomen",
-                                     "more than ten children; this child not taken into the "
-                                     "partnership"),
-                       i);
+            Voeg_Kind(f, p, i, c.second);
         }
         for (const auto &o : w.obje) {
             const auto it = s.ar_obje.constFind(o.first);
@@ -845,14 +850,7 @@ void Voeg_Samen(Impo_Fami &f)
         for (int k : p.kind) {
             if (std::find(eers.kind.begin(), eers.kind.end(), k) != eers.kind.end())
                 continue;
-            if (eers.kind.size() < size_t(MAX_KIND))
-                eers.kind.push_back(k);
-            else
-                f.Meld(p.nr, f.T("meer dan tien kinderen; dit kind niet in het partnerschap "
-                                 "opgenomen",
-                                 "more than ten children; this child not taken into the "
-                                 "partnership"),
-                       k);
+            Voeg_Kind(f, eers, k, p.nr);
         }
         const auto vul = [](QString &veld, const QString &ander) {
             if (veld.isEmpty())
