@@ -2,6 +2,8 @@
 // points from the top-left of the printable part of a page.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "chart/Kaar_Geom.h"
 
 #include <QSizeF>
@@ -100,7 +102,7 @@ std::vector<rd_tegl> Deel_Tegl(const rd_kaar &kaar, const QSizeF &blad);
 class Kaar_Bron : public Blad_Bron
 {
 public:
-    Kaar_Bron(rd_kaar kaar, QString st_titl, QString st_voet, bool bl_foto, bool bl_tegl);
+    Kaar_Bron(const Fami &fa, rd_kaar kaar, QString st_titl, QString st_voet, bool bl_foto, bool bl_tegl);
     int Deel(const QSizeF &blad) override;
     void Teke(QPainter &p, int nr) override;
     QSizeF Heel() override;
@@ -115,6 +117,7 @@ private:
     rd_kaar m_kaar;
     QString m_titl, m_voet;
     bool m_foto, m_wand;
+    const Fami &fa;
     QSizeF m_blad;
     std::vector<rd_tegl> m_tegl;
     std::unique_ptr<Tabl_Bron> m_indx;

@@ -14,7 +14,7 @@ namespace
 {
 
 struct rd_knoo {
-    uint16_t wd_pers = 0;
+    uint32_t wd_pers = 0;
     int ouder = -1, nr = 0, diep = 0; // nr: place among the siblings, from 1
     int kind = -1, aant = 0;          // the children: aant nodes from kind on
     double x = 0, mod = 0, shift = 0, change = 0;
@@ -29,7 +29,7 @@ public:
     std::vector<rd_knoo> k;
     double d = BOOM_BREE + BOOM_TUSS;
 
-    int Voeg(uint16_t p, int ouder)
+    int Voeg(uint32_t p, int ouder)
     {
         rd_knoo n;
         n.wd_pers = p;
@@ -158,12 +158,12 @@ private:
     }
 };
 
-rd_vak Boom_Vak(uint16_t p)
+rd_vak Boom_Vak(const Fami &fa, uint32_t p)
 {
     rd_vak v;
     v.wd_pers = p;
-    v.ar_regl << Naam_Pers(p, 1);
-    v.st_jaar = Jaar_Pers(p).trimmed();
+    v.ar_regl << Naam_Pers(fa, p, 1);
+    v.st_jaar = Jaar_Pers(fa, p).trimmed();
     return v;
 }
 
@@ -238,7 +238,7 @@ rd_kaar Zet_Kaar(const Boom &b, std::vector<rd_vak> vak, bool bl_omho)
 
 } // namespace
 
-rd_kaar Kaar_Kwar(uint16_t wd_pers, int by_gen)
+rd_kaar Kaar_Kwar(const Fami &fa, uint32_t wd_pers, int by_gen)
 {
     by_gen = std::clamp(by_gen, 2, 12);
     Boom b;
@@ -247,12 +247,12 @@ rd_kaar Kaar_Kwar(uint16_t wd_pers, int by_gen)
     // repeats names up to the last generation.
     b.Voeg(wd_pers, -1);
     for (size_t i = 0; i < b.k.size(); ++i) {
-        const uint16_t p = b.k[i].wd_pers;
-        vak.push_back(Boom_Vak(p));
+        const uint32_t p = b.k[i].wd_pers;
+        vak.push_back(Boom_Vak(fa, p));
         vak.back().rect = QRect(0, 0, BOOM_BREE, 34);
         if (b.k[i].diep + 1 >= by_gen)
             continue;
-        for (uint16_t o : {Pers_Rec(p).wd_vadr, Pers_Rec(p).wd_moed})
+        for (uint32_t o : {fa.Pers_Rec(p).wd_vadr, fa.Pers_Rec(p).wd_moed})
             if (o != 0)
                 b.Voeg(o, int(i));
     }
@@ -260,23 +260,23 @@ rd_kaar Kaar_Kwar(uint16_t wd_pers, int by_gen)
     return Zet_Kaar(b, std::move(vak), true);
 }
 
-rd_kaar Kaar_Pare(uint16_t wd_pers, int by_gen)
+rd_kaar Kaar_Pare(const Fami &fa, uint32_t wd_pers, int by_gen)
 {
     by_gen = std::max(by_gen, 1);
     // The tree first, then the boxes in one go.
     Boom b;
-    std::vector<bool> gezn(size_t(wd_aant_pers) + 2);
+    std::vector<bool> gezn(size_t(fa.wd_aant_pers) + 2);
     b.Voeg(wd_pers, -1);
     if (wd_pers < gezn.size())
         gezn[wd_pers] = true;
     for (size_t i = 0; i < b.k.size(); ++i) {
-        const uint16_t p = b.k[i].wd_pers;
+        const uint32_t p = b.k[i].wd_pers;
         if (b.k[i].diep + 1 >= by_gen)
             continue;
-        for (uint16_t t : Pers_Part(p))
-            for (int j = 1; j <= ar_part[t].by_telk && j <= MAX_KIND; ++j) {
-                const uint16_t c = ar_part[t].ar_kind[size_t(j)];
-                if (Pers_Echt(c) && !gezn[c]) {
+        for (uint32_t t : fa.Pers_Part(p))
+            for (int j = 1; j <= fa.ar_part[t].by_telk && j <= MAX_KIND; ++j) {
+                const uint32_t c = fa.ar_part[t].ar_kind[size_t(j)];
+                if (fa.Pers_Echt(c) && !gezn[c]) {
                     gezn[c] = true;
                     b.Voeg(c, int(i));
                 }
@@ -285,13 +285,13 @@ rd_kaar Kaar_Pare(uint16_t wd_pers, int by_gen)
     std::vector<rd_vak> vak;
     vak.reserve(b.k.size());
     for (const rd_knoo &n : b.k) {
-        const uint16_t p = n.wd_pers;
-        vak.push_back(Boom_Vak(p));
+        const uint32_t p = n.wd_pers;
+        vak.push_back(Boom_Vak(fa, p));
         rd_vak &v = vak.back();
-        for (uint16_t t : Pers_Part(p)) {
-            const rd_part &r = ar_part[t];
-            const uint16_t ptnr = r.wd_cod1 == p ? r.wd_cod2 : r.wd_cod1;
-            v.ar_regl << QStringLiteral("x ") + Naam_Pers(ptnr, 1);
+        for (uint32_t t : fa.Pers_Part(p)) {
+            const rd_part &r = fa.ar_part[t];
+            const uint32_t ptnr = r.wd_cod1 == p ? r.wd_cod2 : r.wd_cod1;
+            v.ar_regl << QStringLiteral("x ") + Naam_Pers(fa, ptnr, 1);
             if (v.wd_part == 0)
                 v.wd_part = ptnr;
         }

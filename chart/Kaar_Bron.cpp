@@ -147,8 +147,8 @@ std::vector<rd_tegl> Deel_Tegl(const rd_kaar &kaar, const QSizeF &blad)
     return tegl;
 }
 
-Kaar_Bron::Kaar_Bron(rd_kaar kaar, QString st_titl, QString st_voet, bool bl_foto, bool bl_tegl)
-    : m_kaar(std::move(kaar)), m_titl(std::move(st_titl)), m_voet(std::move(st_voet)),
+Kaar_Bron::Kaar_Bron(const Fami &fa, rd_kaar kaar, QString st_titl, QString st_voet, bool bl_foto, bool bl_tegl)
+    : fa(fa), m_kaar(std::move(kaar)), m_titl(std::move(st_titl)), m_voet(std::move(st_voet)),
       m_foto(bl_foto), m_wand(bl_tegl)
 {
 }
@@ -183,7 +183,7 @@ int Kaar_Bron::Deel(const QSizeF &blad)
             for (int k : m_tegl[n].ar_vak)
                 op[size_t(vul[size_t(k)]++)] = int(n);
     }
-    std::map<uint16_t, QStringList> blad_pers;
+    std::map<uint32_t, QStringList> blad_pers;
     for (size_t k = 0; k < m_kaar.ar_vak.size(); ++k) {
         const rd_vak &v = m_kaar.ar_vak[k];
         if (v.wd_pers == 0)
@@ -198,10 +198,10 @@ int Kaar_Bron::Deel(const QSizeF &blad)
     Sort_Lijs lijs;
     QStringList regl;
     for (const auto &b : blad_pers) {
-        const rd_pers &p = Pers_Rec(b.first);
-        regl << Naam_Disp(p.st_naam) + QStringLiteral(", ") + p.st_roep + QLatin1Char('\t')
-                    + Jaar_Pers(b.first).trimmed() + QLatin1Char('\t')
-                    + b.second.join(QStringLiteral(", ")) + QLatin1Char('\t') + p.st_code;
+        const rd_pers &p = fa.Pers_Rec(b.first);
+        regl << Naam_Disp(p.st_naam()) + QStringLiteral(", ") + p.st_roep() + QLatin1Char('\t')
+                    + Jaar_Pers(fa, b.first).trimmed() + QLatin1Char('\t')
+                    + b.second.join(QStringLiteral(", ")) + QLatin1Char('\t') + p.st_code();
     }
     lijs.Voeg_Toe(regl);
     m_indx_tabl = rd_tabl();
@@ -227,7 +227,7 @@ void Kaar_Bron::Teke(QPainter &p, int nr)
         p.drawText(QRectF(0, 0, m_blad.width(), BAND), Qt::AlignLeft | Qt::AlignTop, m_titl);
         p.translate((m_blad.width() - s * m_kaar.maat.width()) / 2, BAND);
         p.scale(s, s);
-        Teke_Kaar(p, m_kaar, m_foto);
+        Teke_Kaar(fa, p, m_kaar, m_foto);
         p.restore();
         return;
     }
@@ -253,7 +253,7 @@ void Kaar_Bron::Teke(QPainter &p, int nr)
     deel.ar_lijn.reserve(t.ar_lijn.size());
     for (int k : t.ar_lijn)
         deel.ar_lijn.push_back(m_kaar.ar_lijn[size_t(k)]);
-    Teke_Kaar(p, deel, m_foto, t.rect);
+    Teke_Kaar(fa, p, deel, m_foto, t.rect);
     // Crop marks where the overlap begins: short ticks at both ends of
     // every cut inside the chart.
     p.setClipping(false);
@@ -293,6 +293,6 @@ void Kaar_Bron::Teke_Heel(QPainter &p)
     p.drawText(QRectF(LIJM, LIJM / 2, m_kaar.maat.width(), BAND), Qt::AlignLeft | Qt::AlignTop,
                m_titl);
     p.translate(LIJM, LIJM + BAND);
-    Teke_Kaar(p, m_kaar, m_foto);
+    Teke_Kaar(fa, p, m_kaar, m_foto);
     p.restore();
 }

@@ -34,15 +34,15 @@ static QRect Plek_Voor(int n)
     return QRect(528, 368, 120, 25);
 }
 
-rd_kaar Kaar_Gen5(uint16_t wd_pers)
+rd_kaar Kaar_Gen5(const Fami &fa, uint32_t wd_pers)
 {
     // A fixed number of lookups: a person recorded as their own ancestor
     // only repeats names. Person 0 has no parents.
-    uint16_t voor[32] = {};
+    uint32_t voor[32] = {};
     voor[1] = wd_pers;
     for (int n = 1; n <= 15; ++n) {
-        voor[2 * n] = Pers_Rec(voor[n]).wd_vadr;
-        voor[2 * n + 1] = Pers_Rec(voor[n]).wd_moed;
+        voor[2 * n] = fa.Pers_Rec(voor[n]).wd_vadr;
+        voor[2 * n + 1] = fa.Pers_Rec(voor[n]).wd_moed;
     }
     rd_kaar k;
     k.maat = QSize(1184, 429);
@@ -50,9 +50,9 @@ rd_kaar Kaar_Gen5(uint16_t wd_pers)
         rd_vak v;
         v.rect = Plek_Voor(n);
         v.wd_pers = voor[n];
-        v.ar_regl = Naam_Pers(voor[n], n >= 16 ? 2 : 1).split(QStringLiteral("\r\n"));
+        v.ar_regl = Naam_Pers(fa, voor[n], n >= 16 ? 2 : 1).split(QStringLiteral("\r\n"));
         v.st_naam = Naam_Voor(n);
-        v.st_jaar = Jaar_Pers(voor[n]).trimmed();
+        v.st_jaar = Jaar_Pers(fa, voor[n]).trimmed();
         k.ar_vak.push_back(v);
     }
     for (size_t n = 1; n <= 15; ++n)

@@ -41,17 +41,17 @@ rd_tabl Tabl_Lijs(const Sort_Lijs &lijs, const std::vector<rd_kolm> &kolm)
     return t;
 }
 
-rd_tabl Tabl_Reek(uint16_t wd_pers)
+rd_tabl Tabl_Reek(const Fami &fa, uint32_t wd_pers)
 {
     // Up the father links; the start person is always listed. A person met
     // twice (faulty data with a cycle) ends the walk.
     Sort_Lijs lijs;
     std::vector<bool> gezien(size_t(UINT16_MAX) + 1);
-    uint16_t p = wd_pers;
+    uint32_t p = wd_pers;
     do {
         gezien[p] = true;
-        lijs.Voeg_Toe(Regl_Pers(p));
-        p = Pers_Rec(p).wd_vadr;
+        lijs.Voeg_Toe(Regl_Pers(fa, p));
+        p = fa.Pers_Rec(p).wd_vadr;
     } while (p != 0 && !gezien[p]);
 
     rd_tabl t;

@@ -2,6 +2,8 @@
 // family: the same cells in the windows' grids, on paper and in files.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "chart/Blad_Bron.h"
 
 #include <cstdint>
@@ -26,6 +28,6 @@ std::vector<rd_kolm> Kolm_Sort();
 // The headers and cells a grid with these columns shows for the list.
 rd_tabl Tabl_Lijs(const Sort_Lijs &lijs, const std::vector<rd_kolm> &kolm);
 // The father line of wd_pers.
-rd_tabl Tabl_Reek(uint16_t wd_pers);
+rd_tabl Tabl_Reek(const Fami &fa, uint32_t wd_pers);
 // The rows of a life course, the main person's framed rows marked.
 rd_tabl Tabl_Levn(const Levn_Rijn &rijn, uint8_t taal);

@@ -62,14 +62,14 @@ qreal Past(Lett &lett, const QStringList &regl, qreal bree, qreal ptn)
     return ptn;
 }
 
-void Teke_Vak(QPainter &p, Lett &lett, const rd_vak &v, bool bl_foto)
+void Teke_Vak(const Fami &fa, QPainter &p, Lett &lett, const rd_vak &v, bool bl_foto)
 {
     QRectF r(v.rect);
     p.setPen(QPen(Qt::black, 0.75));
     p.setBrush(QColor(0xf4, 0xf1, 0xe8));
     p.drawRect(r);
     if (bl_foto && v.wd_pers != 0) {
-        const QString pad = Foto_Pad(v.wd_pers, 0);
+        const QString pad = Foto_Pad(fa, v.wd_pers, 0);
         const QImage foto = pad.isEmpty() ? QImage() : Lees_Jpeg(pad);
         if (!foto.isNull()) {
             const qreal h = r.height() - 4, b = h * foto.width() / foto.height();
@@ -94,7 +94,7 @@ void Teke_Vak(QPainter &p, Lett &lett, const rd_vak &v, bool bl_foto)
 
 } // namespace
 
-void Teke_Kaar(QPainter &p, const rd_kaar &kaar, bool bl_foto, const QRect &deel)
+void Teke_Kaar(const Fami &fa, QPainter &p, const rd_kaar &kaar, bool bl_foto, const QRect &deel)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -106,6 +106,6 @@ void Teke_Kaar(QPainter &p, const rd_kaar &kaar, bool bl_foto, const QRect &deel
             p.drawLine(l);
     for (const rd_vak &v : kaar.ar_vak)
         if (deel.isEmpty() || deel.intersects(v.rect))
-            Teke_Vak(p, lett, v, bl_foto);
+            Teke_Vak(fa, p, lett, v, bl_foto);
     p.restore();
 }

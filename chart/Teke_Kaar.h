@@ -2,6 +2,8 @@
 // or a printer. One unit of the chart's geometry is drawn as one point.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "chart/Kaar_Geom.h"
 
 #include <QFont>
@@ -17,4 +19,4 @@ QFont Kaar_Lett(const QPainter &p, qreal ptn, bool bl_vet = false);
 // person has a photograph shows it at its left, drawn from the full picture
 // so that a PDF holds every pixel of it. Only what meets deel (in chart
 // units) is drawn; an empty deel draws everything.
-void Teke_Kaar(QPainter &p, const rd_kaar &kaar, bool bl_foto, const QRect &deel = QRect());
+void Teke_Kaar(const Fami &fa, QPainter &p, const rd_kaar &kaar, bool bl_foto, const QRect &deel = QRect());

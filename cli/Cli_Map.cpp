@@ -65,10 +65,10 @@ QString Toon_Regl(const QString &st)
     return uit;
 }
 
-bool Naar_Map(const QString &st_map, QString &voor)
+bool Test_Map(const QString &st_map, QString &voor)
 {
     const QString map = QDir::cleanPath(st_map);
-    if (!QFileInfo(map).isDir() || !QDir::setCurrent(map)) {
+    if (!QFileInfo(map).isDir()) {
         Fout(Hulp("%1: \"%2\" is geen map", "%1: \"%2\" is no folder")
                  .arg(QCoreApplication::applicationName(), st_map));
         return false;

@@ -82,8 +82,8 @@ QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &tit
         if (v.st_naam.startsWith("Butn_Kkn")) {
             // The grandchildren under a child: the child's first partnership.
             const rd_vak *kind = kaar.Vak("Butn_Kin" + v.st_naam.mid(8));
-            const uint16_t c = kind ? kind->wd_pers : 0;
-            const rd_part &t = Part_Rec(m_paar[c].part);
+            const uint32_t c = kind ? kind->wd_pers : 0;
+            const rd_part &t = fa.Part_Rec(m_paar[c].part);
             for (int i = 1; i <= t.by_telk && i <= MAX_KIND; ++i)
                 regl << Roep(t.ar_kind[size_t(i)], taal);
             if (!Blad(c).isEmpty())
@@ -91,15 +91,15 @@ QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &tit
         } else if (v.wd_pers == 0) {
             regl << QStringLiteral("??");
         } else {
-            const rd_pers &p = Pers_Rec(v.wd_pers);
+            const rd_pers &p = fa.Pers_Rec(v.wd_pers);
             if (v.rect.height() >= 40 && v.wd_part == 0)
-                regl << Roep(v.wd_pers, taal) << Naam_Disp(p.st_naam);
+                regl << Roep(v.wd_pers, taal) << Naam_Disp(p.st_naam());
             else
                 regl << Naam(v.wd_pers, taal);
             if (v.wd_part != 0)
                 regl << Naam(v.wd_part, taal);
             if (!Blad(v.wd_pers).isEmpty())
-                doel = QStringLiteral("../") + Blad(v.wd_pers) + QStringLiteral("#p-") + Code_Best(p.st_code);
+                doel = QStringLiteral("../") + Blad(v.wd_pers) + QStringLiteral("#p-") + Code_Best(p.st_code());
         }
         h += doel.isEmpty() ? QStringLiteral("<g>") : QStringLiteral("<a href=\"") + doel + QStringLiteral("\">");
         auto &[rect, st_rect] = m_svg_vak[n];
@@ -125,10 +125,10 @@ QString Web_Site::Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &tit
     return h;
 }
 
-void Web_Site::Maak_Gen5(uint16_t p)
+void Web_Site::Maak_Gen5(uint32_t p)
 {
-    const rd_kaar kaar = Kaar_Gen5(p);
-    const QString pad = QStringLiteral("g5/") + Code_Best(Pers_Rec(p).st_code) + QStringLiteral(".html");
+    const rd_kaar kaar = Kaar_Gen5(fa, p);
+    const QString pad = QStringLiteral("g5/") + Code_Best(fa.Pers_Rec(p).st_code()) + QStringLiteral(".html");
     for (uint8_t taal : m_opti.talen) {
         const QString titl = Text_Paar(8, taal) + QStringLiteral(": ") + Naam(p, taal);
         const Web_Blad b = Blad_Info(taal, pad, titl + QStringLiteral(" - ") + m_opti.titl);
@@ -139,10 +139,10 @@ void Web_Site::Maak_Gen5(uint16_t p)
     }
 }
 
-void Web_Site::Maak_G212(uint16_t p)
+void Web_Site::Maak_G212(uint32_t p)
 {
     const rd_paar &r = m_paar[p];
-    const rd_kaar kaar = Kaar_G212(r.link, r.rech, r.part);
+    const rd_kaar kaar = Kaar_G212(fa, r.link, r.rech, r.part);
     for (uint8_t taal : m_opti.talen) {
         const QString paar = Web_Text(WW_PAAR, taal).arg(Naam(r.link, taal), Naam(r.rech, taal));
         const QString titl = Web_Text(WW_G212, taal) + QStringLiteral(": ") + paar;

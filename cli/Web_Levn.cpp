@@ -8,26 +8,26 @@
 #include "family/Levn_Rijn.h"
 #include "family/Unit_Fami.h"
 
-QString Web_Site::Levn_Blad(uint16_t p) const
+QString Web_Site::Levn_Blad(uint32_t p) const
 {
-    if (p == 0 || p >= wd_aant_pers || !Alle_Vrij(p) || !Levn_Gebo(p))
+    if (p == 0 || p >= fa.wd_aant_pers || !Alle_Vrij(p) || !Levn_Gebo(fa, p))
         return QString();
-    return QStringLiteral("lv/") + Code_Best(Pers_Rec(p).st_code) + QStringLiteral(".html");
+    return QStringLiteral("lv/") + Code_Best(fa.Pers_Rec(p).st_code()) + QStringLiteral(".html");
 }
 
-void Web_Site::Maak_Levn(uint16_t p)
+void Web_Site::Maak_Levn(uint32_t p)
 {
     const QString pad = Levn_Blad(p);
     if (pad.isEmpty())
         return;
-    Levn_Rijn rijn;
-    rijn.Mag = [this](uint16_t q) { return Alle_Vrij(q); };
-    rijn.Vuln(Levn_Pers(p), m_hist);
+    Levn_Rijn rijn(fa);
+    rijn.Mag = [this](uint32_t q) { return Alle_Vrij(q); };
+    rijn.Vuln(Levn_Pers(fa, p), m_hist);
     for (uint8_t taal : m_opti.talen)
         Schr_Levn(p, rijn, pad, taal);
 }
 
-void Web_Site::Schr_Levn(uint16_t p, const Levn_Rijn &rijn, const QString &pad, uint8_t taal)
+void Web_Site::Schr_Levn(uint32_t p, const Levn_Rijn &rijn, const QString &pad, uint8_t taal)
 {
     const QString titl = Text_Paar(7, taal) + QStringLiteral(": ") + Naam(p, taal);
     const Web_Blad b = Blad_Info(taal, pad, titl + QStringLiteral(" - ") + m_opti.titl);

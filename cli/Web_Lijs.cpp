@@ -21,7 +21,7 @@ namespace {
 
 struct Lijs_Rij {
     QString st;
-    uint16_t p;
+    uint32_t p;
 };
 
 struct Lijs_Groe {
@@ -81,20 +81,20 @@ void Web_Site::Sorteer()
         // that a person whose names or dates are not shown gives no sign of
         // them by the place of the row.
         QStringList teks;
-        for (unsigned p = 1; p < wd_aant_pers; ++p) {
+        for (unsigned p = 1; p < fa.wd_aant_pers; ++p) {
             // An age counted to the day the site is made would be out of
             // date the day after: the living are not in the list by age.
             const bool vrij = m == 1   ? true
-                              : m == 2 ? Naam_Vrij(uint16_t(p))
+                              : m == 2 ? Naam_Vrij(uint32_t(p))
                               : m == 4 ? !m_levd[p]
-                                       : Alle_Vrij(uint16_t(p));
+                                       : Alle_Vrij(uint32_t(p));
             if (!vrij)
                 continue;
-            const QString st = Sort_Text(uint16_t(p), m);
+            const QString st = Sort_Text(fa, uint32_t(p), m);
             if (st.isEmpty())
                 continue;
             teks.append(st);
-            m_lijs_pers[m].insert(st, uint16_t(p));
+            m_lijs_pers[m].insert(st, uint32_t(p));
         }
         m_lijs[m].Voeg_Toe(teks);
     }
@@ -104,7 +104,7 @@ void Web_Site::Maak_Lijs(uint8_t taal)
 {
     for (uint8_t m = 1; m <= 5; ++m) {
         const Sort_Lijs &lijs = m_lijs[m];
-        const QHash<QString, uint16_t> &pers = m_lijs_pers[m];
+        const QHash<QString, uint32_t> &pers = m_lijs_pers[m];
         std::vector<Lijs_Groe> groe;
         for (int i = 0; i < lijs.count(); ++i) {
             QString naam, titl;
@@ -141,19 +141,19 @@ void Web_Site::Maak_Lijs(uint8_t taal)
                 h += QStringLiteral("<th scope=\"col\">%1</th>").arg(Html(Text_Paar(k, taal)));
             h += QStringLiteral("</tr></thead>\n<tbody>\n");
             for (const Lijs_Rij &r : g.rijn) {
-                const rd_pers &p = ar_pers[r.p];
+                const rd_pers &p = fa.ar_pers[r.p];
                 QString id;
-                if (m == 1 && p.st_naam != vori) {
-                    vori = p.st_naam;
+                if (m == 1 && p.st_naam() != vori) {
+                    vori = p.st_naam();
                     id = QStringLiteral(" id=\"n-%1\"").arg(++naam_nr);
-                    m_naam_plek.insert(p.st_naam, pad.mid(6) + QStringLiteral("#n-%1").arg(naam_nr));
+                    m_naam_plek.insert(p.st_naam(), pad.mid(6) + QStringLiteral("#n-%1").arg(naam_nr));
                 }
                 const bool alle = Alle_Vrij(r.p), naam = Naam_Vrij(r.p);
                 h += QStringLiteral("<tr%1><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td>"
                                     "<td>%7</td><td>%8</td></tr>\n")
-                         .arg(id, Link(r.p, Naam_Disp(p.st_naam), QStringLiteral("../")),
-                              Html(naam ? p.st_doop : Web_Text(WW_LEVD, taal)),
-                              Html(naam ? p.st_roep : QString()), Html(alle ? p.st_gesl : QString()),
+                         .arg(id, Link(r.p, Naam_Disp(p.st_naam()), QStringLiteral("../")),
+                              Html(naam ? p.st_doop() : Web_Text(WW_LEVD, taal)),
+                              Html(naam ? p.st_roep() : QString()), Html(alle ? p.st_gesl() : QString()),
                               Html(alle ? Veld(r.st, 113, 10) : QString()),
                               Html(alle ? Veld(r.st, 166, 10) : QString()),
                               Html(alle && !m_levd[r.p] ? Veld(r.st, 198, -1) : QString()));
@@ -185,12 +185,12 @@ struct Naam_Telg {
 
 // The surnames in the order of the list by surname, with their counts,
 // grouped by first letter.
-static std::vector<std::pair<QString, std::vector<Naam_Telg>>> Naam_Groe()
+static std::vector<std::pair<QString, std::vector<Naam_Telg>>> Naam_Groe(const Fami &fa)
 {
     QHash<QString, int> aant;
     QStringList namn;
-    for (unsigned p = 1; p < wd_aant_pers; ++p) {
-        const QString &n = ar_pers[p].st_naam;
+    for (unsigned p = 1; p < fa.wd_aant_pers; ++p) {
+        const QString &n = fa.ar_pers[p].st_naam();
         if (n.trimmed().isEmpty())
             continue;
         if (aant[n]++ == 0)
@@ -211,7 +211,7 @@ static std::vector<std::pair<QString, std::vector<Naam_Telg>>> Naam_Groe()
 
 void Web_Site::Maak_Strt(uint8_t taal)
 {
-    const auto groe = Naam_Groe();
+    const auto groe = Naam_Groe(fa);
     // Surname pages, one per letter; a letter of many surnames in parts,
     // as the lists are.
     for (const auto &g : groe) {
@@ -252,20 +252,20 @@ void Web_Site::Maak_Strt(uint8_t taal)
 
     // The period from the first to the last year that is shown.
     int vroe = 0, laat = 0, part = 0;
-    for (unsigned p = 1; p < wd_aant_pers; ++p) {
-        if (!Alle_Vrij(uint16_t(p)))
+    for (unsigned p = 1; p < fa.wd_aant_pers; ++p) {
+        if (!Alle_Vrij(uint32_t(p)))
             continue;
-        for (const QString *datm : {&ar_pers[p].st_gebo, &ar_pers[p].st_over}) {
+        for (const QString &datm : {fa.ar_pers[p].st_gebo(), fa.ar_pers[p].st_over()}) {
             bool goed = false;
-            const int jaar = datm->mid(6, 4).toInt(&goed);
+            const int jaar = datm.mid(6, 4).toInt(&goed);
             if (!goed || jaar <= 0)
                 continue;
             vroe = vroe == 0 ? jaar : qMin(vroe, jaar);
             laat = qMax(laat, jaar);
         }
     }
-    for (unsigned t = 1; t < wd_aant_part; ++t)
-        if (ar_part[t].wd_cod1 != 0 || ar_part[t].wd_cod2 != 0)
+    for (unsigned t = 1; t < fa.wd_aant_part; ++t)
+        if (fa.ar_part[t].wd_cod1 != 0 || fa.ar_part[t].wd_cod2 != 0)
             ++part;
 
     Web_Blad b = Blad_Info(taal, QStringLiteral("index.html"), m_opti.titl);
@@ -273,7 +273,7 @@ void Web_Site::Maak_Strt(uint8_t taal)
     QString h = QStringLiteral("<h1>%1</h1>\n<table class=\"gegv\">\n").arg(Html(m_opti.titl));
     h += QStringLiteral("<tr><th scope=\"row\">%1</th><td>%2</td></tr>\n")
              .arg(Web_Text(WW_PERS, taal))
-             .arg(wd_aant_pers > 0 ? wd_aant_pers - 1 : 0);
+             .arg(fa.wd_aant_pers > 0 ? fa.wd_aant_pers - 1 : 0);
     h += QStringLiteral("<tr><th scope=\"row\">%1</th><td>%2</td></tr>\n").arg(Web_Text(WW_PART, taal)).arg(part);
     if (vroe > 0)
         h += QStringLiteral("<tr><th scope=\"row\">%1</th><td>%2-%3</td></tr>\n")
@@ -338,22 +338,22 @@ void Web_Site::Maak_Zoek(uint8_t taal)
     // Read through a script element, so that it also loads from file://:
     // per surname its persons as [name, years, page, code], in the order of
     // the list by surname, those without a surname last.
-    std::vector<uint16_t> volg;
-    volg.reserve(wd_aant_pers);
-    std::vector<bool> gehd(size_t(wd_aant_pers) + 1, false);
+    std::vector<uint32_t> volg;
+    volg.reserve(fa.wd_aant_pers);
+    std::vector<bool> gehd(size_t(fa.wd_aant_pers) + 1, false);
     for (int i = 0; i < m_lijs[1].count(); ++i) {
-        const uint16_t p = m_lijs_pers[1].value(m_lijs[1].at(i));
+        const uint32_t p = m_lijs_pers[1].value(m_lijs[1].at(i));
         volg.push_back(p);
         gehd[p] = true;
     }
-    for (unsigned p = 1; p < wd_aant_pers; ++p)
+    for (unsigned p = 1; p < fa.wd_aant_pers; ++p)
         if (!gehd[p])
-            volg.push_back(uint16_t(p));
+            volg.push_back(uint32_t(p));
     QString js = QStringLiteral("var ZOEK=[");
     QString vori;
     bool eers = true;
-    for (const uint16_t p : volg) {
-        const QString naam = Naam_Disp(ar_pers[p].st_naam);
+    for (const uint32_t p : volg) {
+        const QString naam = Naam_Disp(fa.ar_pers[p].st_naam());
         if (eers || naam != vori) {
             js += eers ? QStringLiteral("[") : QStringLiteral("]],\n[");
             js += Js(naam) + QStringLiteral(",[");
@@ -366,8 +366,8 @@ void Web_Site::Maak_Zoek(uint8_t taal)
         blad.chop(5);
         const QString jaar = Jaar(p).trimmed();
         js += QStringLiteral("[%1,%2,%3,%4]")
-                  .arg(Js(Naam_Vrij(p) ? ar_pers[p].st_roep : Web_Text(WW_LEVD, taal)),
-                       Js(jaar.mid(1, jaar.size() - 2)), Js(blad), Js(Code_Best(ar_pers[p].st_code)));
+                  .arg(Js(Naam_Vrij(p) ? fa.ar_pers[p].st_roep() : Web_Text(WW_LEVD, taal)),
+                       Js(jaar.mid(1, jaar.size() - 2)), Js(blad), Js(Code_Best(fa.ar_pers[p].st_code())));
     }
     js += eers ? QStringLiteral("];\n") : QStringLiteral("]]];\n");
     m_schr.Schr(Taal_Code(taal) + QStringLiteral("/zoek.js"), js.toUtf8());

@@ -49,9 +49,9 @@ QString Code_Best(const QString &code)
 
 // The names of a folder of the family in small letters; their sizes and
 // times go into the fingerprint.
-static void Lees_Map(const QString &naam, QSet<QString> &namn, QCryptographicHash &ving)
+static void Lees_Map(const Fami &fa, const QString &naam, QSet<QString> &namn, QCryptographicHash &ving)
 {
-    const QString map = Best_Map(naam);
+    const QString map = fa.Map_Pad(naam);
     if (map.isEmpty())
         return;
     for (const QFileInfo &i : QDir(map).entryInfoList(QDir::Files, QDir::Name)) {
@@ -64,22 +64,22 @@ static void Lees_Map(const QString &naam, QSet<QString> &namn, QCryptographicHas
     }
 }
 
-Web_Site::Web_Site(const Web_Opti &opti, Web_Schr &schr)
-    : m_opti(opti), m_schr(schr), m_paar(Paar_Tabl()), m_levd(Levd_Pers()),
-      m_blad(size_t(wd_aant_pers) + 1)
+Web_Site::Web_Site(const Fami &fa, const Web_Opti &opti, Web_Schr &schr)
+    : fa(fa), m_opti(opti), m_schr(schr), m_paar(Paar_Tabl(fa)), m_levd(Levd_Pers(fa)),
+      m_blad(size_t(fa.wd_aant_pers) + 1)
 {
     // The page is named by the codes of the couple, so that it keeps its
     // address from run to run.
     QSet<QString> alln;
-    for (unsigned p = 1; p < wd_aant_pers; ++p) {
+    for (unsigned p = 1; p < fa.wd_aant_pers; ++p) {
         const rd_paar &r = m_paar[p];
         QString naam;
         if (r.part != 0) {
-            const rd_part &t = ar_part[r.part];
-            naam = QStringLiteral("p/") + Code_Best(t.st_cod1) + QLatin1Char('-')
-                   + Code_Best(t.st_cod2) + QStringLiteral(".html");
+            const rd_part &t = fa.ar_part[r.part];
+            naam = QStringLiteral("p/") + Code_Best(t.st_cod1()) + QLatin1Char('-')
+                   + Code_Best(t.st_cod2()) + QStringLiteral(".html");
         } else {
-            naam = QStringLiteral("p/") + Code_Best(ar_pers[p].st_code);
+            naam = QStringLiteral("p/") + Code_Best(fa.ar_pers[p].st_code());
             // Two persons with one code, both alone: each has a page.
             if (alln.contains(naam))
                 naam += QLatin1Char('~') + QString::number(p);
@@ -104,14 +104,14 @@ Web_Site::Web_Site(const Web_Opti &opti, Web_Schr &schr)
                      .arg(talen, m_opti.titl)
                      .toUtf8());
     for (const char *naam : {"Pers.txt", "Part.txt"}) {
-        QFile f(Best_Pad(QLatin1String(naam)));
+        QFile f(fa.Pad(QLatin1String(naam)));
         if (f.open(QIODevice::ReadOnly))
             ving.addData(&f);
         ving.addData("\n");
     }
-    Lees_Map(QStringLiteral("Foto"), m_foto_namn, ving);
-    Lees_Map(QStringLiteral("Text"), m_text_namn, ving);
-    Lees_Map(QStringLiteral("Hist"), m_hist_namn, ving);
+    Lees_Map(fa, QStringLiteral("Foto"), m_foto_namn, ving);
+    Lees_Map(fa, QStringLiteral("Text"), m_text_namn, ving);
+    Lees_Map(fa, QStringLiteral("Hist"), m_hist_namn, ving);
     m_ving = ving.result().toHex();
 }
 
@@ -120,47 +120,47 @@ bool Web_Site::Heef_Best(const QSet<QString> &namn, const QString &naam) const
     return namn.contains(naam.toLower());
 }
 
-QString Web_Site::Blad(uint16_t p) const
+QString Web_Site::Blad(uint32_t p) const
 {
     return p < m_blad.size() ? m_blad[p] : QString();
 }
 
-bool Web_Site::Naam_Vrij(uint16_t p) const
+bool Web_Site::Naam_Vrij(uint32_t p) const
 {
     return !m_levd[p] || m_opti.toon != Levd_Toon::Verb;
 }
 
-bool Web_Site::Alle_Vrij(uint16_t p) const
+bool Web_Site::Alle_Vrij(uint32_t p) const
 {
     return !m_levd[p] || m_opti.toon == Levd_Toon::Alle;
 }
 
-QString Web_Site::Naam(uint16_t p, uint8_t taal) const
+QString Web_Site::Naam(uint32_t p, uint8_t taal) const
 {
     if (!Naam_Vrij(p))
-        return Web_Text(WW_LEVD, taal) + QLatin1Char(' ') + Naam_Disp(Pers_Rec(p).st_naam);
-    return Naam_Pers(p, 1).trimmed();
+        return Web_Text(WW_LEVD, taal) + QLatin1Char(' ') + Naam_Disp(fa.Pers_Rec(p).st_naam());
+    return Naam_Pers(fa, p, 1).trimmed();
 }
 
-QString Web_Site::Roep(uint16_t p, uint8_t taal) const
+QString Web_Site::Roep(uint32_t p, uint8_t taal) const
 {
     if (!Naam_Vrij(p))
         return Web_Text(WW_LEVD, taal);
-    const QString &roep = Pers_Rec(p).st_roep;
+    const QString &roep = fa.Pers_Rec(p).st_roep();
     return roep.isEmpty() ? Naam(p, taal) : roep;
 }
 
-QString Web_Site::Jaar(uint16_t p) const
+QString Web_Site::Jaar(uint32_t p) const
 {
-    return Alle_Vrij(p) ? Jaar_Pers(p) : QString();
+    return Alle_Vrij(p) ? Jaar_Pers(fa, p) : QString();
 }
 
-QString Web_Site::Link(uint16_t p, const QString &tekst, const QString &naar_taal) const
+QString Web_Site::Link(uint32_t p, const QString &tekst, const QString &naar_taal) const
 {
     if (Blad(p).isEmpty())
         return Html(tekst);
     return QStringLiteral("<a href=\"%1%2#p-%3\">%4</a>")
-        .arg(naar_taal, m_blad[p], Code_Best(ar_pers[p].st_code), Html(tekst));
+        .arg(naar_taal, m_blad[p], Code_Best(fa.ar_pers[p].st_code()), Html(tekst));
 }
 
 // The size of a picture of size beel fitted inside vak, never enlarged.
@@ -251,30 +251,30 @@ static QString Tekst_Html(const QString &tekst)
     return uit;
 }
 
-QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
+QString Web_Site::Pers_Html(uint32_t p, uint8_t taal, const Web_Blad &b)
 {
-    const rd_pers &r = Pers_Rec(p);
-    const QString id = p == 0 ? QString() : Code_Best(r.st_code);
+    const rd_pers &r = fa.Pers_Rec(p);
+    const QString id = p == 0 ? QString() : Code_Best(r.st_code());
     QString naam = p == 0 ? QStringLiteral("??") : Naam(p, taal);
-    if (p != 0 && Naam_Vrij(p) && !r.st_doop.isEmpty() && r.st_doop != r.st_roep)
-        naam += QStringLiteral(" (") + r.st_doop + QLatin1Char(')');
+    if (p != 0 && Naam_Vrij(p) && !r.st_doop().isEmpty() && r.st_doop() != r.st_roep())
+        naam += QStringLiteral(" (") + r.st_doop() + QLatin1Char(')');
     QString h = id.isEmpty() ? QStringLiteral("<section class=\"pers\">\n<h2>")
                              : QStringLiteral("<section class=\"pers\" id=\"p-%1\">\n<h2>").arg(id);
     h += Html(naam) + QStringLiteral("</h2>\n");
     const QString wort = Naar_Wort(b), ntaal = Naar_Taal(b);
     if (p != 0 && Alle_Vrij(p)) {
-        const QString foto = Heef_Best(m_foto_namn, r.st_code + QStringLiteral(".jpg")) ? Foto_Pad(p, 0)
+        const QString foto = Heef_Best(m_foto_namn, r.st_code() + QStringLiteral(".jpg")) ? Foto_Pad(fa, p, 0)
                                                                                        : QString();
         if (!foto.isEmpty())
-            h += Foto(foto, Code_Best(r.st_code), vak_pers,
+            h += Foto(foto, Code_Best(r.st_code()), vak_pers,
                       Web_Text(WW_FOTO, taal).arg(Naam(p, taal)), wort);
         QString rijn;
-        if (!r.st_gebo.isEmpty() || !r.st_gbpl.isEmpty())
-            rijn += Rij(Text_Paar(1, taal), Plek(r.st_gebo, r.st_gbpl));
-        const QString over = Over_Datm(p);
+        if (!r.st_gebo().isEmpty() || !r.st_gbpl().isEmpty())
+            rijn += Rij(Text_Paar(1, taal), Plek(r.st_gebo(), r.st_gbpl()));
+        const QString over = Over_Datm(fa, p);
         if (!over.isEmpty()) {
-            rijn += Rij(Text_Paar(2, taal), Plek(over, r.st_ovpl));
-            QString gebo = r.st_gebo, eind = over;
+            rijn += Rij(Text_Paar(2, taal), Plek(over, r.st_ovpl()));
+            QString gebo = r.st_gebo(), eind = over;
             Norm_Datm(gebo);
             Norm_Datm(eind);
             const QString st_open = QStringLiteral("??-??-????");
@@ -283,8 +283,8 @@ QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
             if (!lftd.isEmpty())
                 rijn += Rij(Text_Paar(4, taal), lftd);
         }
-        if (!r.st_wnpl.isEmpty())
-            rijn += Rij(Text_Paar(13, taal), r.st_wnpl);
+        if (!r.st_wnpl().isEmpty())
+            rijn += Rij(Text_Paar(13, taal), r.st_wnpl());
         if (!rijn.isEmpty())
             h += QStringLiteral("<table class=\"gegv\">\n") + rijn + QStringLiteral("</table>\n");
     }
@@ -302,7 +302,7 @@ QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
     }
     if (p != 0 && Alle_Vrij(p)) {
         QString tekst;
-        if (Heef_Best(m_text_namn, r.st_code + QStringLiteral(".txt")) && Lees_Sect(QStringLiteral("Text\\") + r.st_code + QStringLiteral(".txt"), taal, tekst)) {
+        if (Heef_Best(m_text_namn, r.st_code() + QStringLiteral(".txt")) && Lees_Sect(fa, QStringLiteral("Text\\") + r.st_code() + QStringLiteral(".txt"), taal, tekst)) {
             const QString html = Tekst_Html(tekst);
             if (!html.isEmpty())
                 h += QStringLiteral("<div class=\"tekst\">\n") + html + QStringLiteral("</div>\n");
@@ -312,38 +312,38 @@ QString Web_Site::Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b)
     return h;
 }
 
-QString Web_Site::Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t taal,
+QString Web_Site::Trou_Html(uint32_t part, uint32_t link, uint32_t rech, uint8_t taal,
                             const Web_Blad &b)
 {
-    const rd_part &t = ar_part[part];
+    const rd_part &t = fa.ar_part[part];
     QString h = QStringLiteral("<section class=\"trou\">\n<h2>%1</h2>\n").arg(Web_Text(WW_TROU, taal));
     // The marriage tells about both: only when both are shown in full.
     if (Alle_Vrij(link) && Alle_Vrij(rech)) {
         QString rijn;
-        if (!t.st_trbg.isEmpty() || !t.st_trpl.isEmpty())
-            rijn += Rij(Text_Paar(10, taal), Plek(t.st_trbg, t.st_trpl));
-        if (!t.st_tren.isEmpty())
-            rijn += Rij(Text_Paar(11, taal), t.st_tren);
+        if (!t.st_trbg().isEmpty() || !t.st_trpl().isEmpty())
+            rijn += Rij(Text_Paar(10, taal), Plek(t.st_trbg(), t.st_trpl()));
+        if (!t.st_tren().isEmpty())
+            rijn += Rij(Text_Paar(11, taal), t.st_tren());
         // A marriage lasts until its end or the first recorded death of the
         // two; one that still lasts gets no length, which would be out of
         // date the day after the site was made.
-        const QString eind = t.st_tren.isEmpty() ? Trou_Eind(link, rech) : t.st_tren;
+        const QString eind = t.st_tren().isEmpty() ? Trou_Eind(fa, link, rech) : t.st_tren();
         const QString st_open = QStringLiteral("??-??-????");
-        if (t.st_trbg == st_open || eind == st_open) {
+        if (t.st_trbg() == st_open || eind == st_open) {
             rijn += Rij(Text_Paar(12, taal), QStringLiteral("??"));
         } else if (!eind.isEmpty()) {
-            const QString duur = Bere_Lftd(Eind_Datm(eind), t.st_trbg, taal);
+            const QString duur = Bere_Lftd(Eind_Datm(eind), t.st_trbg(), taal);
             if (!duur.isEmpty())
                 rijn += Rij(Text_Paar(12, taal), duur);
         }
-        if (!t.st_wnpl.isEmpty())
-            rijn += Rij(Text_Paar(13, taal), t.st_wnpl);
+        if (!t.st_wnpl().isEmpty())
+            rijn += Rij(Text_Paar(13, taal), t.st_wnpl());
         if (!rijn.isEmpty())
             h += QStringLiteral("<table class=\"gegv\">\n") + rijn + QStringLiteral("</table>\n");
-        const QString &cod1 = Pers_Rec(link).st_code, &cod2 = Pers_Rec(rech).st_code;
+        const QString &cod1 = fa.Pers_Rec(link).st_code(), &cod2 = fa.Pers_Rec(rech).st_code();
         const bool bl_foto = Heef_Best(m_foto_namn, cod1 + cod2 + QStringLiteral(".jpg"))
                              || Heef_Best(m_foto_namn, cod2 + cod1 + QStringLiteral(".jpg"));
-        const QString foto = bl_foto ? Foto_Pad(link, rech) : QString();
+        const QString foto = bl_foto ? Foto_Pad(fa, link, rech) : QString();
         if (!foto.isEmpty())
             h += Foto(foto, Code_Best(QFileInfo(foto).completeBaseName()), vak_paar,
                       Web_Text(WW_FOTO, taal).arg(Web_Text(WW_PAAR, taal).arg(Naam(link, taal), Naam(rech, taal))),
@@ -355,10 +355,10 @@ QString Web_Site::Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t
     return h;
 }
 
-void Web_Site::Maak_Paar(uint16_t p, uint8_t taal)
+void Web_Site::Maak_Paar(uint32_t p, uint8_t taal)
 {
     const rd_paar &r = m_paar[p];
-    const uint16_t link = r.part ? r.link : p;
+    const uint32_t link = r.part ? r.link : p;
     Web_Blad b = Blad_Info(taal, m_blad[p], QString());
     b.titl = r.part ? Web_Text(WW_PAAR, taal).arg(Naam(link, taal), Naam(r.rech, taal))
                     : Naam(p, taal);
@@ -370,10 +370,10 @@ void Web_Site::Maak_Paar(uint16_t p, uint8_t taal)
     }
     h += QStringLiteral("</div>\n");
     if (r.part) {
-        const rd_part &t = ar_part[r.part];
+        const rd_part &t = fa.ar_part[r.part];
         QString kind;
         for (int k = 1; k <= t.by_telk && k <= MAX_KIND; ++k) {
-            const uint16_t c = t.ar_kind[size_t(k)];
+            const uint32_t c = t.ar_kind[size_t(k)];
             kind += QStringLiteral("<li>") + Link(c, c ? Roep(c, taal) + Jaar(c) : QStringLiteral("??"),
                                                   Naar_Taal(b))
                     + QStringLiteral("</li>\n");
@@ -403,22 +403,22 @@ void Web_Site::Maak()
         return;
     Maak_Best();
     Sorteer();
-    m_hist = Hist_Alle();
+    m_hist = Hist_Alle(fa);
     // Page by page in every language: the charts' geometry and the life
     // course's rows are the same in all of them and are made once.
     QSet<QString> klaar;
-    for (unsigned p = 1; p < wd_aant_pers; ++p) {
+    for (unsigned p = 1; p < fa.wd_aant_pers; ++p) {
         if (klaar.contains(m_blad[p]))
             continue;
         klaar.insert(m_blad[p]);
         for (uint8_t taal : m_opti.talen)
-            Maak_Paar(uint16_t(p), taal);
+            Maak_Paar(uint32_t(p), taal);
         if (m_paar[p].part)
-            Maak_G212(uint16_t(p));
+            Maak_G212(uint32_t(p));
     }
-    for (unsigned p = 1; p < wd_aant_pers; ++p) {
-        Maak_Gen5(uint16_t(p));
-        Maak_Levn(uint16_t(p));
+    for (unsigned p = 1; p < fa.wd_aant_pers; ++p) {
+        Maak_Gen5(uint32_t(p));
+        Maak_Levn(uint32_t(p));
     }
     for (uint8_t taal : m_opti.talen) {
         Maak_Lijs(taal);

@@ -4,6 +4,8 @@
 // default; telephone numbers and e-mail addresses are never published.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "cli/Web_Schr.h"
 #include "cli/Web_Text.h"
 #include "common/Sort_Lijs.h"
@@ -34,36 +36,36 @@ struct Web_Opti {
 class Web_Site
 {
 public:
-    // The family is loaded and its folder is the working directory.
-    Web_Site(const Web_Opti &opti, Web_Schr &schr);
+    Web_Site(const Fami &fa, const Web_Opti &opti, Web_Schr &schr);
+    const Fami &fa;
     void Maak();
 
     // The page of person p inside a language's folder ("p/A0001-A0002.html");
     // empty for person 0 and the end marker.
-    QString Blad(uint16_t p) const;
+    QString Blad(uint32_t p) const;
 
 private:
-    bool Naam_Vrij(uint16_t p) const;
-    bool Alle_Vrij(uint16_t p) const;
-    QString Naam(uint16_t p, uint8_t taal) const;
-    QString Roep(uint16_t p, uint8_t taal) const;
-    QString Jaar(uint16_t p) const;
-    QString Link(uint16_t p, const QString &tekst, const QString &naar_taal) const;
+    bool Naam_Vrij(uint32_t p) const;
+    bool Alle_Vrij(uint32_t p) const;
+    QString Naam(uint32_t p, uint8_t taal) const;
+    QString Roep(uint32_t p, uint8_t taal) const;
+    QString Jaar(uint32_t p) const;
+    QString Link(uint32_t p, const QString &tekst, const QString &naar_taal) const;
     QString Foto(const QString &bron, const QString &naam, QSize vak, const QString &alt,
                  const QString &naar_wort);
 
-    void Maak_Paar(uint16_t p, uint8_t taal);
-    QString Pers_Html(uint16_t p, uint8_t taal, const Web_Blad &b);
-    QString Trou_Html(uint16_t part, uint16_t link, uint16_t rech, uint8_t taal,
+    void Maak_Paar(uint32_t p, uint8_t taal);
+    QString Pers_Html(uint32_t p, uint8_t taal, const Web_Blad &b);
+    QString Trou_Html(uint32_t part, uint32_t link, uint32_t rech, uint8_t taal,
                       const Web_Blad &b);
-    void Maak_Gen5(uint16_t p);
-    void Maak_G212(uint16_t p);
+    void Maak_Gen5(uint32_t p);
+    void Maak_G212(uint32_t p);
     // The life course, for a person whose dates are shown and whose birth
     // date is a date; its page inside the language's folder or empty.
-    QString Levn_Blad(uint16_t p) const;
+    QString Levn_Blad(uint32_t p) const;
     // Its pages in every language, from one set of rows.
-    void Maak_Levn(uint16_t p);
-    void Schr_Levn(uint16_t p, const Levn_Rijn &rijn, const QString &pad, uint8_t taal);
+    void Maak_Levn(uint32_t p);
+    void Schr_Levn(uint32_t p, const Levn_Rijn &rijn, const QString &pad, uint8_t taal);
     QString Kaar_Svg(const rd_kaar &kaar, uint8_t taal, const QString &titl);
     void Sorteer();
     void Maak_Lijs(uint8_t taal);
@@ -94,7 +96,7 @@ private:
     // The five lists sorted once for every language: the row texts and
     // whose they are.
     std::array<Sort_Lijs, 6> m_lijs;
-    std::array<QHash<QString, uint16_t>, 6> m_lijs_pers;
+    std::array<QHash<QString, uint32_t>, 6> m_lijs_pers;
     // The SVG of the last chart's connectors and of its boxes' frames.
     std::vector<QLine> m_svg_lijn;
     QString m_svg_pad;

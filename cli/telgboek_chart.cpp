@@ -25,44 +25,44 @@
 #include <cstdio>
 
 // What goes on paper for chart st of person p; null for an unknown kind.
-static std::unique_ptr<Blad_Bron> Maak(const QString &st, uint16_t p, int gen, bool foto, bool wand)
+static std::unique_ptr<Blad_Bron> Maak(const Fami &fa, const QString &st, uint32_t p, int gen, bool foto, bool wand)
 {
-    const QString voet = Voet_Text();
+    const QString voet = Voet_Text(fa);
     // The lists are of the whole family, p may be 0.
     if (st.startsWith(QLatin1String("list")) && st.size() == 5 && st.at(4) >= QLatin1Char('1')
         && st.at(4) <= QLatin1Char('5')) {
         const uint8_t by_sort = uint8_t(st.at(4).unicode() - '0');
         return std::make_unique<Tabl_Bron>(
             Text_Paar(18 + by_sort), voet,
-            std::vector<rd_tabl>{Tabl_Lijs(Lijs_Sort(by_sort), Kolm_Sort())});
+            std::vector<rd_tabl>{Tabl_Lijs(Lijs_Sort(fa, by_sort), Kolm_Sort())});
     }
-    uint16_t link = p, rech = 0, part = 0;
-    if (!Zoek_Paar(p, link, rech, part))
+    uint32_t link = p, rech = 0, part = 0;
+    if (!Zoek_Paar(fa, p, link, rech, part))
         link = p;
     if (st == QLatin1String("couple"))
-        return std::make_unique<Tabl_Bron>(Kaar_Text(KAAR_GEZN), voet, Tabl_Gezn(link, rech, part));
+        return std::make_unique<Tabl_Bron>(Kaar_Text(KAAR_GEZN), voet, Tabl_Gezn(fa, link, rech, part));
     if (st == QLatin1String("g212"))
-        return std::make_unique<Kaar_Bron>(Kaar_G212(link, rech, part),
+        return std::make_unique<Kaar_Bron>(fa, Kaar_G212(fa, link, rech, part),
                                            QStringLiteral("2-1-2 Generaties"), voet, foto, false);
     if (st == QLatin1String("gen5"))
-        return std::make_unique<Kaar_Bron>(Kaar_Gen5(p), Text_Paar(8), voet, foto, false);
+        return std::make_unique<Kaar_Bron>(fa, Kaar_Gen5(fa, p), Text_Paar(8), voet, foto, false);
     if (st == QLatin1String("lineage"))
-        return std::make_unique<Tabl_Bron>(Text_Paar(9), voet, std::vector<rd_tabl>{Tabl_Reek(p)});
+        return std::make_unique<Tabl_Bron>(Text_Paar(9), voet, std::vector<rd_tabl>{Tabl_Reek(fa, p)});
     if (st == QLatin1String("life")) {
         // The life course as the main window opens it for this person, with
         // every history theme of the family.
-        Levn_Rijn rijn;
-        rijn.Vuln(Levn_Pers(p), Hist_Alle());
-        return std::make_unique<Tabl_Bron>(Text_Paar(7) + QStringLiteral(": ") + Naam_Pers(p, 1),
+        Levn_Rijn rijn(fa);
+        rijn.Vuln(Levn_Pers(fa, p), Hist_Alle(fa));
+        return std::make_unique<Tabl_Bron>(Text_Paar(7) + QStringLiteral(": ") + Naam_Pers(fa, p, 1),
                                            voet, std::vector<rd_tabl>{Tabl_Levn(rijn, by_taal)});
     }
-    const QString titl = Naam_Pers(p, 1);
+    const QString titl = Naam_Pers(fa, p, 1);
     if (st == QLatin1String("pedigree"))
-        return std::make_unique<Kaar_Bron>(Kaar_Kwar(p, gen),
+        return std::make_unique<Kaar_Bron>(fa, Kaar_Kwar(fa, p, gen),
                                            Kaar_Text(KAAR_KWAR) + QStringLiteral(": ") + titl, voet,
                                            foto, wand);
     if (st == QLatin1String("descendants"))
-        return std::make_unique<Kaar_Bron>(Kaar_Pare(p, gen),
+        return std::make_unique<Kaar_Bron>(fa, Kaar_Pare(fa, p, gen),
                                            Kaar_Text(KAAR_PARE) + QStringLiteral(": ") + titl, voet,
                                            foto, wand);
     return nullptr;
@@ -158,7 +158,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QString voor;
-    if (!Naar_Map(args.at(0), voor))
+    if (!Test_Map(args.at(0), voor))
         return 2;
     by_taal = st_taal == QLatin1String("en") ? 2 : 1;
 
@@ -170,14 +170,15 @@ int main(int argc, char *argv[])
         t.text = Toon_Regl(Meld_Taal(m.text, by_taal));
         Fout(voor + Plek_Text(t));
     };
-    if (!Lees_Pers(meld) || !Lees_Part(meld))
+    const Fami_Ptr fami = Lees_Fami(args.at(0), meld);
+    if (!fami)
         return 2;
-    Vuln_Oudr();
+    const Fami &fa = *fami;
 
-    uint16_t p = 0;
-    for (unsigned i = 1; i < wd_aant_pers && p == 0; ++i)
-        if (ar_pers[i].st_code == pars.value(o_pers))
-            p = uint16_t(i);
+    uint32_t p = 0;
+    for (unsigned i = 1; i < fa.wd_aant_pers && p == 0; ++i)
+        if (fa.ar_pers[i].st_code() == pars.value(o_pers))
+            p = uint32_t(i);
     if (p == 0 && !(bl_lijs && !pars.isSet(o_pers))) {
         Fout(Hulp("telgboek-chart: geen persoon met code \"%1\"",
                   "telgboek-chart: no person with code \"%1\"")
@@ -187,7 +188,7 @@ int main(int argc, char *argv[])
     // On a poster the whole chart goes on one sheet; on smaller paper a
     // wall chart is tiled over pages with an index.
     const bool wand = st_papr.compare(QLatin1String("poster"), Qt::CaseInsensitive) != 0;
-    std::unique_ptr<Blad_Bron> bron = Maak(st_kaar, p, gen, pars.isSet(o_foto), wand);
+    std::unique_ptr<Blad_Bron> bron = Maak(fa, st_kaar, p, gen, pars.isSet(o_foto), wand);
     if (!bron) {
         Fout(Hulp("telgboek-chart: onbekende soort \"%1\"", "telgboek-chart: unknown kind \"%1\"")
                  .arg(Toon_Regl(st_kaar)));

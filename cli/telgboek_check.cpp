@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QString voor;
-    if (!Naar_Map(args.at(0), voor))
+    if (!Test_Map(args.at(0), voor))
         return 2;
 
     const bool bl_stil = pars.isSet(stil);
@@ -72,21 +72,21 @@ int main(int argc, char *argv[])
         t.text = Toon_Regl(Meld_Taal(m.text, bl_en ? 2 : 1));
         Uit(voor + Plek_Text(t) + QLatin1Char('\n'));
     };
-    const bool bl_gelz = Lees_Pers(meld) && Lees_Part(meld);
-    if (bl_gelz) {
-        Vuln_Oudr();
-        Test_Fami(bl_en ? 2 : 1, meld);
-    }
+    const Fami_Ptr fami = Lees_Fami(args.at(0), meld);
+    const bool bl_gelz = fami != nullptr;
+    if (bl_gelz)
+        Test_Fami(*fami, bl_en ? 2 : 1, meld);
     if (bl_stil) {
         Uit(QString::number(aant) + QLatin1Char('\n'));
     } else if (bl_gelz) {
+        const Fami &fa = *fami;
         int part = 0; // the couple every load adds is no line of the file
-        for (unsigned k = 1; k < wd_aant_part; ++k)
-            part += ar_part_bron[k].nr > 0;
+        for (unsigned k = 1; k < fa.wd_aant_part; ++k)
+            part += fa.ar_part[k].nr > 0;
         const char *st = bl_en ? "%1 persons and %2 partnerships read, %3 lines skipped, %4 findings"
                                : "%1 personen en %2 partnerschappen gelezen, %3 regels "
                                  "overgeslagen, %4 meldingen";
-        Fout(QString::fromLatin1(st).arg(wd_aant_pers - 1).arg(part).arg(over).arg(aant - over));
+        Fout(QString::fromLatin1(st).arg(fa.wd_aant_pers - 1).arg(part).arg(over).arg(aant - over));
     }
     if (!Slot_Uit())
         return 2;

@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
     // Standard output most often goes to a file where the program started.
     const QString basis = uit.isEmpty() ? QDir::currentPath() : QFileInfo(uit).absolutePath();
     QString voor;
-    if (!Naar_Map(args.at(0), voor))
+    if (!Test_Map(args.at(0), voor))
         return 2;
     int aant = 0;
     const Meld_Plek meld = [&](const Meld_Regl &m) {
@@ -131,10 +131,11 @@ int main(int argc, char *argv[])
         Fout(voor + Plek_Text(t));
         ++aant;
     };
-    if (!Lees_Pers(meld) || !Lees_Part(meld))
+    const Fami_Ptr fami = Lees_Fami(args.at(0), meld);
+    if (!fami)
         return 2;
-    Vuln_Oudr();
-    const QByteArray data = Schr_Gedc(QCoreApplication::applicationVersion(), meld, basis);
+    const Fami &fa = *fami;
+    const QByteArray data = Schr_Gedc(fa, QCoreApplication::applicationVersion(), meld, basis);
 
     if (uit.isEmpty()) {
         if (std::fwrite(data.constData(), 1, size_t(data.size()), stdout) != size_t(data.size())

@@ -17,15 +17,15 @@
 
 namespace {
 
-QString Regl(const rd_verw &v, uint8_t taal)
+QString Regl(const Fami &fa, const rd_verw &v, uint8_t taal)
 {
     QStringList voor;
-    for (uint16_t x : v.ar_voor)
-        voor << ar_pers[x].st_code;
-    QString pad = ar_pers[v.ar_pad.front()].st_code;
+    for (uint32_t x : v.ar_voor)
+        voor << fa.ar_pers[x].st_code();
+    QString pad = fa.ar_pers[v.ar_pad.front()].st_code();
     for (size_t i = 1; i < v.ar_pad.size(); ++i)
-        pad += QLatin1Char(v.ar_stap[i - 1]) + ar_pers[v.ar_pad[i]].st_code;
-    return QStringList{Verw_Term(v, taal), QString::number(v.graad),
+        pad += QLatin1Char(v.ar_stap[i - 1]) + fa.ar_pers[v.ar_pad[i]].st_code();
+    return QStringList{Verw_Term(fa, v, taal), QString::number(v.graad),
                        voor.isEmpty() ? QStringLiteral("-") : voor.join(QLatin1Char('+')), pad}
         .join(QLatin1Char('\t'));
 }
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QString voor;
-    if (!Naar_Map(args.at(0), voor))
+    if (!Test_Map(args.at(0), voor))
         return 2;
     // The loaders' messages are telgboek-check's business; only what stops
     // the search is told here.
@@ -89,13 +89,14 @@ int main(int argc, char *argv[])
             Fout(voor + Plek_Text(t));
         }
     };
-    if (!Lees_Pers(meld) || !Lees_Part(meld))
+    const Fami_Ptr fami = Lees_Fami(args.at(0), meld);
+    if (!fami)
         return 2;
-    Vuln_Oudr();
+    const Fami &fa = *fami;
 
-    uint16_t wd_pers[2];
+    uint32_t wd_pers[2];
     for (int i = 0; i < 2; ++i) {
-        wd_pers[i] = Pers_Code(args.at(i + 1));
+        wd_pers[i] = fa.Pers_Code(args.at(i + 1));
         if (wd_pers[i] == 0) {
             Fout(Hulp("%1Pers.txt: geen persoon met code \"%2\"",
                       "%1Pers.txt: no person with code \"%2\"")
@@ -105,10 +106,10 @@ int main(int argc, char *argv[])
     }
     size_t meer = 0;
     const std::vector<rd_verw> ar =
-        Zoek_Verw(Verw_Fami(), wd_pers[0], wd_pers[1], pars.isSet(alle), &meer);
+        Zoek_Verw(Verw_Fami(fa), wd_pers[0], wd_pers[1], pars.isSet(alle), &meer);
     QString uit;
     for (const rd_verw &v : ar)
-        uit += Regl(v, by_taal_uit) + QLatin1Char('\n');
+        uit += Regl(fa, v, by_taal_uit) + QLatin1Char('\n');
     if (ar.empty())
         uit = (by_taal_uit == 1 ? QStringLiteral("niet verwant") : QStringLiteral("not related")) +
               QLatin1Char('\n');

@@ -82,13 +82,14 @@ int main(int argc, char *argv[])
     // files are read from inside its folder.
     const QString uit = QFileInfo(args.at(1)).absoluteFilePath();
     QString voor;
-    if (!Naar_Map(args.at(0), voor))
+    if (!Test_Map(args.at(0), voor))
         return 2;
-    if (QDir(uit) == QDir::current()) {
+    const QDir fami_map(args.at(0));
+    if (QDir(uit) == fami_map) {
         Fout(QStringLiteral("telgboek-web: OUT mag niet de map van de familie zelf zijn"));
         return 2;
     }
-    opti.titl = pars.isSet(titl) ? pars.value(titl) : QDir::current().dirName();
+    opti.titl = pars.isSet(titl) ? pars.value(titl) : QFileInfo(fami_map.absolutePath()).fileName();
     int aant = 0;
     const Meld_Plek meld = [&](const Meld_Regl &m) {
         Meld_Regl t = m;
@@ -96,9 +97,10 @@ int main(int argc, char *argv[])
         Fout(voor + Plek_Text(t));
         ++aant;
     };
-    if (!Lees_Pers(meld) || !Lees_Part(meld))
+    const Fami_Ptr fami = Lees_Fami(args.at(0), meld);
+    if (!fami)
         return 2;
-    Vuln_Oudr();
+    const Fami &fa = *fami;
 
     Web_Schr schr(uit);
     QString fout;
@@ -106,7 +108,7 @@ int main(int argc, char *argv[])
         Fout(QStringLiteral("telgboek-web: \"%1\": %2").arg(args.at(1), fout));
         return 2;
     }
-    Web_Site site(opti, schr);
+    Web_Site site(fa, opti, schr);
     site.Maak();
     const bool goed = schr.Slot();
     for (const QString &f : schr.Fout())

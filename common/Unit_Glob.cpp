@@ -145,7 +145,7 @@ void Norm_Datm(QString &st_datm)
 }
 
 QString Bere_Lftd(const QString &st_eind, const QString &st_begn, uint8_t by_taal_lftd,
-                  uint16_t *wd_jaar, uint16_t *wd_mnd)
+                  uint32_t *wd_jaar, uint32_t *wd_mnd)
 {
     if (wd_jaar)
         *wd_jaar = 0;
@@ -172,9 +172,9 @@ QString Bere_Lftd(const QString &st_eind, const QString &st_begn, uint8_t by_taa
         mnd += 12;
     }
     if (wd_jaar)
-        *wd_jaar = uint16_t(jaar);
+        *wd_jaar = uint32_t(jaar);
     if (wd_mnd)
-        *wd_mnd = uint16_t(mnd);
+        *wd_mnd = uint32_t(mnd);
 
     switch (by_taal_lftd) {
     case 1:

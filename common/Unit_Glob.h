@@ -59,7 +59,7 @@ QDate Conv_Datm(const QString &st_datm);
 // language by_taal ("5 jr 3 mn", "34 jaar"; "1 yr 3 mn", "5 yrs 3 mn",
 // "34 years"). An empty end means today.
 QString Bere_Lftd(const QString &st_eind, const QString &st_begn, uint8_t by_taal_lftd,
-                  uint16_t *wd_jaar = nullptr, uint16_t *wd_mnd = nullptr);
+                  uint32_t *wd_jaar = nullptr, uint32_t *wd_mnd = nullptr);
 
 // Today's date. Tests fix it with Zet_Vand so that no result depends on the
 // day they run; an invalid date returns to the system clock.

@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -341,26 +342,24 @@ QImage Haal(const Beel_Vraa &vraa, const std::atomic_bool *stop)
 
 // Relative paths are taken in the folder map, the current folder when the
 // request was made, so that work done later finds the same files.
-Beel_Vraa Abso(const Beel_Vraa &vraa, const QString &map)
+Beel_Vraa Abso(const Beel_Vraa &vraa)
 {
     if (vraa.pad.isEmpty())
         return vraa;
-    return {QDir::cleanPath(QDir::isAbsolutePath(vraa.pad) ? vraa.pad : map + QLatin1Char('/') + vraa.pad),
-            vraa.maat};
+    return {QDir::cleanPath(QFileInfo(vraa.pad).absoluteFilePath()), vraa.maat};
 }
 
 } // namespace
 
 QImage Haal_Beel(const Beel_Vraa &vraa)
 {
-    return Haal(Abso(vraa, QDir::currentPath()), nullptr);
+    return Haal(Abso(vraa), nullptr);
 }
 
 // The pictures of one display. Requests come in on the user-interface
 // thread; what the memory cache does not hold waits in "wacht" for the
 // helpers and, once Haal is called, for the calling thread too.
 struct Beel_Reek::Gedeeld {
-    const QString map = QDir::currentPath();
     QMutex slot;
     QWaitCondition klaar;
     QList<QImage> beel;          // per request, once there
@@ -401,7 +400,7 @@ Beel_Reek::~Beel_Reek()
 int Beel_Reek::Vraag(const Beel_Vraa &vraa)
 {
     Gedeeld &st = *m_staat;
-    const Beel_Vraa abso = Abso(vraa, st.map);
+    const Beel_Vraa abso = Abso(vraa);
     const auto soort = qMakePair(abso.pad, abso.maat);
     QMutexLocker lock(&st.slot);
     const int i = int(st.beel.size());
@@ -471,10 +470,9 @@ namespace {
 
 QList<Beel_Vraa> Abso_Lijs(const QList<Beel_Vraa> &vraag, QSet<Voor_Sleu> &sleu)
 {
-    const QString map = QDir::currentPath();
     QList<Beel_Vraa> uit;
     for (const Beel_Vraa &vraa : vraag) {
-        const Beel_Vraa abso = Abso(vraa, map);
+        const Beel_Vraa abso = Abso(vraa);
         const Voor_Sleu s = qMakePair(abso.pad, abso.maat);
         if (!abso.pad.isEmpty() && !sleu.contains(s)) {
             sleu.insert(s);

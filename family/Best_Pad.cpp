@@ -1,4 +1,5 @@
 #include "family/Best_Pad.h"
+#include "family/Unit_Fami.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -45,26 +46,23 @@ const qint64 ONZEKER_S = 3;
 // A folder by its device and inode: the working folder may change.
 using Map_Sleu = QPair<quint64, quint64>;
 
-QMutex g_slot;
+QMutex g_slot; // guards the listings: pictures are read on other threads
 QHash<Map_Sleu, Map_Lijs> g_lijs;
-QSet<QString> g_code; // the family's codes; under g_slot
-int g_code_lang = 0;  // the longest
 
-bool Is_Code(const QString &st)
-{
-    return !st.isEmpty() && g_code.contains(st);
-}
+// No code is longer than its column.
+const int LANG_CODE = 5;
 
-// Whether the codes name st exactly: one or two codes, and perhaps the
-// letter of a further photograph. Under g_slot.
-bool Code_Naam(const QString &st)
+// Whether the codes of fa name st exactly: one or two codes, and perhaps
+// the letter of a further photograph.
+bool Code_Naam(const Fami &fa, const QString &st)
 {
+    const auto is_code = [&fa](const QString &c) { return fa.Pers_Code(c) != 0; };
     const bool lett = st.size() > 1 && st.back() >= u'A' && st.back() <= u'Z';
     for (const QString &deel : {st, lett ? st.chopped(1) : QString()}) {
-        if (Is_Code(deel))
+        if (is_code(deel))
             return true;
-        for (int i = 1; i < deel.size() && i <= g_code_lang; ++i)
-            if (Is_Code(deel.left(i)) && Is_Code(deel.mid(i)))
+        for (int i = 1; i < deel.size() && i <= LANG_CODE; ++i)
+            if (is_code(deel.left(i)) && is_code(deel.mid(i)))
                 return true;
     }
     return false;
@@ -78,13 +76,10 @@ QString Stam(const QString &naam)
 
 // Whether the entry naam, found for the name deel in other letter case,
 // is a file of another person or couple.
-bool Van_Ander(const QString &naam, const QString &deel)
+bool Van_Ander(const Fami *fa, const QString &naam, const QString &deel)
 {
     const QString stam = Stam(naam);
-    if (stam == Stam(deel))
-        return false;
-    QMutexLocker slot(&g_slot);
-    return Code_Naam(stam);
+    return fa && stam != Stam(deel) && Code_Naam(*fa, stam);
 }
 
 bool Map_Stat(const QString &map, Map_Sleu &sleu, qint64 &mtim_ns)
@@ -132,16 +127,16 @@ QStringList Zelfde_Naam(const QString &map, const QString &deel, bool *map_goed)
 
 // The entry of folder map named deel, exactly (unless known to be missing)
 // or else in other letter case.
-QString Zoek_Deel(const QString &map, const QString &deel, bool laatste, bool exact_weg,
+QString Zoek_Deel(const Fami *fa, const QString &map, const QString &deel, bool laatste, bool exact_weg,
                   bool *map_goed = nullptr)
 {
-    const QString pad = map.isEmpty() ? deel : map + QLatin1Char('/') + deel;
+    const QString pad = map + QLatin1Char('/') + deel;
     if (!exact_weg && Soort_Goed(pad, laatste))
         return pad;
-    for (const QString &naam : Zelfde_Naam(map.isEmpty() ? QStringLiteral(".") : map, deel, map_goed)) {
-        if (laatste && naam != deel && Van_Ander(naam, deel))
+    for (const QString &naam : Zelfde_Naam(map, deel, map_goed)) {
+        if (laatste && naam != deel && Van_Ander(fa, naam, deel))
             continue;
-        const QString kand = map.isEmpty() ? naam : map + QLatin1Char('/') + naam;
+        const QString kand = map + QLatin1Char('/') + naam;
         if (Soort_Goed(kand, laatste))
             return kand;
     }
@@ -151,7 +146,7 @@ QString Zoek_Deel(const QString &map, const QString &deel, bool laatste, bool ex
 } // namespace
 
 // The parts of the Windows name; none when one of them could lead out of
-// the working directory.
+// its folder.
 static QStringList Veil_Delen(const QString &st_naam)
 {
     const QStringList delen = st_naam.split(QLatin1Char('\\'));
@@ -163,13 +158,13 @@ bool Best_Veil(const QString &st_naam)
     return !Veil_Delen(st_naam).isEmpty();
 }
 
-static QString Zoek_Pad(const QString &st_naam, bool bl_map)
+static QString Zoek_Pad(const QString &st_map, const QString &st_naam, bool bl_map, const Fami *fa)
 {
     const QStringList delen = Veil_Delen(st_naam);
-    if (delen.isEmpty())
+    if (delen.isEmpty() || st_map.isEmpty())
         return QString();
     // Nearly always the name is exact: one look at the whole path.
-    const QString exact = delen.join(QLatin1Char('/'));
+    const QString exact = st_map + QLatin1Char('/') + delen.join(QLatin1Char('/'));
     if (Soort_Goed(exact, !bl_map))
         return exact;
     // When the folders are found as named, the last part is the exact name
@@ -179,37 +174,28 @@ static QString Zoek_Pad(const QString &st_naam, bool bl_map)
     // photograph costs no look at every folder on the way.
     if (delen.size() > 1) {
         bool map_goed = false;
-        const QString pad = Zoek_Deel(map_exact, delen.last(), !bl_map, true, &map_goed);
+        const QString pad = Zoek_Deel(fa, map_exact, delen.last(), !bl_map, true, &map_goed);
         if (!pad.isEmpty() || map_goed)
             return pad;
     }
-    QString pad;
+    QString pad = st_map;
     for (int i = 0; i < delen.size(); ++i) {
         const bool laatste = i == delen.size() - 1;
-        pad = Zoek_Deel(pad, delen.at(i), !bl_map && laatste, laatste && pad == map_exact);
+        pad = Zoek_Deel(fa, pad, delen.at(i), !bl_map && laatste, laatste && pad == map_exact);
         if (pad.isEmpty())
             return QString();
     }
     return pad;
 }
 
-QString Best_Pad(const QString &st_naam)
+QString Best_Pad(const QString &st_map, const QString &st_naam, const Fami *fa)
 {
-    return Zoek_Pad(st_naam, false);
+    return Zoek_Pad(st_map, st_naam, false, fa);
 }
 
-QString Best_Map(const QString &st_naam)
+QString Best_Map(const QString &st_map, const QString &st_naam)
 {
-    return Zoek_Pad(st_naam, true);
-}
-
-void Zet_Best_Code(const QStringList &codes)
-{
-    QMutexLocker slot(&g_slot);
-    g_code = QSet<QString>(codes.cbegin(), codes.cend());
-    g_code_lang = 0;
-    for (const QString &c : codes)
-        g_code_lang = qMax(g_code_lang, int(c.size()));
+    return Zoek_Pad(st_map, st_naam, true, nullptr);
 }
 
 void Wis_Best_Cach()

@@ -3,7 +3,11 @@
 
 #include "common/Unit_Glob.h"
 #include "family/Lees_Regl.h"
+#include "family/Fami_Bouw.h"
 #include "family/Unit_Fami.h"
+
+#include <QFileInfo>
+#include <numeric>
 
 #include <algorithm>
 
@@ -18,10 +22,10 @@ QString Kolm(const QString &regl, int van, int tot)
     return regl.mid(begn, eind - begn);
 }
 
-QStringList Kind_Code(const QString &regl)
+QStringList Kind_Code(const QString &st_kind)
 {
     QStringList code;
-    QString kind = Kolm(regl, 99, 157);
+    QString kind = st_kind;
     while (!kind.isEmpty() && code.size() < MAX_KIND) {
         code << kind.left(5);
         kind.remove(0, 6);
@@ -37,9 +41,9 @@ QString Plek_Text(const Meld_Regl &meld)
     return plek + (meld.bl_info ? QStringLiteral(" info: ") : QStringLiteral(" ")) + meld.text;
 }
 
-bool Open_Fami(Lees_Regl &lezr, const Meld_Best &meld)
+bool Open_Fami(Lees_Regl &lezr, const QString &st_map, const Meld_Best &meld)
 {
-    if (lezr.open(meld.best))
+    if (lezr.open(st_map, meld.best))
         return true;
     meld(0, QStringLiteral("Kan \"%1\" niet lezen: %2").arg(meld.best, lezr.errorString()));
     return false;
@@ -50,42 +54,65 @@ void Test_Afgk(const Lees_Regl &lezr, const Meld_Best &meld)
     if (lezr.Afgk())
         meld(0, QStringLiteral("\"%1\" is groter dan %2 MiB; de rest is niet gelezen")
                     .arg(meld.best)
-                    .arg(Lees_Regl::MAX_BEST >> 20));
+                    .arg(Lees_Regl::Max_Best() >> 20));
 }
 
-void Regl_Lijs::Voeg_Toe(const QString &regl, int nr)
+void Sorteer_Regl(std::vector<Regl_Plek> &lijs, const std::function<QString(const Regl_Plek &)> &regl,
+                  const std::function<bool(const Regl_Plek &, uint64_t &)> &sleu, uint32_t max,
+                  const std::function<void(int nr)> &te_veel)
 {
-    m_regl.push_back({regl, nr, m_regl.size()});
-}
-
-void Regl_Lijs::Sorteer(int max, const std::function<void(int nr)> &te_veel)
-{
-    QStringList regels;
-    regels.reserve(qsizetype(m_regl.size()));
-    for (const Regl &r : m_regl)
-        regels << r.regl;
-    std::vector<Regl> geso;
-    geso.reserve(m_regl.size());
-    for (size_t k : Sort_Lijs::Volg(regels))
-        geso.push_back(std::move(m_regl[k]));
-    m_regl.swap(geso);
-    if (m_regl.size() <= size_t(max))
+    std::vector<uint64_t> code(lijs.size());
+    bool bl_code = true;
+    for (size_t i = 0; i < lijs.size() && bl_code; ++i)
+        bl_code = sleu(lijs[i], code[i]);
+    std::vector<size_t> volg(lijs.size());
+    std::iota(volg.begin(), volg.end(), size_t(0));
+    if (bl_code) {
+        // Codes of digits, capitals and spaces sort the same way by their
+        // bytes as by the collator, which then only decides between lines
+        // of one code. The stable sort keeps the first of equal lines first.
+        const auto voor = [&](size_t a, size_t b) {
+            if (code[a] != code[b])
+                return code[a] < code[b];
+            return Sort_Lijs::Verg(regl(lijs[a]), regl(lijs[b])) < 0;
+        };
+        std::stable_sort(volg.begin(), volg.end(), voor);
+        volg.erase(std::unique(volg.begin(), volg.end(),
+                               [&](size_t a, size_t b) {
+                                   return code[a] == code[b]
+                                          && Sort_Lijs::Verg(regl(lijs[a]), regl(lijs[b])) == 0;
+                               }),
+                   volg.end());
+    } else {
+        QStringList regels;
+        regels.reserve(qsizetype(lijs.size()));
+        for (const Regl_Plek &r : lijs)
+            regels << regl(r);
+        volg = Sort_Lijs::Volg(regels);
+    }
+    std::vector<uint64_t>().swap(code);
+    std::vector<Regl_Plek> geso;
+    geso.reserve(volg.size());
+    for (size_t k : volg)
+        geso.push_back(lijs[k]);
+    lijs.swap(geso);
+    if (lijs.size() <= size_t(max))
         return;
     // The table is full once max lines are taken in the order of the file.
-    std::vector<size_t> volg;
-    volg.reserve(m_regl.size());
-    for (const Regl &r : m_regl)
-        volg.push_back(r.volg);
-    std::nth_element(volg.begin(), volg.begin() + max, volg.end());
-    const size_t grns = volg[size_t(max)];
+    std::vector<int> nrs;
+    nrs.reserve(lijs.size());
+    for (const Regl_Plek &r : lijs)
+        nrs.push_back(r.nr);
+    std::nth_element(nrs.begin(), nrs.begin() + max, nrs.end());
+    const int grns = nrs[size_t(max)];
     std::vector<int> weg;
-    auto eind = std::remove_if(m_regl.begin(), m_regl.end(), [&](const Regl &r) {
-        if (r.volg < grns)
+    auto eind = std::remove_if(lijs.begin(), lijs.end(), [&](const Regl_Plek &r) {
+        if (r.nr < grns)
             return false;
         weg.push_back(r.nr);
         return true;
     });
-    m_regl.erase(eind, m_regl.end());
+    lijs.erase(eind, lijs.end());
     std::sort(weg.begin(), weg.end());
     for (int nr : weg)
         te_veel(nr);
@@ -135,24 +162,34 @@ void Meld_Perk::Slot()
         m_meld(QStringLiteral("Nog %1 meldingen over \"%2\" niet getoond").arg(rest).arg(m_naam));
 }
 
-// The viewer's form of a loader: the texts alone, capped for the file.
-static bool Lees_Perk(bool (*lees)(const Meld_Plek &), const char *st_naam, const Meld_Func &meld)
+std::shared_ptr<Fami> Lees_Fami(const QString &st_map, const Meld_Plek &meld)
 {
-    Meld_Perk perk(meld, QLatin1String(st_naam));
-    const bool goed = lees([&perk](const Meld_Regl &m) {
+    auto fa = std::make_shared<Fami>();
+    fa->st_map = QFileInfo(st_map).absoluteFilePath();
+    Fami_Bouw bouw(*fa);
+    if (!bouw.Lees_Pers(meld) || !bouw.Lees_Part(meld))
+        return nullptr;
+    bouw.Vuln_Oudr();
+    return fa;
+}
+
+std::shared_ptr<Fami> Lees_Fami(const QString &st_map, const Meld_Func &meld)
+{
+    // The viewer's form: the texts alone, capped for each file.
+    Meld_Perk pers(meld, QStringLiteral("Pers.txt")), part(meld, QStringLiteral("Part.txt"));
+    bool bl_pers = true; // the persons' messages are still coming
+    const auto slot_pers = [&] {
+        if (bl_pers)
+            pers.Slot();
+        bl_pers = false;
+    };
+    auto fa = Lees_Fami(st_map, [&](const Meld_Regl &m) {
+        if (m.best != QLatin1String("Pers.txt"))
+            slot_pers();
         if (!m.bl_over)
-            perk.func()(m.text);
+            (bl_pers ? pers : part).func()(m.text);
     });
-    perk.Slot();
-    return goed;
-}
-
-bool Lees_Pers(const Meld_Func &meld)
-{
-    return Lees_Perk(Lees_Pers, "Pers.txt", meld);
-}
-
-bool Lees_Part(const Meld_Func &meld)
-{
-    return Lees_Perk(Lees_Part, "Part.txt", meld);
+    slot_pers();
+    part.Slot();
+    return fa;
 }

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "common/Sort_Lijs.h"
+#include "family/Unit_Fami.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using Meld_Func = std::function<void(const QString &)>;
@@ -33,22 +35,20 @@ using Meld_Plek = std::function<void(const Meld_Regl &)>;
 // "Pers.txt: text" for the file as a whole; information as "info: text".
 QString Plek_Text(const Meld_Regl &meld);
 
-// Fills ar_pers and wd_aant_pers from "Pers.txt", ar_pers_bron with where
-// each person stands. False when the file is missing or unreadable (one
-// message says which and why): start-up stops. Every message reaches meld.
-bool Lees_Pers(const Meld_Plek &meld);
+// Reads "Pers.txt" and "Part.txt" of the folder st_map into a family and
+// gives every person a father and a mother. Null when either file is
+// missing or unreadable (one message says which and why): start-up stops.
+// Every message reaches meld.
+std::shared_ptr<Fami> Lees_Fami(const QString &st_map, const Meld_Plek &meld);
 // The same with the texts alone, without skipped lines: at most MAX_MELD
-// of Meld_Perk for the file, then how many more there were.
-bool Lees_Pers(const Meld_Func &meld);
+// of Meld_Perk for each file, then how many more there were.
+std::shared_ptr<Fami> Lees_Fami(const QString &st_map, const Meld_Func &meld);
 
-// Fills ar_part and wd_aant_part from "Part.txt" and resolves every code to
-// a person index, ar_part_bron as ar_pers_bron; needs the persons loaded.
-// False as Lees_Pers.
-bool Lees_Part(const Meld_Plek &meld);
-bool Lees_Part(const Meld_Func &meld);
-
-// Sets wd_vadr and wd_moed of every person from the partnerships.
-void Vuln_Oudr();
+// A person's or partnership's line made again from its fields, as the file
+// holds it when its separators are right; the start marker as the loader
+// adds it.
+QString Pers_Regl(const rd_pers &p);
+QString Part_Regl(const rd_part &p);
 
 // The messages about one file: the first MAX_MELD are passed on one by one,
 // the rest only counted, and Slot then tells how many more there were, so
@@ -81,7 +81,7 @@ struct Meld_Best {
 
 // Opens the file for reading; on failure tells "Kan <naam> niet lezen".
 class Lees_Regl;
-bool Open_Fami(Lees_Regl &lezr, const Meld_Best &meld);
+bool Open_Fami(Lees_Regl &lezr, const QString &st_map, const Meld_Best &meld);
 // Tells when the file was too large to be read to its end.
 void Test_Afgk(const Lees_Regl &lezr, const Meld_Best &meld);
 
@@ -99,30 +99,6 @@ void Test_Komm(const QString &regl, int nr, const Komm_Kolm (&kolm)[N], const Me
             meld(nr, QString::fromLatin1(k.meld) + regl);
 }
 
-// The accepted lines of a family file, gathered in the order of the file
-// and then put in order once: sorting a whole family at the end costs
-// n log n, inserting each line at its place would cost n squared.
-class Regl_Lijs
-{
-public:
-    void Voeg_Toe(const QString &regl, int nr);
-    // Sorts as Sort_Lijs does, keeping the first of lines that compare
-    // equal. When more than max lines remain, the lines furthest down the
-    // file are dropped and te_veel is called with each one's line number.
-    void Sorteer(int max, const std::function<void(int nr)> &te_veel);
-    int count() const { return int(m_regl.size()); }
-    const QString &at(int i) const { return m_regl[size_t(i)].regl; }
-    int nr(int i) const { return m_regl[size_t(i)].nr; }
-
-private:
-    struct Regl {
-        QString regl;
-        int nr;
-        size_t volg; // the order in which it was given
-    };
-    std::vector<Regl> m_regl;
-};
-
 // The messages about lines a loader skips because they are no person or
 // partnership line: the viewer passes over them in silence, as it always
 // has; telgboek-check reports them. st_ruw is the line as it stands in the
@@ -133,6 +109,6 @@ void Meld_Over(const Meld_Best &meld, int nr, const QString &regl, const QByteAr
 // Field at 1-based columns van..tot, trailing spaces removed.
 QString Kolm(const QString &regl, int van, int tot);
 
-// The groups of five characters of a partnership line's children field,
-// in order, as the loader counts them (a blank group too).
-QStringList Kind_Code(const QString &regl);
+// The groups of five characters of a partnership's children field (its
+// st_kind), in order, as the loader counts them (a blank group too).
+QStringList Kind_Code(const QString &st_kind);

@@ -1,10 +1,19 @@
 #include "common/Unit_Glob.h"
-#include "family/Best_Pad.h"
+#include "family/Fami_Bouw.h"
+#include "family/Fami_Grns.h"
 #include "family/Lees_Fami.h"
 #include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
 
+#include <cstring>
+
 static const int PERS_LANG = 225;
+
+// The fields at their columns, in the order of the record.
+static const struct {
+    int van, tot;
+} ar_kolm_pers[] = {{1, 5},     {7, 26},    {28, 57},   {59, 78},   {80, 80},   {82, 91},
+                    {93, 112},  {114, 133}, {135, 144}, {146, 165}, {167, 182}, {184, 223}};
 
 static const Komm_Kolm ar_komm_pers[] = {
     {6, "Geen komma voor Achternaam -- "},
@@ -37,18 +46,44 @@ static void Hers_Regl(QString &regl)
             regl.insert(h.lang - 1, QString(h.blnk, QLatin1Char(' ')) + QLatin1Char(','));
 }
 
-bool Lees_Pers(const Meld_Plek &meld_plek)
+// Lines of the persons sort by their leading code; see Sorteer_Regl.
+static bool Code_Sleu(const char *p, int lang, uint64_t &sleu)
+{
+    sleu = 0;
+    for (int i = 0; i < 5; ++i) {
+        const char c = i < lang ? p[i] : ' ';
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' '))
+            return false;
+        sleu = sleu << 8 | uint8_t(c);
+    }
+    return lang <= 5;
+}
+
+QString Pers_Regl(const rd_pers &p)
+{
+    static const int ar_bree[] = {5, 20, 30, 20, 1, 10, 20, 20, 10, 20, 16, 40};
+    QString regl;
+    regl.reserve(PERS_LANG);
+    for (int k = 0; k < 12; ++k)
+        regl += Vast_Lang(p.veld.Text(k), uint8_t(ar_bree[k])) + QLatin1Char(',');
+    return regl + QLatin1Char('E');
+}
+
+bool Fami_Bouw::Lees_Pers(const Meld_Plek &meld_plek)
 {
     const Meld_Best meld{meld_plek, QStringLiteral("Pers.txt")};
     Lees_Regl lezr;
-    if (!Open_Fami(lezr, meld)) {
-        Maak_Pers(0);
-        wd_aant_pers = 0;
-        Zet_Best_Code({});
+    if (!Open_Fami(lezr, fa.st_map, meld))
         return false;
-    }
 
-    Regl_Lijs lijs;
+    Pers_Tabl &tabl = fa.ar_pers;
+    Veld_Buf &buf = tabl.m_veld;
+    // The empty record of "no person" comes first.
+    const uint64_t leeg = buf.Begn();
+    for (int k = 0; k < 12; ++k)
+        buf.Voeg_Veld(QString());
+
+    std::vector<Regl_Plek> lijs;
     if (!lezr.atEnd())
         lezr.readLine();
     while (!lezr.atEnd()) {
@@ -59,45 +94,63 @@ bool Lees_Pers(const Meld_Plek &meld_plek)
             continue;
         }
         Test_Komm(regl, lezr.nr(), ar_komm_pers, meld);
-        lijs.Voeg_Toe(regl, lezr.nr());
+        lijs.push_back({buf.Begn(), lezr.nr()});
+        for (const auto &k : ar_kolm_pers)
+            buf.Voeg_Veld(Kolm(regl, k.van, k.tot));
     }
     Test_Afgk(lezr, meld);
-    lijs.Sorteer(MAX_PERS, [&meld](int nr) {
-        meld(nr, QStringLiteral("Meer dan %1 personen").arg(MAX_PERS));
-    });
 
-    for (int i = 0; i + 1 < lijs.count(); ++i)
-        if (lijs.at(i).left(5) == lijs.at(i + 1).left(5))
-            meld(lijs.nr(i),
-                 QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + lijs.at(i));
-    if (lijs.count() == 0)
+    const auto regl = [&buf](const Regl_Plek &r) {
+        rd_pers p;
+        p.veld = buf.Reek(r.veld);
+        return Pers_Regl(p);
+    };
+    const auto sleu = [&buf](const Regl_Plek &r, uint64_t &s) {
+        int lang = 0;
+        const char *p = buf.Reek(r.veld).Data(0, lang);
+        return Code_Sleu(p, lang, s);
+    };
+    const uint32_t max = Max_Pers();
+    std::vector<int> weg;
+    Sorteer_Regl(lijs, regl, sleu, max, [&weg](int nr) { weg.push_back(nr); });
+    // First how many, then where: a viewer shows only the first messages.
+    if (!weg.empty())
+        meld(0, QStringLiteral("%1 personen niet gelezen: Telgboek leest er hoogstens %2")
+                    .arg(weg.size())
+                    .arg(max));
+    for (int nr : weg)
+        meld(nr, QStringLiteral("Meer dan %1 personen").arg(max));
+
+    for (size_t i = 0; i + 1 < lijs.size(); ++i) {
+        int la = 0, lb = 0;
+        const char *a = buf.Reek(lijs[i].veld).Data(0, la);
+        const char *b = buf.Reek(lijs[i + 1].veld).Data(0, lb);
+        if (la == lb && std::memcmp(a, b, size_t(la)) == 0)
+            meld(lijs[i].nr, QStringLiteral("Tweemaal dezelfde code, maar niet gelijk ") + regl(lijs[i]));
+    }
+    if (lijs.empty())
         meld(0, QStringLiteral("Geen Personen gevonden"));
 
-    wd_aant_pers = uint16_t(lijs.count() + 1);
-    Maak_Pers(wd_aant_pers + 1u);
-    for (int k = 1; k <= lijs.count(); ++k) {
-        const QString &regl = lijs.at(k - 1);
-        ar_pers_bron[size_t(k)] = {lijs.nr(k - 1), regl};
-        rd_pers &p = ar_pers[size_t(k)];
-        p.st_code = Kolm(regl, 1, 5);
-        p.st_naam = Kolm(regl, 7, 26);
-        p.st_doop = Kolm(regl, 28, 57);
-        p.st_roep = Kolm(regl, 59, 78);
-        p.st_gesl = Kolm(regl, 80, 80);
-        p.st_gebo = Kolm(regl, 82, 91);
-        p.st_gbpl = Kolm(regl, 93, 112);
-        p.st_wnpl = Kolm(regl, 114, 133);
-        p.st_over = Kolm(regl, 135, 144);
-        p.st_ovpl = Kolm(regl, 146, 165);
-        p.st_telf = Kolm(regl, 167, 182);
-        p.st_mail = Kolm(regl, 184, 223);
-    }
-    ar_pers[wd_aant_pers].st_code = QStringLiteral("Z9999");
-    ar_pers[wd_aant_pers].st_naam = QStringLiteral("Xx");
-    // Which files in other letter case belong to someone else.
-    QStringList codes;
-    for (unsigned k = 1; k < wd_aant_pers; ++k)
-        codes << ar_pers[k].st_code;
-    Zet_Best_Code(codes);
+    fa.wd_aant_pers = uint32_t(lijs.size() + 1);
+    tabl.m_slot.reserve(lijs.size() + 2);
+    tabl.m_slot.push_back({leeg, 0, 0, 0});
+    for (const Regl_Plek &r : lijs)
+        tabl.m_slot.push_back({r.veld, 0, 0, r.nr});
+    tabl.m_slot.push_back({buf.Begn(), 0, 0, 0});
+    buf.Voeg_Veld(QStringLiteral("Z9999"));
+    buf.Voeg_Veld(QStringLiteral("Xx"));
+    for (int k = 2; k < 12; ++k)
+        buf.Voeg_Veld(QString());
+    buf.Krimp();
+
+    // Several persons may share a code: the highest index wins.
+    fa.m_pers_code.Bouw(
+        lijs.size(),
+        [](const void *t, uint32_t w, int &lang) {
+            return static_cast<const Pers_Tabl *>(t)->operator[](w).veld.Data(0, lang);
+        },
+        &tabl);
+    for (uint32_t i = 1; i <= fa.wd_aant_pers; ++i)
+        fa.m_pers_code.Voeg_Toe(i, false);
     return true;
 }

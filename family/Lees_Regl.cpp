@@ -6,18 +6,30 @@
 #include <QFileInfo>
 #include <cstring>
 
-bool Lees_Regl::open(const QString &st_naam)
+static qint64 g_max_best = 0;
+
+qint64 Lees_Regl::Max_Best()
+{
+    return g_max_best > 0 ? g_max_best : qint64(16) << 30;
+}
+
+void Lees_Regl::Zet_Max_Best(qint64 max)
+{
+    g_max_best = max;
+}
+
+bool Lees_Regl::open(const QString &st_map, const QString &st_naam, const Fami *fa)
 {
     m_gelz = 0;
     m_afgk = false;
     m_nr = 0;
     m_volg = 1;
     m_cr = false;
-    const QString pad = Best_Pad(st_naam);
+    const QString pad = Best_Pad(st_map, st_naam, fa);
     if (pad.isEmpty()) {
         // Something else (a folder, a pipe, a link to a device) may stand
         // under the very name; a name that leads elsewhere is not looked at.
-        const QString pad_los = QString(st_naam).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString pad_los = st_map + QLatin1Char('/') + QString(st_naam).replace(QLatin1Char('\\'), QLatin1Char('/'));
         const bool bl_iets = Best_Veil(st_naam) && QFileInfo(pad_los).exists();
         m_fout = bl_iets ? QStringLiteral("geen gewoon bestand") : QStringLiteral("bestand niet gevonden");
         return false;
@@ -88,7 +100,7 @@ bool Lees_Regl::Kies_Code()
         QByteArray stuk(256 * 1024, Qt::Uninitialized);
         qsizetype rest = 0; // the start of a sequence the last piece cut off
         qint64 gelz = 0;
-        while (geld && gelz < MAX_BEST) {
+        while (geld && gelz < Max_Best()) {
             const qint64 n = m_file.read(stuk.data() + rest, stuk.size() - rest);
             if (n <= 0)
                 break;
@@ -104,7 +116,7 @@ bool Lees_Regl::Kies_Code()
             std::memmove(stuk.data(), stuk.constData() + goed, size_t(rest));
         }
         // A sequence still open at the end of the file is no UTF-8.
-        m_utf8 = geld && hoog && (rest == 0 || gelz >= MAX_BEST);
+        m_utf8 = geld && hoog && (rest == 0 || gelz >= Max_Best());
         if (!m_file.seek(0)) {
             m_fout = m_file.errorString();
             return false;
@@ -148,7 +160,7 @@ QString Lees_Regl::readLine()
     qint64 lang = regl.size();
     if (!regl.endsWith('\n')) {
         // Skip the rest of an overlong line.
-        while (!m_file.atEnd() && m_gelz + lang <= MAX_BEST) {
+        while (!m_file.atEnd() && m_gelz + lang <= Max_Best()) {
             const QByteArray rest = Lees_Stuk();
             Tel_Cr(rest);
             lang += rest.size();
@@ -158,7 +170,7 @@ QString Lees_Regl::readLine()
         regl.truncate(MAX_REGL);
     }
     m_gelz += lang;
-    if (m_gelz > MAX_BEST)
+    if (m_gelz > Max_Best())
         m_afgk = true;
     if (regl.endsWith('\n'))
         regl.chop(1);

@@ -11,20 +11,26 @@
 #include <QString>
 #include <QStringDecoder>
 
+class Fami;
+
 class Lees_Regl
 {
 public:
     // No family text comes near these: a longer line is read up to the cap
     // and its rest skipped; past the file cap the file counts as ended.
     static constexpr qint64 MAX_REGL = 64 * 1024;
-    static constexpr qint64 MAX_BEST = 64 * 1024 * 1024;
+    // A family of tens of millions of persons fits under the file cap;
+    // tests lower it with Zet_Max_Best (0 restores it).
+    static qint64 Max_Best();
+    static void Zet_Max_Best(qint64 max);
 
-    // Opens the Windows-style name (see Best_Pad); only a regular file.
+    // Opens the Windows-style name inside the folder st_map (see Best_Pad);
+    // only a regular file.
     // On failure errorString() says why, in the words of the system.
-    bool open(const QString &st_naam);
+    bool open(const QString &st_map, const QString &st_naam, const Fami *fa = nullptr);
     QString errorString() const { return m_fout; }
     bool atEnd() const { return m_afgk || m_file.atEnd(); }
-    // The file held more than MAX_BEST bytes; the rest was not read.
+    // The file held more than Max_Best() bytes; the rest was not read.
     bool Afgk() const { return m_afgk; }
     // The next line without its line end.
     QString readLine();

@@ -54,9 +54,9 @@ struct Levn_Eind {
     Levn_Datm datm;
 };
 
-Levn_Eind Eind_Pers(uint16_t wd_pers)
+Levn_Eind Eind_Pers(const Fami &fa, uint32_t wd_pers)
 {
-    const QString over = Over_Datm(wd_pers);
+    const QString over = Over_Datm(fa, wd_pers);
     QString norm = over;
     Norm_Datm(norm);
     if (norm == st_open)
@@ -64,7 +64,7 @@ Levn_Eind Eind_Pers(uint16_t wd_pers)
     if (norm.isEmpty()) {
         // A death date that is no date at all counts as none; then, as
         // without one, the long dead died on an unknown date.
-        const Levn_Datm gebo(Pers_Rec(wd_pers).st_gebo);
+        const Levn_Datm gebo(fa.Pers_Rec(wd_pers).st_gebo());
         if (gebo.datm.isValid() && gebo.datm < Vand_Datm().addYears(-MAX_LEVN_JAAR))
             return {Levn_Eind::Onbk, st_open, Levn_Datm(QDate())};
         return {Levn_Eind::Leeft, Vand_Text(), Levn_Datm(Vand_Datm())};
@@ -74,29 +74,29 @@ Levn_Eind Eind_Pers(uint16_t wd_pers)
 
 } // namespace
 
-bool Levn_Gebo(uint16_t wd_pers)
+bool Levn_Gebo(const Fami &fa, uint32_t wd_pers)
 {
-    return Levn_Datm(Pers_Rec(wd_pers).st_gebo).datm.isValid();
+    return Levn_Datm(fa.Pers_Rec(wd_pers).st_gebo()).datm.isValid();
 }
 
-rd_levn Levn_Pers(uint16_t wd_pers)
+rd_levn Levn_Pers(const Fami &fa, uint32_t wd_pers)
 {
     rd_levn levn;
-    const rd_pers &p = Pers_Rec(wd_pers);
-    levn.st_pers = p.st_code;
-    levn.st_vadr = Pers_Rec(p.wd_vadr).st_code;
-    levn.st_moed = Pers_Rec(p.wd_moed).st_code;
-    uint16_t link = 0, rech = 0, part = 0;
-    if (Zoek_Paar(wd_pers, link, rech, part)) {
-        levn.st_rela = Pers_Rec(link == wd_pers ? rech : link).st_code;
+    const rd_pers &p = fa.Pers_Rec(wd_pers);
+    levn.st_pers = p.st_code();
+    levn.st_vadr = fa.Pers_Rec(p.wd_vadr).st_code();
+    levn.st_moed = fa.Pers_Rec(p.wd_moed).st_code();
+    uint32_t link = 0, rech = 0, part = 0;
+    if (Zoek_Paar(fa, wd_pers, link, rech, part)) {
+        levn.st_rela = fa.Pers_Rec(link == wd_pers ? rech : link).st_code();
         levn.wd_part = part;
     }
     return levn;
 }
 
-QStringList Hist_Bstn()
+QStringList Hist_Bstn(const Fami &fa)
 {
-    const QString map = Best_Map(QStringLiteral("Hist"));
+    const QString map = fa.Map_Pad(QStringLiteral("Hist"));
     if (map.isEmpty())
         return {};
     QStringList namen = QDir(map).entryList({QStringLiteral("Hist*.txt")},
@@ -119,10 +119,10 @@ QString Hist_Naam(QString naam)
     return naam;
 }
 
-void Lees_Hist(const QString &st_bstn, QStringList &rijen)
+void Lees_Hist(const Fami &fa, const QString &st_bstn, QStringList &rijen)
 {
     Lees_Regl lezr;
-    if (!lezr.open(QStringLiteral("Hist\\") + st_bstn))
+    if (!lezr.open(fa.st_map, QStringLiteral("Hist\\") + st_bstn))
         return;
     while (!lezr.atEnd()) {
         const QString regl = lezr.readLine();
@@ -131,11 +131,11 @@ void Lees_Hist(const QString &st_bstn, QStringList &rijen)
     }
 }
 
-Sort_Lijs Hist_Alle()
+Sort_Lijs Hist_Alle(const Fami &fa)
 {
     QStringList rijen;
-    for (const QString &bstn : Hist_Bstn())
-        Lees_Hist(bstn, rijen);
+    for (const QString &bstn : Hist_Bstn(fa))
+        Lees_Hist(fa, bstn, rijen);
     Sort_Lijs hist;
     hist.Voeg_Toe(rijen);
     return hist;
@@ -174,17 +174,17 @@ void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist)
     // then the time line's, so that of two equal rows the first is kept.
     m_nieu.clear();
     // An empty code is a person missing from the data: it names nobody.
-    wd_levn_pers = Pers_Code(levn.st_pers);
-    wd_levn_rela = Pers_Code(levn.st_rela);
-    wd_levn_vadr = Pers_Code(levn.st_vadr);
-    wd_levn_moed = Pers_Code(levn.st_moed);
+    wd_levn_pers = fa.Pers_Code(levn.st_pers);
+    wd_levn_rela = fa.Pers_Code(levn.st_rela);
+    wd_levn_vadr = fa.Pers_Code(levn.st_vadr);
+    wd_levn_moed = fa.Pers_Code(levn.st_moed);
 
     // The window of the life: birth to death, or to today. A life that
     // ended on an unknown date is taken to have lasted no longer than the
     // longest life the family data reckon with, and not beyond today.
-    const Levn_Datm gebo(Pers_Rec(wd_levn_pers).st_gebo);
+    const Levn_Datm gebo(fa.Pers_Rec(wd_levn_pers).st_gebo());
     st_levn_begn = gebo.datm.isValid() ? gebo.Sleu() : QString();
-    const Levn_Eind eind = Eind_Pers(wd_levn_pers);
+    const Levn_Eind eind = Eind_Pers(fa, wd_levn_pers);
     if (eind.soort == Levn_Eind::Onbk) {
         QDate grns = Vand_Datm();
         if (gebo.datm.isValid())
@@ -201,7 +201,7 @@ void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist)
     Toev_Verj(wd_levn_vadr, false);
     Toev_Verj(wd_levn_moed, false);
     if (part) {
-        const rd_part &p = Part_Rec(levn.wd_part);
+        const rd_part &p = fa.Part_Rec(levn.wd_part);
         for (int k = 1; k <= p.by_telk && k <= MAX_KIND; ++k)
             Toev_Verj(p.ar_kind[size_t(k)], false);
     }
@@ -227,7 +227,7 @@ void Levn_Rijn::Vuln(const rd_levn &levn, const Sort_Lijs &ar_hist)
 void Levn_Rijn::Lees_Tijd(const QString &st_pers)
 {
     Lees_Regl lezr;
-    if (!lezr.open(Best_Naam(BEST_TEXT, st_pers)))
+    if (!lezr.open(fa.st_map, Best_Naam(BEST_TEXT, st_pers), &fa))
         return;
     bool bl_open = false;
     while (!lezr.atEnd()) {
@@ -243,16 +243,16 @@ void Levn_Rijn::Lees_Tijd(const QString &st_pers)
     }
 }
 
-void Levn_Rijn::Toev_Verj(uint16_t wd_rela, bool bl_zelf)
+void Levn_Rijn::Toev_Verj(uint32_t wd_rela, bool bl_zelf)
 {
     if (wd_rela == 0 || (Mag && !Mag(wd_rela)))
         return;
-    const rd_pers &p = Pers_Rec(wd_rela);
-    const Levn_Datm gebo(p.st_gebo);
+    const rd_pers &p = fa.Pers_Rec(wd_rela);
+    const Levn_Datm gebo(p.st_gebo());
     if (!gebo.datm.isValid())
         return;
-    const QString naam = Naam_Pers(wd_rela, 1);
-    const Levn_Eind eind = Eind_Pers(wd_rela);
+    const QString naam = Naam_Pers(fa, wd_rela, 1);
+    const Levn_Eind eind = Eind_Pers(fa, wd_rela);
     const bool onbk = eind.soort == Levn_Eind::Onbk;
 
     // Nobody has a birthday after the own end; of a life that ended on an
@@ -274,8 +274,8 @@ void Levn_Rijn::Toev_Verj(uint16_t wd_rela, bool bl_zelf)
         Voeg_Rij(QStringLiteral("99999999,") + st_open + QLatin1Char(','), LEVN_ONBK, naam, 0, false);
         return;
     }
-    uint16_t wd_jaar = 0;
-    Bere_Lftd(eind.st_datm, p.st_gebo, 1, &wd_jaar);
+    uint32_t wd_jaar = 0;
+    Bere_Lftd(eind.st_datm, p.st_gebo(), 1, &wd_jaar);
     Voeg_Rij(eind.datm.Sleu() + QLatin1Char(',') + eind.datm.Toon(eind.datm.datm.year()) + QLatin1Char(','),
              eind.soort == Levn_Eind::Leeft ? LEVN_NU : LEVN_OVER, naam, wd_jaar, false);
 }

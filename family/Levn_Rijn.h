@@ -5,6 +5,8 @@
 // page and the family web site all show these rows.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "common/Sort_Lijs.h"
 
 #include <QHash>
@@ -20,21 +22,21 @@
 // keeps the chosen history themes from one opening to the next.
 struct rd_levn {
     QString st_pers, st_rela, st_vadr, st_moed;
-    uint16_t wd_part = 0;
+    uint32_t wd_part = 0;
     QString *st_hist = nullptr;
 };
 
 // The life course of person wd_pers as the main window opens it from the
 // couple the person is shown on.
-rd_levn Levn_Pers(uint16_t wd_pers);
+rd_levn Levn_Pers(const Fami &fa, uint32_t wd_pers);
 
 // Whether person wd_pers's birth date is a date (a "??" day or month
 // counts), which gives a life course its start.
-bool Levn_Gebo(uint16_t wd_pers);
+bool Levn_Gebo(const Fami &fa, uint32_t wd_pers);
 
 // The history files "Hist\Hist *.txt", in name order, so that a theme keeps
 // its place whatever order the file system lists them in.
-QStringList Hist_Bstn();
+QStringList Hist_Bstn(const Fami &fa);
 // "Hist Wereld.txt" is the theme "Wereld".
 QString Hist_Naam(QString naam);
 // The row line of a line of a time line or history file: its date key, ","
@@ -42,17 +44,20 @@ QString Hist_Naam(QString naam);
 QString Regl_Rij(const QString &st_regl);
 // Adds the row lines of the history file "Hist\" + st_bstn; a line shorter
 // than a date adds nothing, an unreadable file nothing at all.
-void Lees_Hist(const QString &st_bstn, QStringList &rijen);
+void Lees_Hist(const Fami &fa, const QString &st_bstn, QStringList &rijen);
 // The row lines of every history theme of the family, for a life course
 // without a chosen set of themes.
-Sort_Lijs Hist_Alle();
+Sort_Lijs Hist_Alle(const Fami &fa);
 
 class Levn_Rijn
 {
 public:
+    explicit Levn_Rijn(const Fami &fa) : fa(fa) {}
+    const Fami &fa;
+
     // Whose birth, birthdays and death may be shown; everyone's by default.
     // Someone left out gives no row at all.
-    std::function<bool(uint16_t)> Mag;
+    std::function<bool(uint32_t)> Mag;
 
     // Builds ar_levn anew for the persons of levn, with those of the
     // history rows ar_hist that fall inside the life.
@@ -66,12 +71,12 @@ public:
     QString Kaal(int r, uint8_t taal) const;
     bool Kade(int r) const { return m_kade.contains(ar_levn.at(r)); }
 
-    uint16_t wd_levn_pers = 0, wd_levn_rela = 0, wd_levn_vadr = 0, wd_levn_moed = 0;
+    uint32_t wd_levn_pers = 0, wd_levn_rela = 0, wd_levn_vadr = 0, wd_levn_moed = 0;
     QString st_levn_begn, st_levn_eind; // date keys bounding the life
     Sort_Lijs ar_levn;                  // the row lines, kept under their Dutch text
 
 private:
-    void Toev_Verj(uint16_t wd_rela, bool bl_zelf);
+    void Toev_Verj(uint32_t wd_rela, bool bl_zelf);
     void Lees_Tijd(const QString &st_pers);
     // Adds the row st_kop (key, date, separator) + phrase nr of naam and
     // jaar, framed for the main person's birthdays when bl_kade.

@@ -53,6 +53,8 @@ int Knip(const QString &st, int ruim)
 class Gedc
 {
 public:
+    explicit Gedc(const Fami &fa) : fa(fa) {}
+    const Fami &fa;
     QByteArray data;
     QString basis; // the folder picture names are relative to; empty: the family's
 
@@ -104,9 +106,9 @@ QByteArray Xref(char soort, unsigned n)
 // The couple every load adds, not a partnership of the family.
 bool Begn_Merk(const rd_part &p)
 {
-    return p.st_cod1 == QLatin1String("A0000") && p.st_cod2 == QLatin1String("A0000")
-           && p.st_trbg.isEmpty() && p.st_trpl.isEmpty() && p.st_tren.isEmpty()
-           && p.st_wnpl.isEmpty() && p.by_telk == 0;
+    return p.st_cod1() == QLatin1String("A0000") && p.st_cod2() == QLatin1String("A0000")
+           && p.st_trbg().isEmpty() && p.st_trpl().isEmpty() && p.st_tren().isEmpty()
+           && p.st_wnpl().isEmpty() && p.by_telk == 0;
 }
 
 // An event with its date and place, "Y" when nothing more is known. False
@@ -129,25 +131,25 @@ bool Gebr(Gedc &g, const char *tag, const QString &st_datm, const QString &st_pl
 // and the lettered ones after them, as the photo window browses them.
 void Foto(Gedc &g, const QString &st_cod1, const QString &st_cod2, const QString &st_titl)
 {
-    QString pad = Best_Pad(Best_Naam(BEST_FOTO, st_cod1, st_cod2));
+    const Fami &fa = g.fa;
+    QString pad = fa.Pad(Best_Naam(BEST_FOTO, st_cod1, st_cod2));
     for (char lett = 'A'; !pad.isEmpty(); ++lett) {
         g.Regl(1, "OBJE");
         g.Regl(2, "FILE",
-               g.basis.isEmpty() ? pad
-                                 : QDir(g.basis).relativeFilePath(QFileInfo(pad).absoluteFilePath()));
+               QDir(g.basis.isEmpty() ? fa.st_map : g.basis).relativeFilePath(QFileInfo(pad).absoluteFilePath()));
         g.Regl(3, "FORM", QStringLiteral("jpg"));
         g.Regl(2, "TITL", st_titl);
         if (lett > 'Z')
             break;
-        pad = Best_Pad(Best_Naam(BEST_FOTO, st_cod1, st_cod2, QString(QLatin1Char(lett))));
+        pad = fa.Pad(Best_Naam(BEST_FOTO, st_cod1, st_cod2, QString(QLatin1Char(lett))));
     }
 }
 
 // The time line of a personal text, between "<historie>" and "</historie>".
-QString Lees_Tijd(const QString &st_naam)
+QString Lees_Tijd(const Fami &fa, const QString &st_naam)
 {
     Lees_Regl lezr;
-    if (!lezr.open(st_naam))
+    if (!lezr.open(fa.st_map, st_naam, &fa))
         return QString();
     QStringList regels;
     bool bl_open = false;
@@ -166,16 +168,17 @@ QString Lees_Tijd(const QString &st_naam)
 // The Dutch and the English section and the time line, a NOTE each.
 void Note_Text(Gedc &g, const QString &st_code, const Meld_Func &meld)
 {
+    const Fami &fa = g.fa;
     const QString naam = Best_Naam(BEST_TEXT, st_code);
-    if (!Best_Bsta(naam))
+    if (!fa.Bsta(naam))
         return;
     QString sect[3];
-    if (!Lees_Sect(naam, 1, sect[0])) {
-        meld(QStringLiteral("\"%1\" is niet te lezen; tekst niet overgenomen").arg(Best_Pad(naam)));
+    if (!Lees_Sect(fa, naam, 1, sect[0])) {
+        meld(QStringLiteral("\"%1\" is niet te lezen; tekst niet overgenomen").arg(fa.Pad(naam)));
         return;
     }
-    Lees_Sect(naam, 2, sect[1]);
-    sect[2] = Lees_Tijd(naam);
+    Lees_Sect(fa, naam, 2, sect[1]);
+    sect[2] = Lees_Tijd(fa, naam);
     // Which section a note is, for an import of this file.
     const char *const ar_sect[3] = {"nederlands", "english", "historie"};
     for (int s = 0; s < 3; ++s)
@@ -185,18 +188,19 @@ void Note_Text(Gedc &g, const QString &st_code, const Meld_Func &meld)
         }
 }
 
-struct Fami {
+struct Gedc_Fami {
     unsigned wd_part;
-    uint16_t wd_husb = 0, wd_wife = 0;
+    uint32_t wd_husb = 0, wd_wife = 0;
 };
 
-void Schr_Indi(Gedc &g, uint16_t i, const QList<QByteArray> &famc, const QList<QByteArray> &fams,
+void Schr_Indi(Gedc &g, uint32_t i, const QList<QByteArray> &famc, const QList<QByteArray> &fams,
                const Meld_Plek &meld_plek)
 {
-    const rd_pers &p = ar_pers[i];
+    const Fami &fa = g.fa;
+    const rd_pers &p = fa.ar_pers[i];
     const auto meld = [&](const QString &text) {
-        meld_plek({QStringLiteral("Pers.txt"), ar_pers_bron[i].nr,
-                   p.st_code + QStringLiteral(": ") + text});
+        meld_plek({QStringLiteral("Pers.txt"), fa.ar_pers[i].nr,
+                   p.st_code() + QStringLiteral(": ") + text});
     };
     const auto geen_datm = [&](const char *wat, const QString &st_datm) {
         meld(QStringLiteral("%1 \"%2\" is geen datum; als tekst geschreven")
@@ -204,104 +208,104 @@ void Schr_Indi(Gedc &g, uint16_t i, const QList<QByteArray> &famc, const QList<Q
     };
     g.Kop(Xref('I', i), "INDI");
     // "Berg, van den": the prefix behind the comma.
-    const int komm = p.st_naam.indexOf(QLatin1Char(','));
-    const QString surn = komm < 0 ? p.st_naam : p.st_naam.left(komm).trimmed();
-    const QString spfx = komm < 0 ? QString() : p.st_naam.mid(komm + 1).trimmed();
-    const QString voor = p.st_doop.isEmpty() ? p.st_roep : p.st_doop;
+    const int komm = p.st_naam().indexOf(QLatin1Char(','));
+    const QString surn = komm < 0 ? p.st_naam() : p.st_naam().left(komm).trimmed();
+    const QString spfx = komm < 0 ? QString() : p.st_naam().mid(komm + 1).trimmed();
+    const QString voor = p.st_doop().isEmpty() ? p.st_roep() : p.st_doop();
     g.Regl(1, "NAME",
            (voor.isEmpty() ? QString() : voor + QLatin1Char(' ')) + QLatin1Char('/')
                + (spfx.isEmpty() ? surn : spfx + QLatin1Char(' ') + surn) + QLatin1Char('/'));
-    if (!p.st_doop.isEmpty())
-        g.Regl(2, "GIVN", p.st_doop);
-    if (!p.st_roep.isEmpty())
-        g.Regl(2, "NICK", p.st_roep);
+    if (!p.st_doop().isEmpty())
+        g.Regl(2, "GIVN", p.st_doop());
+    if (!p.st_roep().isEmpty())
+        g.Regl(2, "NICK", p.st_roep());
     if (!spfx.isEmpty())
         g.Regl(2, "SPFX", spfx);
     if (!surn.isEmpty())
         g.Regl(2, "SURN", surn);
 
-    const bool man = p.st_gesl == QLatin1String("M"), vrou = p.st_gesl == QLatin1String("V");
+    const bool man = p.st_gesl() == QLatin1String("M"), vrou = p.st_gesl() == QLatin1String("V");
     g.Regl(1, "SEX", QLatin1String(man ? "M" : vrou ? "F" : "U"));
-    if (!man && !vrou && !p.st_gesl.isEmpty())
+    if (!man && !vrou && !p.st_gesl().isEmpty())
         meld(QStringLiteral("geslacht \"%1\" is geen M of V; geschreven als onbekend")
-                 .arg(p.st_gesl));
-    if (!Gebr(g, "BIRT", p.st_gebo, p.st_gbpl))
-        geen_datm("geboortedatum", p.st_gebo);
+                 .arg(p.st_gesl()));
+    if (!Gebr(g, "BIRT", p.st_gebo(), p.st_gbpl()))
+        geen_datm("geboortedatum", p.st_gebo());
     // Long-dead ancestors without a recorded death are dead, date unknown.
-    if (!Gebr(g, "DEAT", Over_Datm(i), p.st_ovpl))
-        geen_datm("overlijdensdatum", p.st_over);
-    if (!p.st_wnpl.isEmpty() || !p.st_telf.isEmpty() || !p.st_mail.isEmpty()) {
+    if (!Gebr(g, "DEAT", Over_Datm(fa, i), p.st_ovpl()))
+        geen_datm("overlijdensdatum", p.st_over());
+    if (!p.st_wnpl().isEmpty() || !p.st_telf().isEmpty() || !p.st_mail().isEmpty()) {
         g.Regl(1, "RESI");
-        if (!p.st_wnpl.isEmpty())
-            g.Regl(2, "PLAC", p.st_wnpl);
-        if (!p.st_telf.isEmpty())
-            g.Regl(2, "PHON", p.st_telf);
-        if (!p.st_mail.isEmpty())
-            g.Regl(2, "EMAIL", p.st_mail);
+        if (!p.st_wnpl().isEmpty())
+            g.Regl(2, "PLAC", p.st_wnpl());
+        if (!p.st_telf().isEmpty())
+            g.Regl(2, "PHON", p.st_telf());
+        if (!p.st_mail().isEmpty())
+            g.Regl(2, "EMAIL", p.st_mail());
     }
-    Foto(g, p.st_code, QString(), Naam_Pers(i, 1).trimmed());
-    Note_Text(g, p.st_code, meld);
+    Foto(g, p.st_code(), QString(), Naam_Pers(fa, i, 1).trimmed());
+    Note_Text(g, p.st_code(), meld);
     for (const QByteArray &xref : famc)
         g.Wijs(1, "FAMC", xref);
     for (const QByteArray &xref : fams)
         g.Wijs(1, "FAMS", xref);
-    if (!p.st_code.isEmpty())
-        g.Regl(1, "REFN", p.st_code);
+    if (!p.st_code().isEmpty())
+        g.Regl(1, "REFN", p.st_code());
 }
 
-void Schr_Fam(Gedc &g, unsigned nr, const Fami &fami, const Meld_Plek &meld_plek)
+void Schr_Fam(Gedc &g, unsigned nr, const Gedc_Fami &fami, const Meld_Plek &meld_plek)
 {
-    const rd_part &p = ar_part[fami.wd_part];
-    const rd_bron &bron = ar_part_bron[fami.wd_part];
+    const Fami &fa = g.fa;
+    const rd_part &p = fa.ar_part[fami.wd_part];
     const auto meld = [&](const QString &text) {
-        meld_plek({QStringLiteral("Part.txt"), bron.nr,
-                   p.st_cod1 + QStringLiteral(" en ") + p.st_cod2 + QStringLiteral(": ") + text});
+        meld_plek({QStringLiteral("Part.txt"), p.nr,
+                   p.st_cod1() + QStringLiteral(" en ") + p.st_cod2() + QStringLiteral(": ") + text});
     };
     const auto niemand = [&](const char *wat, const QString &st_code) {
         meld(QStringLiteral("%1 \"%2\" noemt niemand").arg(QLatin1String(wat), st_code));
     };
     g.Kop(Xref('F', nr), "FAM");
-    if (!Pers_Echt(p.wd_cod1) && !p.st_cod1.isEmpty())
-        niemand("partnercode", p.st_cod1);
-    if (!Pers_Echt(p.wd_cod2) && !p.st_cod2.isEmpty())
-        niemand("partnercode", p.st_cod2);
+    if (!fa.Pers_Echt(p.wd_cod1) && !p.st_cod1().isEmpty())
+        niemand("partnercode", p.st_cod1());
+    if (!fa.Pers_Echt(p.wd_cod2) && !p.st_cod2().isEmpty())
+        niemand("partnercode", p.st_cod2());
     if (fami.wd_husb != 0)
         g.Wijs(1, "HUSB", Xref('I', fami.wd_husb));
     if (fami.wd_wife != 0)
         g.Wijs(1, "WIFE", Xref('I', fami.wd_wife));
-    const QString &gesl = ar_pers[fami.wd_husb].st_gesl;
+    const QString &gesl = fa.ar_pers[fami.wd_husb].st_gesl();
     if (fami.wd_husb != 0 && fami.wd_wife != 0 && !gesl.isEmpty()
-        && gesl == ar_pers[fami.wd_wife].st_gesl)
+        && gesl == fa.ar_pers[fami.wd_wife].st_gesl())
         meld(QStringLiteral("partners van hetzelfde geslacht; als HUSB en WIFE geschreven"));
 
     // A child code that names nobody: its code from the line itself.
-    const QStringList kind = Kind_Code(bron.regl);
+    const QStringList kind = Kind_Code(p.st_kind());
     for (int c = 1; c <= p.by_telk; ++c) {
         const QString code = Trim_Rech(kind.value(c - 1));
-        const uint16_t wd_kind = p.ar_kind[size_t(c)];
-        if (Pers_Echt(wd_kind))
+        const uint32_t wd_kind = p.ar_kind[size_t(c)];
+        if (fa.Pers_Echt(wd_kind))
             g.Wijs(1, "CHIL", Xref('I', wd_kind));
         else if (!code.isEmpty())
             niemand("kindcode", code);
     }
 
-    if (!Gebr(g, "MARR", p.st_trbg, p.st_trpl))
+    if (!Gebr(g, "MARR", p.st_trbg(), p.st_trpl()))
         meld(QStringLiteral("trouwdatum \"%1\" is geen datum; als tekst geschreven")
-                 .arg(p.st_trbg));
-    if (!p.st_wnpl.isEmpty()) {
+                 .arg(p.st_trbg()));
+    if (!p.st_wnpl().isEmpty()) {
         g.Regl(1, "RESI");
-        g.Regl(2, "PLAC", p.st_wnpl);
+        g.Regl(2, "PLAC", p.st_wnpl());
     }
-    if (Pers_Echt(p.wd_cod1) && Pers_Echt(p.wd_cod2)) {
+    if (fa.Pers_Echt(p.wd_cod1) && fa.Pers_Echt(p.wd_cod2)) {
         // A couple's photographs carry both codes, in either order.
-        const bool bl_een = Best_Bsta(Best_Naam(BEST_FOTO, p.st_cod1, p.st_cod2));
-        Foto(g, bl_een ? p.st_cod1 : p.st_cod2, bl_een ? p.st_cod2 : p.st_cod1,
-             Naam_Pers(p.wd_cod1, 1).trimmed() + QStringLiteral(" en ")
-                 + Naam_Pers(p.wd_cod2, 1).trimmed());
+        const bool bl_een = fa.Bsta(Best_Naam(BEST_FOTO, p.st_cod1(), p.st_cod2()));
+        Foto(g, bl_een ? p.st_cod1() : p.st_cod2(), bl_een ? p.st_cod2() : p.st_cod1(),
+             Naam_Pers(fa, p.wd_cod1, 1).trimmed() + QStringLiteral(" en ")
+                 + Naam_Pers(fa, p.wd_cod2, 1).trimmed());
     }
     // The files do not say why a partnership ended.
-    if (!p.st_tren.isEmpty())
-        g.Regl(1, "NOTE", QStringLiteral("Einde van het partnerschap: ") + p.st_tren);
+    if (!p.st_tren().isEmpty())
+        g.Regl(1, "NOTE", QStringLiteral("Einde van het partnerschap: ") + p.st_tren());
 }
 
 } // namespace
@@ -332,34 +336,34 @@ QString Gedc_Datm(const QString &st_datm, bool *bl_goed)
     return QLatin1Char('(') + st_datm + QLatin1Char(')');
 }
 
-QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld, const QString &st_basis)
+QByteArray Schr_Gedc(const Fami &fa, const QString &st_vers, const Meld_Plek &meld, const QString &st_basis)
 {
     // The partners as husband and wife by their sex; in table order when
     // the sex does not tell.
-    std::vector<Fami> ar_fami;
-    std::vector<QList<QByteArray>> ar_fams(wd_aant_pers), ar_famc(wd_aant_pers);
-    for (unsigned k = 1; k < wd_aant_part; ++k) {
-        const rd_part &p = ar_part[k];
+    std::vector<Gedc_Fami> ar_fami;
+    std::vector<QList<QByteArray>> ar_fams(fa.wd_aant_pers), ar_famc(fa.wd_aant_pers);
+    for (unsigned k = 1; k < fa.wd_aant_part; ++k) {
+        const rd_part &p = fa.ar_part[k];
         if (Begn_Merk(p))
             continue;
-        Fami f{k};
-        f.wd_husb = Pers_Echt(p.wd_cod1) ? p.wd_cod1 : 0;
-        f.wd_wife = Pers_Echt(p.wd_cod2) ? p.wd_cod2 : 0;
-        const QString &gesl1 = ar_pers[f.wd_husb].st_gesl, &gesl2 = ar_pers[f.wd_wife].st_gesl;
+        Gedc_Fami f{k};
+        f.wd_husb = fa.Pers_Echt(p.wd_cod1) ? p.wd_cod1 : 0;
+        f.wd_wife = fa.Pers_Echt(p.wd_cod2) ? p.wd_cod2 : 0;
+        const QString &gesl1 = fa.ar_pers[f.wd_husb].st_gesl(), &gesl2 = fa.ar_pers[f.wd_wife].st_gesl();
         if ((gesl1 == QLatin1String("V") && gesl2 != QLatin1String("V"))
             || (gesl2 == QLatin1String("M") && gesl1 != QLatin1String("M")))
             std::swap(f.wd_husb, f.wd_wife);
         ar_fami.push_back(f);
         const QByteArray xref = Xref('F', unsigned(ar_fami.size()));
-        for (uint16_t i : {f.wd_husb, f.wd_wife})
+        for (uint32_t i : {f.wd_husb, f.wd_wife})
             if (i != 0)
                 ar_fams[i] << xref;
         for (int c = 1; c <= p.by_telk; ++c)
-            if (Pers_Echt(p.ar_kind[size_t(c)]))
+            if (fa.Pers_Echt(p.ar_kind[size_t(c)]))
                 ar_famc[p.ar_kind[size_t(c)]] << xref;
     }
 
-    Gedc g;
+    Gedc g(fa);
     g.basis = st_basis;
     g.Regl(0, "HEAD");
     g.Regl(1, "SOUR", QStringLiteral("Telgboek"));
@@ -373,7 +377,7 @@ QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld, const QStrin
     g.Kop(Xref('U', 1), "SUBM");
     g.Regl(1, "NAME", QStringLiteral("Telgboek"));
 
-    for (uint16_t i = 1; Pers_Echt(i); ++i)
+    for (uint32_t i = 1; fa.Pers_Echt(i); ++i)
         Schr_Indi(g, i, ar_famc[i], ar_fams[i], meld);
     for (size_t f = 0; f < ar_fami.size(); ++f)
         Schr_Fam(g, unsigned(f + 1), ar_fami[f], meld);

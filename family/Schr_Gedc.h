@@ -3,6 +3,8 @@
 // photographs and personal texts below the working directory. It only reads.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "family/Lees_Fami.h"
 
 #include <QByteArray>
@@ -20,5 +22,5 @@ QString Gedc_Datm(const QString &st_datm, bool *bl_goed = nullptr);
 // relative to the folder st_basis, where the GEDCOM file goes, so that an
 // import finds them; without it relative to the family folder. Each
 // personal text's sections are NOTEs with a _SECT line naming the section.
-QByteArray Schr_Gedc(const QString &st_vers, const Meld_Plek &meld,
+QByteArray Schr_Gedc(const Fami &fa, const QString &st_vers, const Meld_Plek &meld,
                      const QString &st_basis = QString());

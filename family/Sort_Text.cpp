@@ -7,34 +7,34 @@
 // Age in whole years, right-aligned in 4; "   0" when the dates give none
 // or less than a year, blank for someone taken to have died on an unknown
 // date long ago.
-static QString Lftd_Text(uint16_t i)
+static QString Lftd_Text(const Fami &fa, uint32_t i)
 {
-    const QString over = Over_Datm(i);
-    if (Pers_Rec(i).st_over.isEmpty() && !over.isEmpty())
+    const QString over = Over_Datm(fa, i);
+    if (fa.Pers_Rec(i).st_over().isEmpty() && !over.isEmpty())
         return QString(4, QLatin1Char(' '));
-    uint16_t wd_jaar = 0;
-    Bere_Lftd(over, Pers_Rec(i).st_gebo, by_taal, &wd_jaar);
+    uint32_t wd_jaar = 0;
+    Bere_Lftd(over, fa.Pers_Rec(i).st_gebo(), by_taal, &wd_jaar);
     return Str_Getl(wd_jaar, 4);
 }
 
-QString Sort_Text(uint16_t i, uint8_t by_sort)
+QString Sort_Text(const Fami &fa, uint32_t i, uint8_t by_sort)
 {
-    const rd_pers &p = Pers_Rec(i);
-    const QString st_lftd = Lftd_Text(i);
-    const bool bl_open = p.st_gebo.contains(QLatin1String("??"));
+    const rd_pers &p = fa.Pers_Rec(i);
+    const QString st_lftd = Lftd_Text(fa, i);
+    const bool bl_open = p.st_gebo().contains(QLatin1String("??"));
     QString k;
     switch (by_sort) {
     case 1:
-        k = p.st_naam == QLatin1String("Xx") ? QStringLiteral(" ") : p.st_naam;
+        k = p.st_naam() == QLatin1String("Xx") ? QStringLiteral(" ") : p.st_naam();
         break;
     case 2:
-        k = p.st_doop.isEmpty() ? p.st_roep : p.st_doop;
+        k = p.st_doop().isEmpty() ? p.st_roep() : p.st_doop();
         if (k == QLatin1String("Xx") || k == QLatin1String("NN"))
             k = QStringLiteral(" ");
         break;
     case 3:
         k = bl_open ? QStringLiteral(" ")
-                    : p.st_gebo.mid(6, 4) + p.st_gebo.mid(3, 2) + p.st_gebo.mid(0, 2);
+                    : p.st_gebo().mid(6, 4) + p.st_gebo().mid(3, 2) + p.st_gebo().mid(0, 2);
         break;
     case 4:
         if (st_lftd.trimmed().isEmpty() || st_lftd == QLatin1String("   0"))
@@ -42,7 +42,7 @@ QString Sort_Text(uint16_t i, uint8_t by_sort)
         k = st_lftd;
         break;
     case 5:
-        k = bl_open ? QStringLiteral(" ") : p.st_gebo.mid(3, 2) + p.st_gebo.mid(0, 2);
+        k = bl_open ? QStringLiteral(" ") : p.st_gebo().mid(3, 2) + p.st_gebo().mid(0, 2);
         break;
     default:
         return QString();
@@ -51,15 +51,15 @@ QString Sort_Text(uint16_t i, uint8_t by_sort)
     k = Vast_Lang(k, 30);
     if (by_sort != 4 && k.startsWith(QLatin1String("  ")))
         return QString();
-    return k + QLatin1Char(',') + Regl_Pers(i) + QLatin1Char(',') + st_lftd;
+    return k + QLatin1Char(',') + Regl_Pers(fa, i) + QLatin1Char(',') + st_lftd;
 }
 
-Sort_Lijs Lijs_Sort(uint8_t by_sort)
+Sort_Lijs Lijs_Sort(const Fami &fa, uint8_t by_sort)
 {
     Sort_Lijs lijs;
     QStringList regl;
-    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
-        const QString st = Sort_Text(uint16_t(i), by_sort);
+    for (unsigned i = 1; i <= fa.wd_aant_pers; ++i) {
+        const QString st = Sort_Text(fa, uint32_t(i), by_sort);
         if (!st.isEmpty())
             regl << st;
     }

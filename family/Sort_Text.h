@@ -2,6 +2,8 @@
 // family web site.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "common/Sort_Lijs.h"
 
 #include <QString>
@@ -10,6 +12,6 @@
 // The row text of person i in list mode by_sort: the sort key (30), the
 // person row line and the age (4), joined by ","; empty when the mode leaves
 // the person out.
-QString Sort_Text(uint16_t wd_pers, uint8_t by_sort);
+QString Sort_Text(const Fami &fa, uint32_t wd_pers, uint8_t by_sort);
 // The rows of list mode by_sort (1 to 5), in their order.
-Sort_Lijs Lijs_Sort(uint8_t by_sort);
+Sort_Lijs Lijs_Sort(const Fami &fa, uint8_t by_sort);

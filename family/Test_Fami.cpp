@@ -117,7 +117,8 @@ bool Geen_Datm(const QString &st_datm)
 class Test
 {
 public:
-    explicit Test(uint8_t taal) : m_taal(taal == 2 ? 1 : 0) {}
+    Test(const Fami &fa, uint8_t taal) : fa(fa), m_taal(taal == 2 ? 1 : 0) {}
+    const Fami &fa;
 
     void Pers(unsigned i);
     void Part(unsigned k);
@@ -130,70 +131,69 @@ private:
     QString T(Text_Nr n) const { return QString::fromUtf8(ar_test_text[n][m_taal]); }
     void Meld_Pers(unsigned i, const QString &text, bool bl_info = false)
     {
-        m_meld.push_back({QStringLiteral("Pers.txt"), ar_pers_bron[i].nr,
-                          T(T_PERS).arg(ar_pers[i].st_code) + text, bl_info});
+        m_meld.push_back({QStringLiteral("Pers.txt"), fa.ar_pers[i].nr,
+                          T(T_PERS).arg(fa.ar_pers[i].st_code()) + text, bl_info});
     }
     void Meld_Part(unsigned k, const QString &text, bool bl_info = false)
     {
-        const rd_part &p = ar_part[k];
-        m_meld.push_back({QStringLiteral("Part.txt"), ar_part_bron[k].nr,
-                          T(T_PART).arg(p.st_cod1, p.st_cod2) + text, bl_info});
+        const rd_part &p = fa.ar_part[k];
+        m_meld.push_back({QStringLiteral("Part.txt"), fa.ar_part[k].nr,
+                          T(T_PART).arg(p.st_cod1(), p.st_cod2()) + text, bl_info});
     }
-    void Kind(unsigned k, uint16_t kind, uint16_t oudr);
+    void Kind(unsigned k, uint32_t kind, uint32_t oudr);
 
     int m_taal;
     std::vector<Meld_Regl> m_meld;
-    QHash<uint16_t, unsigned> m_kind_part; // the partnership that lists a child first
+    QHash<uint32_t, unsigned> m_kind_part; // the partnership that lists a child first
 };
 
 void Test::Pers(unsigned i)
 {
-    const rd_pers &p = ar_pers[i];
-    if (Geen_Datm(p.st_gebo))
-        Meld_Pers(i, T(T_GEEN_DATM).arg(T(T_GEBO), p.st_gebo));
-    if (Geen_Datm(p.st_over))
-        Meld_Pers(i, T(T_GEEN_DATM).arg(T(T_OVER), p.st_over));
-    if (Voor(Datm_Rand(p.st_over), Datm_Rand(p.st_gebo)))
-        Meld_Pers(i, T(T_OVER_VOOR_GEBO).arg(p.st_over, p.st_gebo));
+    const rd_pers &p = fa.ar_pers[i];
+    if (Geen_Datm(p.st_gebo()))
+        Meld_Pers(i, T(T_GEEN_DATM).arg(T(T_GEBO), p.st_gebo()));
+    if (Geen_Datm(p.st_over()))
+        Meld_Pers(i, T(T_GEEN_DATM).arg(T(T_OVER), p.st_over()));
+    if (Voor(Datm_Rand(p.st_over()), Datm_Rand(p.st_gebo())))
+        Meld_Pers(i, T(T_OVER_VOOR_GEBO).arg(p.st_over(), p.st_gebo()));
     // The viewer shows no photograph or text of such a person.
-    if (Best_Naam(BEST_FOTO, p.st_code).isEmpty())
+    if (Best_Naam(BEST_FOTO, p.st_code()).isEmpty())
         Meld_Pers(i, T(T_CODE_BEST));
 }
 
 void Test::Part(unsigned k)
 {
-    const rd_part &p = ar_part[k];
-    const rd_bron &bron = ar_part_bron[k];
-    if (bron.nr == 0)
+    const rd_part &p = fa.ar_part[k];
+    if (p.nr == 0)
         return; // the couple every load adds
     for (const auto &[st_code, wd_code] :
-         {std::pair(p.st_cod1, p.wd_cod1), std::pair(p.st_cod2, p.wd_cod2)})
-        if (!st_code.isEmpty() && !Pers_Echt(wd_code))
+         {std::pair(p.st_cod1(), p.wd_cod1), std::pair(p.st_cod2(), p.wd_cod2)})
+        if (!st_code.isEmpty() && !fa.Pers_Echt(wd_code))
             Meld_Part(k, T(T_PART_NIEM).arg(st_code));
-    if (Pers_Echt(p.wd_cod1) && Pers_Echt(p.wd_cod2)) {
-        const QString &gesl = ar_pers[p.wd_cod1].st_gesl;
-        if (!gesl.isEmpty() && gesl == ar_pers[p.wd_cod2].st_gesl)
+    if (fa.Pers_Echt(p.wd_cod1) && fa.Pers_Echt(p.wd_cod2)) {
+        const QString &gesl = fa.ar_pers[p.wd_cod1].st_gesl();
+        if (!gesl.isEmpty() && gesl == fa.ar_pers[p.wd_cod2].st_gesl())
             Meld_Part(k, T(T_GESL).arg(gesl), true);
     }
-    if (Geen_Datm(p.st_trbg))
-        Meld_Part(k, T(T_GEEN_DATM).arg(T(T_TRBG), p.st_trbg));
-    if (Geen_Datm(p.st_tren))
-        Meld_Part(k, T(T_GEEN_DATM).arg(T(T_TREN), p.st_tren));
-    const Rand trbg = Datm_Rand(p.st_trbg);
-    for (uint16_t i : {p.wd_cod1, p.wd_cod2}) {
-        if (!Pers_Echt(i))
+    if (Geen_Datm(p.st_trbg()))
+        Meld_Part(k, T(T_GEEN_DATM).arg(T(T_TRBG), p.st_trbg()));
+    if (Geen_Datm(p.st_tren()))
+        Meld_Part(k, T(T_GEEN_DATM).arg(T(T_TREN), p.st_tren()));
+    const Rand trbg = Datm_Rand(p.st_trbg());
+    for (uint32_t i : {p.wd_cod1, p.wd_cod2}) {
+        if (!fa.Pers_Echt(i))
             continue;
-        const rd_pers &partner = ar_pers[i];
-        if (Voor(trbg, Datm_Rand(partner.st_gebo)))
-            Meld_Part(k, T(T_TROU_VOOR_GEBO).arg(p.st_trbg, partner.st_code, partner.st_gebo));
-        if (Voor(Datm_Rand(partner.st_over), trbg))
-            Meld_Part(k, T(T_TROU_NA_OVER).arg(p.st_trbg, partner.st_code, partner.st_over));
+        const rd_pers &partner = fa.ar_pers[i];
+        if (Voor(trbg, Datm_Rand(partner.st_gebo())))
+            Meld_Part(k, T(T_TROU_VOOR_GEBO).arg(p.st_trbg(), partner.st_code(), partner.st_gebo()));
+        if (Voor(Datm_Rand(partner.st_over()), trbg))
+            Meld_Part(k, T(T_TROU_NA_OVER).arg(p.st_trbg(), partner.st_code(), partner.st_over()));
     }
 
-    const QStringList code = Kind_Code(bron.regl);
+    const QStringList code = Kind_Code(p.st_kind());
     for (int c = 1; c <= p.by_telk; ++c) {
-        const uint16_t kind = p.ar_kind[size_t(c)];
-        if (!Pers_Echt(kind)) {
+        const uint32_t kind = p.ar_kind[size_t(c)];
+        if (!fa.Pers_Echt(kind)) {
             const QString st_code = Trim_Rech(code.value(c - 1));
             if (!st_code.isEmpty())
                 Meld_Part(k, T(T_KIND_NIEM).arg(st_code));
@@ -203,62 +203,62 @@ void Test::Part(unsigned k)
         if (eerst == k) {
             m_kind_part.insert(kind, k);
         } else {
-            const rd_part &e = ar_part[eerst];
-            Meld_Part(k, T(T_KIND_TWEE).arg(ar_pers[kind].st_code, e.st_cod1, e.st_cod2,
-                                            QString::number(ar_part_bron[eerst].nr)));
+            const rd_part &e = fa.ar_part[eerst];
+            Meld_Part(k, T(T_KIND_TWEE).arg(fa.ar_pers[kind].st_code(), e.st_cod1(), e.st_cod2(),
+                                            QString::number(fa.ar_part[eerst].nr)));
         }
-        for (uint16_t oudr : {p.wd_cod1, p.wd_cod2})
-            if (Pers_Echt(oudr))
+        for (uint32_t oudr : {p.wd_cod1, p.wd_cod2})
+            if (fa.Pers_Echt(oudr))
                 Kind(k, kind, oudr);
     }
 }
 
 // A child against one of its parents: their ages, and a birth after the
 // parent's death (a father's child may come up to a year later).
-void Test::Kind(unsigned k, uint16_t kind, uint16_t oudr)
+void Test::Kind(unsigned k, uint32_t kind, uint32_t oudr)
 {
-    const rd_pers &c = ar_pers[kind], &o = ar_pers[oudr];
-    const Rand gebo = Datm_Rand(c.st_gebo), oudr_gebo = Datm_Rand(o.st_gebo);
+    const rd_pers &c = fa.ar_pers[kind], &o = fa.ar_pers[oudr];
+    const Rand gebo = Datm_Rand(c.st_gebo()), oudr_gebo = Datm_Rand(o.st_gebo());
     const auto meld = [&](Text_Nr n, const QString &st_datm) {
-        Meld_Part(k, T(n).arg(c.st_code, c.st_gebo, o.st_code, st_datm));
+        Meld_Part(k, T(n).arg(c.st_code(), c.st_gebo(), o.st_code(), st_datm));
     };
     if (Voor(gebo, oudr_gebo))
-        Meld_Part(k, T(T_OUDR_JONG).arg(o.st_code, o.st_gebo, c.st_code, c.st_gebo));
+        Meld_Part(k, T(T_OUDR_JONG).arg(o.st_code(), o.st_gebo(), c.st_code(), c.st_gebo()));
     else if (Voor(gebo, {oudr_gebo.van.addYears(12), oudr_gebo.tot.addYears(12)}))
-        meld(T_KIND_VOOR_12, o.st_gebo);
+        meld(T_KIND_VOOR_12, o.st_gebo());
 
-    Rand over = Datm_Rand(o.st_over);
-    const bool moed = o.st_gesl == QLatin1String("V");
+    Rand over = Datm_Rand(o.st_over());
+    const bool moed = o.st_gesl() == QLatin1String("V");
     if (!moed)
         over.tot = over.tot.addYears(1);
     if (Voor(over, gebo))
         meld(moed                              ? T_KIND_NA_MOED
-             : o.st_gesl == QLatin1String("M") ? T_KIND_NA_VADR
+             : o.st_gesl() == QLatin1String("M") ? T_KIND_NA_VADR
                                                : T_KIND_NA_OUDR,
-             o.st_over);
+             o.st_over());
 }
 
 // Every line of fathers that comes back to a person on it, once, named
 // from its person with the lowest index.
 void Test::Vadr_Ring()
 {
-    std::vector<uint8_t> staat(wd_aant_pers + 1, 0); // 1 on the path walked now, 2 done
-    for (unsigned i = 1; Pers_Echt(i); ++i) {
+    std::vector<uint8_t> staat(fa.wd_aant_pers + 1, 0); // 1 on the path walked now, 2 done
+    for (unsigned i = 1; fa.Pers_Echt(i); ++i) {
         std::vector<unsigned> pad;
         unsigned j = i;
-        while (Pers_Echt(j) && staat[j] == 0) {
+        while (fa.Pers_Echt(j) && staat[j] == 0) {
             staat[j] = 1;
             pad.push_back(j);
-            j = ar_pers[j].wd_vadr;
+            j = fa.ar_pers[j].wd_vadr;
         }
-        if (Pers_Echt(j) && staat[j] == 1) {
+        if (fa.Pers_Echt(j) && staat[j] == 1) {
             const auto begn = std::find(pad.begin(), pad.end(), j);
             std::vector<unsigned> ring(begn, pad.end());
             std::rotate(ring.begin(), std::min_element(ring.begin(), ring.end()), ring.end());
             QStringList code;
             for (unsigned r : ring)
-                code << ar_pers[r].st_code;
-            code << ar_pers[ring.front()].st_code;
+                code << fa.ar_pers[r].st_code();
+            code << fa.ar_pers[ring.front()].st_code();
             Meld_Pers(ring.front(), T(T_VADR_RING).arg(code.join(QStringLiteral(" > "))));
         }
         for (unsigned p : pad)
@@ -273,21 +273,21 @@ void Test::Code_Kast()
 {
     QHash<QString, unsigned> eerst;
     std::vector<unsigned> volg;
-    for (unsigned i = 1; Pers_Echt(i); ++i)
+    for (unsigned i = 1; fa.Pers_Echt(i); ++i)
         volg.push_back(i);
-    std::sort(volg.begin(), volg.end(), [](unsigned a, unsigned b) {
-        return ar_pers_bron[a].nr < ar_pers_bron[b].nr;
+    std::sort(volg.begin(), volg.end(), [this](unsigned a, unsigned b) {
+        return fa.ar_pers[a].nr < fa.ar_pers[b].nr;
     });
     QHash<QString, unsigned> code_eerst;
     for (unsigned i : volg) {
-        const QString &code = ar_pers[i].st_code;
+        const QString &code = fa.ar_pers[i].st_code();
         if (!code_eerst.contains(code))
             code_eerst.insert(code, i);
         const auto e = eerst.constFind(code.toCaseFolded());
         if (e == eerst.cend())
             eerst.insert(code.toCaseFolded(), i);
-        else if (ar_pers[*e].st_code != code && code_eerst.value(code) == i)
-            Meld_Pers(i, T(T_CODE_KAST).arg(ar_pers[*e].st_code).arg(ar_pers_bron[*e].nr));
+        else if (fa.ar_pers[*e].st_code() != code && code_eerst.value(code) == i)
+            Meld_Pers(i, T(T_CODE_KAST).arg(fa.ar_pers[*e].st_code()).arg(fa.ar_pers[*e].nr));
     }
 }
 
@@ -295,12 +295,12 @@ void Test::Code_Kast()
 // by their codes, letter case aside, as the viewer finds them.
 void Test::Best(const char *st_map, const QString &patr, Text_Nr text)
 {
-    const QString map = Best_Map(QLatin1String(st_map));
+    const QString map = fa.Map_Pad(QLatin1String(st_map));
     if (map.isEmpty())
         return;
     QSet<QString> ar_code;
-    for (unsigned i = 1; Pers_Echt(i); ++i)
-        ar_code.insert(ar_pers[i].st_code.toUpper());
+    for (unsigned i = 1; fa.Pers_Echt(i); ++i)
+        ar_code.insert(fa.ar_pers[i].st_code().toUpper());
     const QRegularExpression re(patr, QRegularExpression::CaseInsensitiveOption);
     for (const QString &naam : QDir(map).entryList(QDir::Files, QDir::Name)) {
         const QRegularExpressionMatch m = re.match(naam);
@@ -310,7 +310,7 @@ void Test::Best(const char *st_map, const QString &patr, Text_Nr text)
         for (int c = 0; c < codes.size(); c += 5) {
             const QString code = codes.mid(c, 5);
             if (!ar_code.contains(code.toUpper()))
-                m_meld.push_back({map + QLatin1Char('/') + naam, 0, T(text).arg(code)});
+                m_meld.push_back({QDir(fa.st_map).relativeFilePath(map + QLatin1Char('/') + naam), 0, T(text).arg(code)});
         }
     }
 }
@@ -333,18 +333,18 @@ void Test::Geef(const Meld_Plek &meld)
 
 } // namespace
 
-void Test_Fami(uint8_t taal, const Meld_Plek &meld)
+void Test_Fami(const Fami &fa, uint8_t taal, const Meld_Plek &meld)
 {
-    Test test(taal);
-    for (unsigned i = 1; Pers_Echt(i); ++i)
+    Test test(fa, taal);
+    for (unsigned i = 1; fa.Pers_Echt(i); ++i)
         test.Pers(i);
     // In the order of the file, so that of two lines that list one child
     // the later one is named.
     std::vector<unsigned> part;
-    for (unsigned k = 1; k < wd_aant_part; ++k)
+    for (unsigned k = 1; k < fa.wd_aant_part; ++k)
         part.push_back(k);
-    std::stable_sort(part.begin(), part.end(), [](unsigned a, unsigned b) {
-        return ar_part_bron[a].nr < ar_part_bron[b].nr;
+    std::stable_sort(part.begin(), part.end(), [&fa](unsigned a, unsigned b) {
+        return fa.ar_part[a].nr < fa.ar_part[b].nr;
     });
     for (unsigned k : part)
         test.Part(k);

@@ -4,6 +4,8 @@
 // round, photographs and texts of persons who are not in the family.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "family/Lees_Fami.h"
 
 #include <cstdint>
@@ -13,4 +15,4 @@
 // or partnership (a photograph or text file by its own name), in the order
 // of the files and their lines, in language taal (1 Dutch, 2 English).
 // Partners of the same sex are information, not a mistake.
-void Test_Fami(uint8_t taal, const Meld_Plek &meld);
+void Test_Fami(const Fami &fa, uint8_t taal, const Meld_Plek &meld);

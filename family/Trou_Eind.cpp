@@ -13,13 +13,13 @@ QString Eind_Datm(QString datm)
     return datm;
 }
 
-QString Trou_Eind(uint16_t a, uint16_t b)
+QString Trou_Eind(const Fami &fa, uint32_t a, uint32_t b)
 {
     QString eind;
     QDate eerst;
     bool open = false;
-    for (uint16_t p : {a, b}) {
-        const QString over = Over_Datm(p);
+    for (uint32_t p : {a, b}) {
+        const QString over = Over_Datm(fa, p);
         if (over.isEmpty())
             continue;
         const QDate datm = Conv_Datm(Eind_Datm(over));

@@ -1,6 +1,8 @@
 // When a marriage ends, for its length.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,4 +13,4 @@ QString Eind_Datm(QString datm);
 // recorded death of the two; "??-??-????" when one of them died on an
 // unknown date (or must have died by now) and neither death is recorded;
 // empty while both are alive.
-QString Trou_Eind(uint16_t a, uint16_t b);
+QString Trou_Eind(const Fami &fa, uint32_t a, uint32_t b);

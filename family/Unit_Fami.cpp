@@ -1,148 +1,175 @@
 #include "family/Unit_Fami.h"
 
-#include <QHash>
-#include <algorithm>
+#include "family/Best_Pad.h"
 
-std::vector<rd_pers> ar_pers(2);
-uint16_t wd_aant_pers = 0;
-std::vector<rd_part> ar_part(2);
-uint16_t wd_aant_part = 0;
-std::vector<rd_bron> ar_pers_bron(2);
-std::vector<rd_bron> ar_part_bron(2);
-
-uint16_t wd_pers_reek = 0;
-QString st_foto_link;
-QString st_foto_rech;
+#include <QHashFunctions>
+#include <cstring>
 
 namespace {
-QHash<QString, uint16_t> g_eerst_code; // code -> first partnership naming it
-std::vector<uint16_t> g_eerst_pers;    // person -> first partnership with them
-std::vector<uint16_t> g_oudr_part;     // person -> last partnership listing them
-// Person p's partnerships: g_part[g_part_begn[p] .. g_part_begn[p + 1]].
-std::vector<uint32_t> g_part_begn;
-std::vector<uint16_t> g_part;
-QHash<QString, uint16_t> g_pers_code;  // code -> last person with it, made on first use
+// The empty record that every index past a table reads: all fields empty.
+const unsigned char ar_leeg[16] = {};
 } // namespace
 
-// Fresh vectors rather than clear(): a large family's memory goes back when
-// a smaller one is read.
-template <class T>
-static void Maak(std::vector<T> &tafl, unsigned aant)
+const char *Veld_Reek::Data(int k, int &lang) const
 {
-    std::vector<T>(std::max(aant, 2u)).swap(tafl);
+    const unsigned char *p = m_p ? m_p : ar_leeg;
+    for (int i = 0; i < k; ++i)
+        p += 1 + *p;
+    lang = *p;
+    return reinterpret_cast<const char *>(p + 1);
 }
 
-void Maak_Pers(unsigned aant)
+QString Veld_Reek::Text(int k) const
 {
-    Maak(ar_pers, aant);
-    Maak(ar_pers_bron, aant);
-    std::vector<uint16_t>().swap(g_oudr_part);
-    std::vector<uint16_t>().swap(g_eerst_pers);
-    std::vector<uint32_t>().swap(g_part_begn);
-    std::vector<uint16_t>().swap(g_part);
-    g_pers_code.clear();
+    int lang = 0;
+    const char *p = Data(k, lang);
+    return lang == 0 ? QString() : QString::fromUtf8(p, lang);
 }
 
-void Maak_Part(unsigned aant)
+void Veld_Buf::Voeg_Veld(const QString &st)
 {
-    Maak(ar_part, aant);
-    Maak(ar_part_bron, aant);
-    g_eerst_code.clear();
-    std::vector<uint16_t>().swap(g_oudr_part);
-    std::vector<uint16_t>().swap(g_eerst_pers);
-    std::vector<uint32_t>().swap(g_part_begn);
-    std::vector<uint16_t>().swap(g_part);
+    const size_t begn = m_buf.size();
+    m_buf.push_back(0);
+    for (qsizetype i = 0; i < st.size(); ++i) {
+        char32_t c = st.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < st.size() && st.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), st.at(++i).unicode());
+        else if (QChar::isSurrogate(c))
+            c = 0xFFFD;
+        unsigned char b[4];
+        int n;
+        if (c < 0x80) {
+            b[0] = (unsigned char)c;
+            n = 1;
+        } else if (c < 0x800) {
+            b[0] = (unsigned char)(0xC0 | (c >> 6));
+            b[1] = (unsigned char)(0x80 | (c & 0x3F));
+            n = 2;
+        } else if (c < 0x10000) {
+            b[0] = (unsigned char)(0xE0 | (c >> 12));
+            b[1] = (unsigned char)(0x80 | ((c >> 6) & 0x3F));
+            b[2] = (unsigned char)(0x80 | (c & 0x3F));
+            n = 3;
+        } else {
+            b[0] = (unsigned char)(0xF0 | (c >> 18));
+            b[1] = (unsigned char)(0x80 | ((c >> 12) & 0x3F));
+            b[2] = (unsigned char)(0x80 | ((c >> 6) & 0x3F));
+            b[3] = (unsigned char)(0x80 | (c & 0x3F));
+            n = 4;
+        }
+        if (m_buf.size() - begn - 1 + size_t(n) > 255)
+            break;
+        m_buf.insert(m_buf.end(), b, b + n);
+    }
+    m_buf[begn] = (unsigned char)(m_buf.size() - begn - 1);
 }
 
-void Wis_Fami()
+rd_pers Pers_Tabl::operator[](size_t i) const
 {
-    Maak_Pers(0);
-    Maak_Part(0);
-    wd_aant_pers = 0;
-    wd_aant_part = 0;
-    wd_pers_reek = 0;
-    st_foto_link.clear();
-    st_foto_rech.clear();
+    rd_pers p;
+    if (m_slot.empty())
+        return p;
+    const Slot &s = m_slot[i < m_slot.size() ? i : 0];
+    p.wd_vadr = s.wd_vadr;
+    p.wd_moed = s.wd_moed;
+    p.nr = s.nr;
+    p.veld = m_veld.Reek(s.veld);
+    return p;
 }
 
-const rd_pers &Pers_Rec(unsigned i)
+rd_part Part_Tabl::operator[](size_t i) const
 {
-    return i <= wd_aant_pers && i < ar_pers.size() ? ar_pers[i] : ar_pers[0];
+    rd_part p;
+    if (i >= m_slot.size())
+        return p;
+    const Slot &s = m_slot[i];
+    p.wd_cod1 = s.wd_cod1;
+    p.wd_cod2 = s.wd_cod2;
+    p.by_telk = s.by_telk;
+    p.ar_kind = Kind_Reek(m_kind.data() + s.kind, s.by_telk);
+    p.nr = s.nr;
+    p.veld = m_veld.Reek(s.veld);
+    return p;
 }
 
-const rd_part &Part_Rec(unsigned i)
+// Open addressing with linear probing, kept at most half full.
+void Code_Zoek::Bouw(size_t aant, Sleu sleu, const void *tabl)
 {
-    static const rd_part leeg;
-    return i >= 1 && i < wd_aant_part ? ar_part[i] : leeg;
+    size_t grot = 16;
+    while (grot < 2 * aant + 2)
+        grot *= 2;
+    std::vector<uint32_t>(grot, 0).swap(m_plek);
+    m_sleu = sleu;
+    m_tabl = tabl;
 }
 
-void Bouw_Zoek()
+size_t Code_Zoek::Plek(const char *p, int lang) const
 {
-    g_eerst_code.clear();
-    g_pers_code.clear();
-    std::vector<uint16_t>(ar_pers.size(), 0).swap(g_eerst_pers);
-    std::vector<uint16_t>(ar_pers.size(), 0).swap(g_oudr_part);
-    for (unsigned i = 1; i < wd_aant_part; ++i) {
-        const rd_part &p = ar_part[i];
-        for (const QString *code : {&p.st_cod1, &p.st_cod2})
-            if (!g_eerst_code.contains(*code))
-                g_eerst_code.insert(*code, uint16_t(i));
-        for (uint16_t w : {p.wd_cod1, p.wd_cod2})
-            if (w != 0 && w < g_eerst_pers.size() && g_eerst_pers[w] == 0)
-                g_eerst_pers[w] = uint16_t(i);
-        for (int k = 1; k <= p.by_telk; ++k) {
-            const uint16_t kind = p.ar_kind[size_t(k)];
-            if (kind != 0 && kind < g_oudr_part.size())
-                g_oudr_part[kind] = uint16_t(i);
+    return qHashBits(p, size_t(lang)) & (m_plek.size() - 1);
+}
+
+void Code_Zoek::Voeg_Toe(uint32_t w, bool bl_eers)
+{
+    int lang = 0;
+    const char *p = m_sleu(m_tabl, w, lang);
+    if (lang == 0)
+        return;
+    for (size_t i = Plek(p, lang);; i = (i + 1) & (m_plek.size() - 1)) {
+        if (m_plek[i] == 0) {
+            m_plek[i] = w;
+            return;
+        }
+        int lang_i = 0;
+        const char *q = m_sleu(m_tabl, m_plek[i], lang_i);
+        if (lang_i == lang && std::memcmp(p, q, size_t(lang)) == 0) {
+            if (!bl_eers)
+                m_plek[i] = w;
+            return;
         }
     }
-
-    // Each person's partnerships: counted first, then placed.
-    const auto elk = [](unsigned i, auto doe) {
-        const uint16_t c1 = ar_part[i].wd_cod1, c2 = ar_part[i].wd_cod2;
-        if (Pers_Echt(c1))
-            doe(c1);
-        if (Pers_Echt(c2) && c2 != c1)
-            doe(c2);
-    };
-    std::vector<uint32_t>(size_t(wd_aant_pers) + 1, 0).swap(g_part_begn);
-    for (unsigned i = 1; i < wd_aant_part; ++i)
-        elk(i, [](uint16_t c) { ++g_part_begn[size_t(c) + 1]; });
-    for (size_t c = 1; c < g_part_begn.size(); ++c)
-        g_part_begn[c] += g_part_begn[c - 1];
-    std::vector<uint16_t>(g_part_begn.back()).swap(g_part);
-    std::vector<uint32_t> plek(g_part_begn.begin(), g_part_begn.end() - 1);
-    for (unsigned i = 1; i < wd_aant_part; ++i)
-        elk(i, [&plek, i](uint16_t c) { g_part[plek[c]++] = uint16_t(i); });
 }
 
-Part_Reek Pers_Part(unsigned i)
+uint32_t Code_Zoek::Zoek(const QString &st_code) const
 {
-    if (size_t(i) + 1 >= g_part_begn.size())
-        return {g_part.data(), g_part.data()};
-    return {g_part.data() + g_part_begn[i], g_part.data() + g_part_begn[size_t(i) + 1]};
+    if (m_plek.empty() || st_code.isEmpty())
+        return 0;
+    const QByteArray code = st_code.toUtf8();
+    for (size_t i = Plek(code.constData(), int(code.size()));; i = (i + 1) & (m_plek.size() - 1)) {
+        if (m_plek[i] == 0)
+            return 0;
+        int lang = 0;
+        const char *q = m_sleu(m_tabl, m_plek[i], lang);
+        if (lang == code.size() && std::memcmp(code.constData(), q, size_t(lang)) == 0)
+            return m_plek[i];
+    }
 }
 
-uint16_t Eerst_Part(const QString &st_code)
+uint32_t Fami::Eerst_Part(const QString &st_code) const
 {
-    return g_eerst_code.value(st_code, 0);
+    return m_eerst_code.Zoek(st_code) / 2;
 }
 
-uint16_t Pers_Code(const QString &st_code)
+Part_Reek Fami::Pers_Part(unsigned i) const
 {
-    if (g_pers_code.isEmpty())
-        for (unsigned i = 1; i <= wd_aant_pers && i < ar_pers.size(); ++i)
-            if (!ar_pers[i].st_code.isEmpty())
-                g_pers_code.insert(ar_pers[i].st_code, uint16_t(i));
-    return st_code.isEmpty() ? 0 : g_pers_code.value(st_code, 0);
+    if (size_t(i) + 1 >= m_part_begn.size())
+        return {m_part.data(), m_part.data()};
+    return {m_part.data() + m_part_begn[i], m_part.data() + m_part_begn[size_t(i) + 1]};
 }
 
-uint16_t Eerst_Part(unsigned i)
+QString Fami::Pad(const QString &st_naam) const
 {
-    return i < g_eerst_pers.size() ? g_eerst_pers[i] : 0;
+    return Best_Pad(st_map, st_naam, this);
 }
 
-uint16_t Oudr_Part(unsigned i)
+QString Fami::Map_Pad(const QString &st_naam) const
 {
-    return i < g_oudr_part.size() ? g_oudr_part[i] : 0;
+    return Best_Map(st_map, st_naam);
+}
+
+size_t Fami::Grot() const
+{
+    const auto v = [](const auto &vec) { return vec.capacity() * sizeof(vec[0]); };
+    return v(ar_pers.m_slot) + ar_pers.m_veld.Grot() + v(ar_part.m_slot) + v(ar_part.m_kind)
+           + ar_part.m_veld.Grot() + v(m_eerst_pers) + v(m_oudr_part) + v(m_part_begn) + v(m_part)
+           + m_pers_code.Grot() + m_eerst_code.Grot();
 }

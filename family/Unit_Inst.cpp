@@ -1,6 +1,8 @@
 #include "family/Unit_Inst.h"
 
 #include "family/Best_Pad.h"
+#include "family/Fami_Grns.h"
+#include "family/Unit_Fami.h"
 #include "family/Open_Best.h"
 #include "family/Unit_Fami.h"
 
@@ -18,10 +20,10 @@ static const char st_inst_naam[] = "Telgboek.ini";
 static const qint64 MAX_INST = 1024 * 1024;
 
 // The file as the family left it, in whatever letter case.
-static QString Inst_Pad()
+static QString Inst_Pad(const QString &st_map)
 {
-    const QString pad = Best_Pad(QString::fromLatin1(st_inst_naam));
-    return pad.isEmpty() ? QString::fromLatin1(st_inst_naam) : pad;
+    const QString pad = Best_Pad(st_map, QString::fromLatin1(st_inst_naam));
+    return pad.isEmpty() ? st_map + QLatin1Char('/') + QString::fromLatin1(st_inst_naam) : pad;
 }
 
 static bool Is_Utf8(const QByteArray &data)
@@ -102,11 +104,11 @@ static std::optional<long> Getl(const CSimpleIniA &ini, const char *sect, const 
     return getl;
 }
 
-rd_inst Lees_Inst()
+rd_inst Lees_Inst(const QString &st_map)
 {
     rd_inst inst;
     CSimpleIniA ini;
-    if (!Laad(Inst_Pad(), ini))
+    if (!Laad(Inst_Pad(st_map), ini))
         return inst;
     inst.bl_gelz = true;
     // Any size beyond what a screen can hold is as damaged as letters.
@@ -115,25 +117,25 @@ rd_inst Lees_Inst()
     inst.wd_link = int(Getl(ini, "Form", "HoofLink", -max_maat, max_maat).value_or(inst.wd_link));
     inst.wd_bree = int(Getl(ini, "Form", "HoofBree", 1, max_maat).value_or(inst.wd_bree));
     inst.wd_hoog = int(Getl(ini, "Form", "HoofHoog", 1, max_maat).value_or(inst.wd_hoog));
-    inst.wd_pers_link = uint16_t(Getl(ini, "Begn", "PersBegn", 1, 65535).value_or(1));
+    inst.wd_pers_link = uint32_t(Getl(ini, "Begn", "PersBegn", 1, Max_Pers()).value_or(1));
     inst.by_taal = uint8_t(Getl(ini, "Begn", "Taal", 1, 2).value_or(1));
     inst.st_levn_hist = Een_Regl(QString::fromUtf8(ini.GetValue("Hist", "Hist", "")));
     inst.bl_verh = Getl(ini, "Foto", "Verhouding", 0, 1).value_or(0) == 1;
     return inst;
 }
 
-uint16_t Test_Begn(uint16_t wd_pers_link)
+uint32_t Test_Begn(const Fami &fa, uint32_t wd_pers_link)
 {
-    const unsigned aant = wd_aant_pers > 0 ? wd_aant_pers - 1u : 0u;
+    const unsigned aant = fa.wd_aant_pers > 0 ? fa.wd_aant_pers - 1u : 0u;
     return wd_pers_link == 0 || wd_pers_link > aant ? 1 : wd_pers_link;
 }
 
-bool Schr_Inst(const rd_inst &inst)
+bool Schr_Inst(const QString &st_map, const rd_inst &inst)
 {
     // Only a regular file in the family folder is written, never through a
     // link (it may lead anywhere, or nowhere yet), and only after its other
     // entries were read: what cannot be kept is left as it is.
-    const QString pad = Inst_Pad();
+    const QString pad = Inst_Pad(st_map);
     CSimpleIniA ini;
     const QFileInfo info(pad);
     if (info.isSymLink() || (info.exists() && !info.isFile()))

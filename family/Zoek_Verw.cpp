@@ -7,26 +7,26 @@
 
 // The other partner of partnership t of person p; 0 when it is nobody or
 // p itself.
-static uint16_t Ande(uint16_t p, uint16_t t)
+static uint32_t Ande(const Fami &fa, uint32_t p, uint32_t t)
 {
-    const rd_part &r = ar_part[t];
-    const uint16_t q = r.wd_cod1 == p ? r.wd_cod2 : r.wd_cod1;
-    return Pers_Echt(q) && q != p ? q : 0;
+    const rd_part &r = fa.ar_part[t];
+    const uint32_t q = r.wd_cod1 == p ? r.wd_cod2 : r.wd_cod1;
+    return fa.Pers_Echt(q) && q != p ? q : 0;
 }
 
-std::vector<uint16_t> Verw_Fami::Ptnr(uint16_t p) const
+std::vector<uint32_t> Verw_Fami::Ptnr(uint32_t p) const
 {
-    std::vector<uint16_t> uit;
-    for (uint16_t t : Pers_Part(p))
-        if (const uint16_t q = Ande(p, t))
+    std::vector<uint32_t> uit;
+    for (uint32_t t : fa.Pers_Part(p))
+        if (const uint32_t q = Ande(fa, p, t))
             uit.push_back(q);
     return uit;
 }
 
-bool Verw_Fami::Paar(uint16_t x, uint16_t y) const
+bool Verw_Fami::Paar(uint32_t x, uint32_t y) const
 {
-    for (uint16_t t : Pers_Part(x))
-        if (Ande(x, t) == y)
+    for (uint32_t t : fa.Pers_Part(x))
+        if (Ande(fa, x, t) == y)
             return y != 0;
     return false;
 }
@@ -41,7 +41,7 @@ class Plek_Kaar
 public:
     Plek_Kaar() : m_sleu(64, 0), m_plek(64, -1) {}
 
-    int Zoek(uint16_t p) const
+    int Zoek(uint32_t p) const
     {
         for (size_t i = Hash(p);; i = (i + 1) & (m_sleu.size() - 1)) {
             if (m_sleu[i] == p)
@@ -51,7 +51,7 @@ public:
         }
     }
     // The place of p, set to plek when p is new; and whether it was.
-    std::pair<int *, bool> Voeg(uint16_t p, int plek)
+    std::pair<int *, bool> Voeg(uint32_t p, int plek)
     {
         if (2 * (m_aant + 1) > m_sleu.size())
             Groei();
@@ -66,10 +66,10 @@ public:
     }
 
 private:
-    size_t Hash(uint16_t p) const { return (p * 40503u) & (m_sleu.size() - 1); }
+    size_t Hash(uint32_t p) const { return (p * 40503u) & (m_sleu.size() - 1); }
     void Groei()
     {
-        std::vector<uint16_t> sleu(m_sleu.size() * 2, 0);
+        std::vector<uint32_t> sleu(m_sleu.size() * 2, 0);
         std::vector<int> plek(m_plek.size() * 2, -1);
         sleu.swap(m_sleu);
         plek.swap(m_plek);
@@ -79,7 +79,7 @@ private:
                 Voeg(sleu[i], plek[i]);
     }
 
-    std::vector<uint16_t> m_sleu;
+    std::vector<uint32_t> m_sleu;
     std::vector<int> m_plek;
     size_t m_aant = 0;
 };
@@ -88,18 +88,18 @@ private:
 // person, the generations up, and the place of the child one step nearer
 // the start (-1 for the start itself). Linear in the persons visited.
 struct rd_kant {
-    std::vector<uint16_t> pers;
+    std::vector<uint32_t> pers;
     std::vector<int> afst, kind;
     Plek_Kaar plek;
 
-    bool Heeft(uint16_t p) const { return plek.Zoek(p) >= 0; }
+    bool Heeft(uint32_t p) const { return plek.Zoek(p) >= 0; }
 };
 
 // Every ancestor of p once, at its least number of generations. Of two
 // children equally near, the one that is no ancestor of the other side
 // (mijd) is kept, so that the way down from a common ancestor keeps apart
 // from the other side's line where it can.
-rd_kant Zoek_Voor(uint16_t p, const rd_kant *mijd)
+rd_kant Zoek_Voor(const Fami &fa, uint32_t p, const rd_kant *mijd)
 {
     rd_kant k;
     k.pers = {p};
@@ -107,11 +107,11 @@ rd_kant Zoek_Voor(uint16_t p, const rd_kant *mijd)
     k.kind = {-1};
     k.plek.Voeg(p, 0);
     for (size_t i = 0; i < k.pers.size(); ++i) {
-        const uint16_t c = k.pers[i];
+        const uint32_t c = k.pers[i];
         const int afst = k.afst[i] + 1;
         const bool c_mijd = mijd && mijd->Heeft(c);
-        for (uint16_t o : {Pers_Rec(c).wd_vadr, Pers_Rec(c).wd_moed}) {
-            if (!Pers_Echt(o))
+        for (uint32_t o : {fa.Pers_Rec(c).wd_vadr, fa.Pers_Rec(c).wd_moed}) {
+            if (!fa.Pers_Echt(o))
                 continue;
             const auto [plek, nieuw] = k.plek.Voeg(o, int(k.pers.size()));
             if (nieuw) {
@@ -128,9 +128,9 @@ rd_kant Zoek_Voor(uint16_t p, const rd_kant *mijd)
 }
 
 // The persons from place i down the children to where the walk started.
-std::vector<uint16_t> Lijn(const rd_kant &k, int i)
+std::vector<uint32_t> Lijn(const rd_kant &k, int i)
 {
-    std::vector<uint16_t> lijn;
+    std::vector<uint32_t> lijn;
     for (; i >= 0; i = k.kind[size_t(i)])
         lijn.push_back(k.pers[size_t(i)]);
     return lijn;
@@ -150,18 +150,19 @@ std::vector<char> Rein(const rd_kant &k, const std::vector<int> &ande)
 }
 
 // A's other parent than x, 0 when unknown.
-uint16_t Ande_Oudr(uint16_t p, uint16_t x)
+uint32_t Ande_Oudr(const Fami &fa, uint32_t p, uint32_t x)
 {
-    const rd_pers &r = Pers_Rec(p);
+    const rd_pers &r = fa.Pers_Rec(p);
     return r.wd_vadr == x ? r.wd_moed : r.wd_vadr;
 }
 
-std::vector<rd_verw> Zoek_Bloe(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd_b,
+std::vector<rd_verw> Zoek_Bloe(const Verw_Fami &fami, uint32_t wd_a, uint32_t wd_b,
                                size_t &meer)
 {
-    const rd_kant eerst = Zoek_Voor(wd_b, nullptr);
-    const rd_kant ka = Zoek_Voor(wd_a, &eerst);
-    const rd_kant kb = Zoek_Voor(wd_b, &ka);
+    const Fami &fa = fami.fa;
+    const rd_kant eerst = Zoek_Voor(fa, wd_b, nullptr);
+    const rd_kant ka = Zoek_Voor(fa, wd_a, &eerst);
+    const rd_kant kb = Zoek_Voor(fa, wd_b, &ka);
 
     // Each side's places of the other's persons, -1 where it has none.
     std::vector<int> a_in_b(ka.pers.size(), -1), b_in_a(kb.pers.size(), -1);
@@ -242,7 +243,7 @@ std::vector<rd_verw> Zoek_Bloe(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
         v.ar_voor = {ka.pers[size_t(c.i)]};
         if (groe[n].tweede >= 0)
             v.ar_voor.push_back(ka.pers[size_t(groe[n].tweede)]);
-        const std::vector<uint16_t> la = Lijn(ka, c.i), lb = Lijn(kb, c.j);
+        const std::vector<uint32_t> la = Lijn(ka, c.i), lb = Lijn(kb, c.j);
         v.ar_pad.assign(la.rbegin(), la.rend());
         v.ar_stap.assign(size_t(v.a), '>');
         v.ar_pad.insert(v.ar_pad.end(), lb.begin() + 1, lb.end());
@@ -253,27 +254,28 @@ std::vector<rd_verw> Zoek_Bloe(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
     // differ; an unknown parent may well be the same one.
     for (rd_verw &v : uit)
         if (v.a == 1 && v.b == 1 && v.ar_voor.size() == 1) {
-            const uint16_t oa = Ande_Oudr(wd_a, v.ar_voor[0]), ob = Ande_Oudr(wd_b, v.ar_voor[0]);
+            const uint32_t oa = Ande_Oudr(fa, wd_a, v.ar_voor[0]), ob = Ande_Oudr(fa, wd_b, v.ar_voor[0]);
             v.half = oa != 0 && ob != 0 && oa != ob;
         }
     return uit;
 }
 
-bool Oudr_Van(uint16_t oudr, uint16_t kind)
+bool Oudr_Van(const Fami &fa, uint32_t oudr, uint32_t kind)
 {
-    return Pers_Rec(kind).wd_vadr == oudr || Pers_Rec(kind).wd_moed == oudr;
+    return fa.Pers_Rec(kind).wd_vadr == oudr || fa.Pers_Rec(kind).wd_moed == oudr;
 }
 
 } // namespace
 
-std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd_b,
+std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint32_t wd_a, uint32_t wd_b,
                                bool bl_aang, size_t *wd_meer)
 {
+    const Fami &fa = fami.fa;
     size_t meer = 0;
     if (wd_meer)
         *wd_meer = 0;
     std::vector<rd_verw> uit;
-    if (!Pers_Echt(wd_a) || !Pers_Echt(wd_b))
+    if (!fa.Pers_Echt(wd_a) || !fa.Pers_Echt(wd_b))
         return uit;
     if (wd_a == wd_b) {
         rd_verw v;
@@ -290,7 +292,7 @@ std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
     }
 
     std::vector<rd_verw> part, pblo, bpar;
-    for (const uint16_t ptnr : fami.Ptnr(wd_a)) {
+    for (const uint32_t ptnr : fami.Ptnr(wd_a)) {
         if (ptnr == wd_b) {
             if (part.empty()) {
                 rd_verw v;
@@ -304,7 +306,7 @@ std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
         // The partner's blood relatives; the partner's descendants through
         // a child of A are A's own.
         for (rd_verw v : Zoek_Bloe(fami, ptnr, wd_b, meer)) {
-            if (v.a == 0 && Oudr_Van(wd_a, v.ar_pad[1]))
+            if (v.a == 0 && Oudr_Van(fa, wd_a, v.ar_pad[1]))
                 continue;
             v.soort = VERW_PBLO;
             v.half = false;
@@ -315,11 +317,11 @@ std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
     }
     // The partners of A's blood relatives; an ancestor's partner who is
     // the other parent of the line's child is A's own ancestor.
-    for (const uint16_t ptnr : fami.Ptnr(wd_b)) {
+    for (const uint32_t ptnr : fami.Ptnr(wd_b)) {
         if (ptnr == wd_a)
             continue;
         for (rd_verw v : Zoek_Bloe(fami, wd_a, ptnr, meer)) {
-            if (v.b == 0 && Oudr_Van(wd_b, v.ar_pad[size_t(v.a) - 1]))
+            if (v.b == 0 && Oudr_Van(fa, wd_b, v.ar_pad[size_t(v.a) - 1]))
                 continue;
             v.soort = VERW_BPAR;
             v.half = false;
@@ -335,9 +337,9 @@ std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd
     return uit;
 }
 
-QString Verw_Term(const rd_verw &verw, uint8_t taal)
+QString Verw_Term(const Fami &fa, const rd_verw &verw, uint8_t taal)
 {
-    const uint16_t wd_b = verw.ar_pad.empty() ? 0 : verw.ar_pad.back();
-    return Verw_Woor(verw.soort, verw.a, verw.b, verw.half, Gesl_Nr(Pers_Rec(wd_b).st_gesl),
+    const uint32_t wd_b = verw.ar_pad.empty() ? 0 : verw.ar_pad.back();
+    return Verw_Woor(verw.soort, verw.a, verw.b, verw.half, Gesl_Nr(fa.Pers_Rec(wd_b).st_gesl()),
                      taal);
 }

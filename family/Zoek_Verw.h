@@ -3,6 +3,8 @@
 // window and the command line.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "common/Verw_Woor.h"
 
 #include <cstdint>
@@ -13,9 +15,11 @@
 class Verw_Fami
 {
 public:
+    explicit Verw_Fami(const Fami &fa) : fa(fa) {}
+    const Fami &fa;
     // The partners of person p, each once per partnership, in table order.
-    std::vector<uint16_t> Ptnr(uint16_t p) const;
-    bool Paar(uint16_t x, uint16_t y) const;
+    std::vector<uint32_t> Ptnr(uint32_t p) const;
+    bool Paar(uint32_t x, uint32_t y) const;
 };
 
 // One relationship: B is A's ... .
@@ -28,10 +32,10 @@ struct rd_verw {
     // The degree of kinship as the civil code counts it, a + b; an in-law
     // has the degree of the blood relationship it comes through.
     int graad = 0;
-    std::vector<uint16_t> ar_voor; // the common ancestor, or the couple
+    std::vector<uint32_t> ar_voor; // the common ancestor, or the couple
     // The persons from A to B, and between each two of them the step:
     // '>' up to a parent, '<' down to a child, '=' to a partner.
-    std::vector<uint16_t> ar_pad;
+    std::vector<uint32_t> ar_pad;
     std::vector<char> ar_stap;
 };
 
@@ -44,8 +48,8 @@ struct rd_verw {
 // ever further up: of each search only the MAX_VERW nearest are given, and
 // wd_meer (when not null) counts the ones left out.
 constexpr size_t MAX_VERW = 20;
-std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint16_t wd_a, uint16_t wd_b,
+std::vector<rd_verw> Zoek_Verw(const Verw_Fami &fami, uint32_t wd_a, uint32_t wd_b,
                                bool bl_aang, size_t *wd_meer = nullptr);
 
 // The term of the relationship in language taal, by B's recorded sex.
-QString Verw_Term(const rd_verw &verw, uint8_t taal);
+QString Verw_Term(const Fami &fa, const rd_verw &verw, uint8_t taal);

@@ -3,6 +3,8 @@
 // on a row hands that person back to the window that opened this one.
 #pragma once
 
+#include "widgets/Fami_Houd.h"
+
 #include "family/Sort_Text.h"
 #include "common/Sort_Lijs.h"
 #include "lists/Unit_Lijs.h"
@@ -13,11 +15,11 @@
 class Pers_Keus;
 class TStGr;
 
-class TForm_Pers_Sort : public QDialog
+class TForm_Pers_Sort : public QDialog, public Fami_Houd
 {
     Q_OBJECT
 public:
-    TForm_Pers_Sort(QWidget *ouder, Pers_Keus *keus, uint8_t by_sort);
+    TForm_Pers_Sort(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, uint8_t by_sort);
 
     // Caption, sorted list and grid for its by_sort.
     void FormShow();

@@ -24,7 +24,7 @@ static QString Hoof_Lett(QString st)
     return st;
 }
 
-TForm_Zoek::TForm_Zoek(QWidget *ouder, Pers_Keus *keus) : QDialog(ouder), m_keus(keus)
+TForm_Zoek::TForm_Zoek(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus) : QDialog(ouder), Fami_Houd(std::move(fami)), m_keus(keus)
 {
     setObjectName(QStringLiteral("Form_Zoek"));
     if (ouder)
@@ -63,7 +63,7 @@ TForm_Zoek::TForm_Zoek(QWidget *ouder, Pers_Keus *keus) : QDialog(ouder), m_keus
 
     connect(Butn_Zoek, &QPushButton::clicked, this, &TForm_Zoek::Butn_ZoekClick);
     connect(StGr_Pers, &TStGr::kies, this, &TForm_Zoek::StGr_PersDblClick);
-    Druk_Grid(this, StGr_Pers, [this] { return windowTitle() + QStringLiteral(": ") + Edit_Zoek->text(); });
+    Druk_Grid(fa, this, StGr_Pers, [this] { return windowTitle() + QStringLiteral(": ") + Edit_Zoek->text(); });
 }
 
 void TForm_Zoek::Butn_ZoekClick()
@@ -71,9 +71,9 @@ void TForm_Zoek::Butn_ZoekClick()
     const QString st_zoek = Hoof_Lett(Edit_Zoek->text());
     QStringList rijen;
     // The end-marker person in the last slot is no one to find.
-    for (unsigned i = 1; !st_zoek.isEmpty() && i + 1 <= wd_aant_pers; ++i)
-        if (Hoof_Lett(ar_pers[i].st_naam).contains(st_zoek))
-            rijen << Regl_Pers(uint16_t(i));
+    for (unsigned i = 1; !st_zoek.isEmpty() && i + 1 <= fa.wd_aant_pers; ++i)
+        if (Hoof_Lett(fa.ar_pers[i].st_naam()).contains(st_zoek))
+            rijen << Regl_Pers(fa, uint32_t(i));
     Sort_Lijs lijs;
     lijs.Voeg_Toe(rijen);
     StGr_Pers->Vul(std::move(lijs));
@@ -81,6 +81,6 @@ void TForm_Zoek::Butn_ZoekClick()
 
 void TForm_Zoek::StGr_PersDblClick()
 {
-    if (Geef_Pers(m_keus, StGr_Pers->Code()))
+    if (Geef_Pers(fa, m_keus, StGr_Pers->Code()))
         accept();
 }

@@ -3,6 +3,8 @@
 // window that opened this one.
 #pragma once
 
+#include "widgets/Fami_Houd.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,11 +13,11 @@ class QPushButton;
 class Pers_Keus;
 class TStGr;
 
-class TForm_Zoek : public QDialog
+class TForm_Zoek : public QDialog, public Fami_Houd
 {
     Q_OBJECT
 public:
-    TForm_Zoek(QWidget *ouder, Pers_Keus *keus);
+    TForm_Zoek(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus);
 
     void Butn_ZoekClick();
     void StGr_PersDblClick();

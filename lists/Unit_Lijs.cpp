@@ -107,13 +107,11 @@ void TStGr::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
-bool Geef_Pers(Pers_Keus *keus, const QString &st_code)
+bool Geef_Pers(const Fami &fa, Pers_Keus *keus, const QString &st_code)
 {
-    bool bl_vind = false;
-    for (unsigned i = 1; keus && i <= wd_aant_pers; ++i)
-        if (ar_pers[i].st_code == st_code) {
-            keus->Naar_Pers(uint16_t(i));
-            bl_vind = true;
-        }
-    return bl_vind;
+    const uint32_t i = fa.Pers_Code(st_code);
+    if (!keus || i == 0)
+        return false;
+    keus->Naar_Pers(i);
+    return true;
 }

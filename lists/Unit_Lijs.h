@@ -3,6 +3,8 @@
 // of the chosen person to the main window.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "chart/Tabl_Lijs.h"
 #include "common/Sort_Lijs.h"
 
@@ -63,6 +65,6 @@ private:
     Lijs_Mode *m_mode;
 };
 
-// Hands every person whose code equals st_code exactly back through keus, in
-// table order (so the last one stays on display); false when nobody has it.
-bool Geef_Pers(Pers_Keus *keus, const QString &st_code);
+// Hands the person whose code equals st_code exactly (the last one, should
+// two share it) back through keus; false when nobody has it.
+bool Geef_Pers(const Fami &fa, Pers_Keus *keus, const QString &st_code);

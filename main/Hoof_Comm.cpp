@@ -16,35 +16,33 @@
 
 void TForm_Hoof::Butn_G212Click()
 {
-    Open_Vens<TForm_G212>(this, this, wd_pers_link, wd_pers_rech,
-                          bl_vind_part ? wd_part_midd : uint16_t(0));
+    Open_Vens<TForm_G212>(this, m_fami, this, wd_pers_link, wd_pers_rech,
+                          bl_vind_part ? wd_part_midd : uint32_t(0));
 }
 
 void TForm_Hoof::Butn_Gen5_LinkClick()
 {
     wd_pers_gen5 = wd_pers_link;
-    Open_Vens<TForm_Gen5>(this, this, wd_pers_gen5);
+    Open_Vens<TForm_Gen5>(this, m_fami, this, wd_pers_gen5);
 }
 
 void TForm_Hoof::Butn_Gen5_RechClick()
 {
     wd_pers_gen5 = wd_pers_rech;
-    Open_Vens<TForm_Gen5>(this, this, wd_pers_gen5);
+    Open_Vens<TForm_Gen5>(this, m_fami, this, wd_pers_gen5);
 }
 
 void TForm_Hoof::Butn_Reek_LinkClick()
 {
-    wd_pers_reek = wd_pers_link;
-    Open_Vens<TForm_Reek>(this, wd_pers_reek);
+    Open_Vens<TForm_Reek>(this, m_fami, wd_pers_link);
 }
 
 void TForm_Hoof::Butn_Reek_RechClick()
 {
-    wd_pers_reek = wd_pers_rech;
-    Open_Vens<TForm_Reek>(this, wd_pers_reek);
+    Open_Vens<TForm_Reek>(this, m_fami, wd_pers_rech);
 }
 
-void TForm_Hoof::Foto_Klik(uint16_t wd_link, uint16_t wd_rech)
+void TForm_Hoof::Foto_Klik(uint32_t wd_link, uint32_t wd_rech)
 {
     wd_foto_link = wd_link;
     wd_foto_rech = wd_rech;
@@ -94,10 +92,8 @@ void TForm_Hoof::Imag_KinClick(int k)
 
 void TForm_Hoof::Toon_Foto_Groo()
 {
-    st_foto_link = Pers_Rec(wd_foto_link).st_code;
-    st_foto_rech = wd_foto_rech == 0 ? QString() : Pers_Rec(wd_foto_rech).st_code;
     const bool verh = bl_foto_verh;
-    Open_Vens<TForm_Foto>(this, wd_foto_link, wd_foto_rech, &bl_foto_verh);
+    Open_Vens<TForm_Foto>(this, m_fami, wd_foto_link, wd_foto_rech, &bl_foto_verh);
     if (bl_foto_verh != verh) {
         Zet_Verh();
         Disp_Data();
@@ -106,42 +102,42 @@ void TForm_Hoof::Toon_Foto_Groo()
 
 void TForm_Hoof::Butn_GbawClick()
 {
-    Open_Vens<TForm_Gbaw>(this);
+    Open_Vens<TForm_Gbaw>(this, m_fami);
 }
 
 void TForm_Hoof::Butn_ZoekClick()
 {
-    Open_Vens<TForm_Zoek>(this, this);
+    Open_Vens<TForm_Zoek>(this, m_fami, this);
 }
 
 void TForm_Hoof::Butn_Pers_NaamClick()
 {
     by_sort = 1;
-    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
+    Open_Vens<TForm_Pers_Sort>(this, m_fami, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Pers_DoopClick()
 {
     by_sort = 2;
-    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
+    Open_Vens<TForm_Pers_Sort>(this, m_fami, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Pers_ChroClick()
 {
     by_sort = 3;
-    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
+    Open_Vens<TForm_Pers_Sort>(this, m_fami, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Pers_LftdClick()
 {
     by_sort = 4;
-    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
+    Open_Vens<TForm_Pers_Sort>(this, m_fami, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Pers_KalnClick()
 {
     by_sort = 5;
-    Open_Vens<TForm_Pers_Sort>(this, this, by_sort);
+    Open_Vens<TForm_Pers_Sort>(this, m_fami, this, by_sort);
 }
 
 void TForm_Hoof::Butn_Levn_LinkClick()
@@ -150,7 +146,7 @@ void TForm_Hoof::Butn_Levn_LinkClick()
     st_levn_rela = st_pers_rech;
     st_levn_vadr = st_code_vadr_link;
     st_levn_moed = st_code_moed_link;
-    Open_Vens<TForm_Levn>(this, Levn_Vraa());
+    Open_Vens<TForm_Levn>(this, m_fami, Levn_Vraa());
 }
 
 void TForm_Hoof::Butn_Levn_RechClick()
@@ -159,16 +155,16 @@ void TForm_Hoof::Butn_Levn_RechClick()
     st_levn_rela = st_pers_link;
     st_levn_vadr = st_code_vadr_rech;
     st_levn_moed = st_code_moed_rech;
-    Open_Vens<TForm_Levn>(this, Levn_Vraa());
+    Open_Vens<TForm_Levn>(this, m_fami, Levn_Vraa());
 }
 
 rd_levn TForm_Hoof::Levn_Vraa()
 {
     return {st_levn_pers, st_levn_rela,  st_levn_vadr,
-            st_levn_moed, bl_vind_part ? wd_part_midd : uint16_t(0), &st_levn_hist};
+            st_levn_moed, bl_vind_part ? wd_part_midd : uint32_t(0), &st_levn_hist};
 }
 
 void TForm_Hoof::Butn_VerwClick()
 {
-    Open_Vens<TForm_Verw>(this, this, wd_pers_link, by_taal);
+    Open_Vens<TForm_Verw>(this, m_fami, this, wd_pers_link, by_taal);
 }

@@ -12,14 +12,15 @@
 void Bouw_Druk(TForm_Hoof *hoof)
 {
     const auto titl = [hoof] {
-        return Kaar_Text(KAAR_GEZN) + QStringLiteral(": ") + Naam_Pers(hoof->wd_pers_link, 1);
+        return Kaar_Text(KAAR_GEZN) + QStringLiteral(": ") + Naam_Pers(*hoof->Fami_Nu(), hoof->wd_pers_link, 1);
     };
     new Druk_Menu(
         hoof,
         [hoof, titl](bool) {
+            const Fami &fa = *hoof->Fami_Nu();
             return std::make_unique<Tabl_Bron>(
-                titl(), Voet_Text(),
-                Tabl_Gezn(hoof->wd_pers_link, hoof->wd_pers_rech,
+                titl(), Voet_Text(fa),
+                Tabl_Gezn(fa, hoof->wd_pers_link, hoof->wd_pers_rech,
                           hoof->bl_vind_part ? hoof->wd_part_midd : 0));
         },
         false, titl);
@@ -27,7 +28,7 @@ void Bouw_Druk(TForm_Hoof *hoof)
         auto *act = new QAction(hoof);
         act->setObjectName(pare ? QStringLiteral("Act_Pare") : QStringLiteral("Act_Kwar"));
         QObject::connect(act, &QAction::triggered, hoof, [hoof, pare] {
-            TForm_Wand wand(hoof, hoof->wd_pers_link, pare);
+            TForm_Wand wand(hoof, hoof->Fami_Nu(), hoof->wd_pers_link, pare);
             wand.exec();
         });
         hoof->addAction(act);

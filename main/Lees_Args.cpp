@@ -27,7 +27,7 @@ bool Vraa_Hulp(const QStringList &args)
     return false;
 }
 
-bool Lees_Args(const QStringList &args, int &stat)
+bool Lees_Args(const QStringList &args, int &stat, QString *st_map)
 {
     by_hulp = Omgv_Taal();
     QCommandLineParser pars;
@@ -63,7 +63,9 @@ bool Lees_Args(const QStringList &args, int &stat)
         return Fout(Hulp("één map tegelijk", "one folder at a time"), stat);
     if (map.isEmpty())
         return true;
-    if (!QFileInfo(map[0]).isDir() || !QDir::setCurrent(map[0]))
+    if (!QFileInfo(map[0]).isDir())
         return Fout(Hulp("\"%1\" is geen map", "\"%1\" is no folder").arg(map[0]), stat);
+    if (st_map)
+        *st_map = QFileInfo(map[0]).absoluteFilePath();
     return true;
 }

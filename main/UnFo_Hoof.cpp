@@ -28,7 +28,7 @@
 #include <QTimer>
 #include <QWindow>
 
-TForm_Hoof::TForm_Hoof(QWidget *parent) : QMainWindow(parent)
+TForm_Hoof::TForm_Hoof(const QString &st_map, QWidget *parent) : QMainWindow(parent), m_map(st_map)
 {
     Beel_Begn(); // the picture helpers start while the window is built
     setObjectName(QStringLiteral("Form_Hoof"));
@@ -120,7 +120,7 @@ void TForm_Hoof::showEvent(QShowEvent *event)
 
 void TForm_Hoof::Lees_Inst_Hoof()
 {
-    const rd_inst inst = Lees_Inst();
+    const rd_inst inst = Lees_Inst(m_map);
     QList<QRect> vlak;
     for (const QScreen *scherm : QGuiApplication::screens())
         vlak << scherm->availableGeometry();
@@ -211,39 +211,45 @@ bool TForm_Hoof::Laad_Fami()
     Wach_Voor();
     Wis_Beel_Cach();
     Wis_Best_Cach();
-    Wis_Fami();
+    m_fami = std::make_shared<const Fami>();
     // The messages of both files are shown once both are read, so that
     // their count is known and the whole list can be offered.
     std::vector<Meld_Regl> lijs;
     const Meld_Plek plek = [&lijs](const Meld_Regl &m) { lijs.push_back(m); };
-    bool goed = Lees_Pers(plek);
-    if (goed) {
-        wd_pers_link = Test_Begn(wd_pers_link);
-        goed = Lees_Part(plek);
-    }
-    if (goed)
-        Vuln_Oudr();
-    Toon_Meld(this, lijs, meld, [goed](const Meld_Plek &meer) {
-        if (goed)
-            Test_Fami(by_taal, meer);
+    const Fami_Ptr fami = Lees_Fami(m_map, plek);
+    Toon_Meld(this, lijs, meld, [&fami](const Meld_Plek &meer) {
+        if (fami)
+            Test_Fami(*fami, by_taal, meer);
     });
-    if (!goed)
+    if (fami)
+        m_fami = fami;
+    // A family that could not be read has no persons: the start person
+    // stored for it is no longer one.
+    wd_pers_link = Test_Begn(*m_fami, wd_pers_link);
+    if (!fami)
         return false;
-    Voeg_Onla({QDir::currentPath(), wd_aant_pers - 1, by_taal});
+    Voeg_Onla({m_map, fami->wd_aant_pers - 1, by_taal});
     return true;
+}
+
+void TForm_Hoof::Zet_Fami(Fami_Ptr fami)
+{
+    m_map = fami->st_map;
+    m_fami = std::move(fami);
 }
 
 void TForm_Hoof::Toon_Fami()
 {
+    const Fami &fa = *m_fami;
     // The couple is shown once, by the language switch, and the flag is
     // made beside the couple's pictures.
     Foto_Reek reek;
-    const bool vlag = Best_Bsta(QStringLiteral("Foto\\Vlag Nederland.jpg"));
+    const bool vlag = fa.Bsta(QStringLiteral("Foto\\Vlag Nederland.jpg"));
     if (vlag) {
         if (by_taal == 1)
-            Toon_Foto_Pers(VLAG_CANA, 0, Imag_Vlag);
+            Toon_Foto_Pers(fa, VLAG_CANA, 0, Imag_Vlag);
         else if (by_taal == 2)
-            Toon_Foto_Pers(VLAG_NEDE, 0, Imag_Vlag);
+            Toon_Foto_Pers(fa, VLAG_NEDE, 0, Imag_Vlag);
     }
     Imag_Vlag->setVisible(vlag);
     Kies_Pers(wd_pers_link);
@@ -270,11 +276,12 @@ void TForm_Hoof::Open_Fami()
 void TForm_Hoof::Wiss_Fami(const QString &st_map)
 {
     FormClose();
-    if (!QDir::setCurrent(st_map))
+    if (!QFileInfo(st_map).isDir())
         return;
+    m_map = st_map;
     // The window stays where it is, as another document opens in the same
     // window; the rest of the settings are the new family's.
-    const rd_inst inst = Lees_Inst();
+    const rd_inst inst = Lees_Inst(m_map);
     wd_pers_link = inst.wd_pers_link;
     by_taal = inst.by_taal;
     st_levn_hist = inst.st_levn_hist;
@@ -295,9 +302,9 @@ void TForm_Hoof::Herl_Fami()
     // The history by code: the indexes of the old tables mean nothing in
     // the new ones.
     QStringList gesc;
-    for (uint16_t p : m_gesc)
-        gesc << Pers_Rec(p).st_code;
-    const QString begn = Pers_Rec(wd_pers_begn).st_code;
+    for (uint32_t p : m_gesc)
+        gesc << m_fami->Pers_Rec(p).st_code();
+    const QString begn = m_fami->Pers_Rec(wd_pers_begn).st_code();
     const size_t plek = m_plek;
     m_gesc.clear();
     m_plek = 0;
@@ -306,16 +313,20 @@ void TForm_Hoof::Herl_Fami()
         Toon_Fami();
         return;
     }
-    QHash<QString, uint16_t> nr;
-    for (unsigned i = wd_aant_pers - 1u; i >= 1; --i)
-        nr.insert(Pers_Rec(i).st_code, uint16_t(i)); // the first of a twice-used code wins
-    const auto zoek = [&nr](const QString &code) { return nr.value(code, 0); };
+    // The first of a twice-used code wins; such persons stand side by side.
+    const Fami &neu = *m_fami;
+    const auto zoek = [&neu](const QString &code) {
+        uint32_t p = neu.Pers_Code(code);
+        while (p > 1 && neu.Pers_Rec(p - 1).st_code() == code)
+            --p;
+        return p;
+    };
     // The persons that have gone drop out of the history. When the one on
     // display has gone, person 1 follows the persons before it.
     size_t voor = 0;
     bool bl_nu = false;
     for (qsizetype k = 0; k < gesc.size(); ++k) {
-        const uint16_t p = zoek(gesc[k]);
+        const uint32_t p = zoek(gesc[k]);
         if (p == 0)
             continue;
         voor += size_t(k) < plek;
@@ -338,11 +349,12 @@ void TForm_Hoof::closeEvent(QCloseEvent *event)
 
 void TForm_Hoof::FormClose()
 {
+    const Fami &fa = *m_fami;
     if (!bl_inst)
         return;
     // The start window takes the language of the family last left.
-    if (wd_aant_pers > 0)
-        Voeg_Onla({QDir::currentPath(), wd_aant_pers - 1, by_taal});
+    if (fa.wd_aant_pers > 0)
+        Voeg_Onla({m_map, fa.wd_aant_pers - 1, by_taal});
     rd_inst inst;
     const QRect raam = frameGeometry();
     inst.wd_topp = raam.top();
@@ -353,24 +365,26 @@ void TForm_Hoof::FormClose()
     inst.by_taal = by_taal;
     inst.st_levn_hist = st_levn_hist;
     inst.bl_verh = bl_foto_verh;
-    Schr_Inst(inst);
+    Schr_Inst(m_map, inst);
 }
 
-void TForm_Hoof::Naar_Pers(uint16_t wd_pers)
+void TForm_Hoof::Naar_Pers(uint32_t wd_pers)
 {
+    const Fami &fa = *m_fami;
     // The pictures fetched ahead for this move go on; the rest stop.
     QList<Beel_Vraa> vraag;
-    Foto_Paar(wd_pers <= wd_aant_pers ? wd_pers : 0, vraag);
+    Foto_Paar(wd_pers <= fa.wd_aant_pers ? wd_pers : 0, vraag);
     Houd_Voor(vraag);
     Kies_Pers(wd_pers);
     Disp_Data();
 }
 
-void TForm_Hoof::Kies_Pers(uint16_t wd_pers)
+void TForm_Hoof::Kies_Pers(uint32_t wd_pers)
 {
+    const Fami &fa = *m_fami;
     // Only a damaged settings file or a fault could hand an index past the
     // table; it is shown as "no person".
-    wd_pers_link = wd_pers <= wd_aant_pers ? wd_pers : 0;
+    wd_pers_link = wd_pers <= fa.wd_aant_pers ? wd_pers : 0;
     // The person asked for, not the one Verz_Data puts on the left: only
     // that brings back the same couple. A step back or forward moves to
     // the person the history stands on and so keeps it whole.
@@ -421,8 +435,9 @@ void TForm_Hoof::mousePressEvent(QMouseEvent *event)
 
 void TForm_Hoof::Butn_KinClick(int k)
 {
+    const Fami &fa = *m_fami;
     if (k >= 1 && k <= MAX_KIND)
-        Naar_Pers(Part_Rec(wd_part_midd).ar_kind[size_t(k)]);
+        Naar_Pers(fa.Part_Rec(wd_part_midd).ar_kind[size_t(k)]);
 }
 
 void TForm_Hoof::Butn_Oudr_LinkClick()
@@ -439,12 +454,13 @@ void TForm_Hoof::Butn_Oudr_RechClick()
 
 void TForm_Hoof::Imag_VlagClick()
 {
+    const Fami &fa = *m_fami;
     if (by_taal == 1) {
         by_taal = 2;
-        Toon_Foto_Pers(VLAG_NEDE, 0, Imag_Vlag);
+        Toon_Foto_Pers(fa, VLAG_NEDE, 0, Imag_Vlag);
     } else {
         by_taal = 1;
-        Toon_Foto_Pers(VLAG_CANA, 0, Imag_Vlag);
+        Toon_Foto_Pers(fa, VLAG_CANA, 0, Imag_Vlag);
     }
     Wijz_Taal();
 }

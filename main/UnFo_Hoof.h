@@ -28,26 +28,35 @@ class TForm_Hoof : public QMainWindow, public Pers_Keus
 {
     Q_OBJECT
 public:
-    explicit TForm_Hoof(QWidget *parent = nullptr);
+    // The family in the folder st_map.
+    explicit TForm_Hoof(const QString &st_map, QWidget *parent = nullptr);
     ~TForm_Hoof() override;
 
+    // The family on display, and its folder; an empty family when it
+    // could not be read.
+    Fami_Ptr Fami_Nu() const { return m_fami; }
+    const QString &Map() const { return m_map; }
+    // Shows the family fami, already read, from its folder on: tests and
+    // benchmarks read theirs once for many windows.
+    void Zet_Fami(Fami_Ptr fami);
+
     // Selection state.
-    uint16_t wd_pers_link = 0;
+    uint32_t wd_pers_link = 0;
     QString st_pers_link;
     bool bl_vind_part = false;
-    uint16_t wd_part_midd = 0;
-    uint16_t wd_pers_rech = 0;
+    uint32_t wd_part_midd = 0;
+    uint32_t wd_pers_rech = 0;
     QString st_pers_rech;
-    std::array<uint16_t, 11> wd_code_kind{}; // positions 1..10
-    uint16_t wd_code_vadr_link = 0, wd_code_moed_link = 0;
+    std::array<uint32_t, 11> wd_code_kind{}; // positions 1..10
+    uint32_t wd_code_vadr_link = 0, wd_code_moed_link = 0;
     QString st_code_vadr_link, st_code_moed_link;
-    uint16_t wd_code_vadr_rech = 0, wd_code_moed_rech = 0;
+    uint32_t wd_code_vadr_rech = 0, wd_code_moed_rech = 0;
     QString st_code_vadr_rech, st_code_moed_rech;
     QString st_levn_pers, st_levn_rela, st_levn_vadr, st_levn_moed;
     QString st_levn_hist;
     uint8_t by_sort = 0;
-    uint16_t wd_pers_gen5 = 0;
-    uint16_t wd_foto_link = 0, wd_foto_rech = 0;
+    uint32_t wd_pers_gen5 = 0;
+    uint32_t wd_foto_link = 0, wd_foto_rech = 0;
     // Photographs keep their proportions (the photo window's context menu).
     bool bl_foto_verh = false;
 
@@ -81,7 +90,7 @@ public:
     // The move to another person: every command and view goes through it.
     // The window keeps the persons it showed as a web browser keeps pages:
     // a move adds the person and cuts off those ahead of the current one.
-    void Naar_Pers(uint16_t wd_pers) override;
+    void Naar_Pers(uint32_t wd_pers) override;
     // Back and forward through those persons (Alt+Left, Alt+Right, the
     // mouse's back and forward buttons), and to the start person of the
     // settings (Alt+Home). Stepping keeps the persons ahead.
@@ -90,7 +99,7 @@ public:
     void Gaan_Begn();
     // Adds the pictures that the move to wd_pers would show, at the sizes
     // of their images.
-    void Foto_Paar(uint16_t wd_pers, QList<Beel_Vraa> &vraag) const;
+    void Foto_Paar(uint32_t wd_pers, QList<Beel_Vraa> &vraag) const;
 
     void Imag_VlagClick();
     void Butn_KinClick(int k);
@@ -160,6 +169,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    QString m_map;
+    Fami_Ptr m_fami = std::make_shared<const Fami>();
     // The labels of one side of the couple: Labl_Naam_Link, Labl_GbLi,
     // Labl_Gebo_Link ... on the left, their _Rech / Re twins on the right.
     struct Zijde {
@@ -171,13 +182,13 @@ private:
     static void Capt(QWidget *w, const QString &st);
     void Bouw();
     void Bouw_Pers(QFrame *panl, Zijde &z, const char *eind, const char *kort);
-    void Disp_Pers(uint16_t p, const Zijde &z);
+    void Disp_Pers(uint32_t p, const Zijde &z);
     // The parent fields of one side of the couple.
     struct Oudr {
-        uint16_t &wd_vadr, &wd_moed;
+        uint32_t &wd_vadr, &wd_moed;
         QString &st_vadr, &st_moed;
     };
-    void Disp_Oudr(uint16_t wd_pers, Oudr oudr, TButn *butn, TImag *imag_vadr, TImag *imag_moed);
+    void Disp_Oudr(uint32_t wd_pers, Oudr oudr, TButn *butn, TImag *imag_vadr, TImag *imag_moed);
     void Disp_Trou();
     // Gives the photographs' controls the way bl_foto_verh asks.
     void Zet_Verh();
@@ -190,13 +201,13 @@ private:
     // The flag and the couple of wd_pers_link, once the family is read.
     void Toon_Fami();
     // Names the person (wd_rech 0) or couple of the photo window and opens it.
-    void Foto_Klik(uint16_t wd_link, uint16_t wd_rech);
+    void Foto_Klik(uint32_t wd_link, uint32_t wd_rech);
     // Brings the pictures of the couples one click away into the memory
     // cache while the user looks at this one.
     void Haal_Voor();
     void FormClose();
     // Naar_Pers without showing the couple.
-    void Kies_Pers(uint16_t wd_pers);
+    void Kies_Pers(uint32_t wd_pers);
     void Stap(int stap);
 
     Zijde m_link{}, m_rech{};
@@ -207,8 +218,8 @@ private:
     bool bl_gestart = false; // the start-up sequence has run
     bool bl_inst = false;    // settings were read, so closing writes them
     bool bl_past = false;    // no settings file: the window fits its layout
-    std::vector<uint16_t> m_gesc; // the persons asked for, oldest first
+    std::vector<uint32_t> m_gesc; // the persons asked for, oldest first
     size_t m_plek = 0;            // the one on display
-    uint16_t wd_pers_begn = 0;    // the start person of the settings
+    uint32_t wd_pers_begn = 0;    // the start person of the settings
     QTimer *m_voor = nullptr; // starts Haal_Voor once a display is done
 };

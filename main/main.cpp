@@ -6,7 +6,6 @@
 #include "main/UnFo_Hoof.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -21,15 +20,17 @@ int main(int argc, char *argv[])
         return stat;
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Telgboek"));
-    if (!Lees_Args(QApplication::arguments(), stat))
+    QString map;
+    if (!Lees_Args(QApplication::arguments(), stat, &map))
         return stat;
-    // Without a family here the start window asks for one.
-    if (!Best_Bsta(QStringLiteral("Pers.txt"))) {
+    // Without a family named the start window asks for one.
+    if (map.isEmpty() || !Best_Bsta(map, QStringLiteral("Pers.txt"))) {
         TForm_Begn Form_Begn;
-        if (Form_Begn.exec() != QDialog::Accepted || !QDir::setCurrent(Form_Begn.st_map))
+        if (Form_Begn.exec() != QDialog::Accepted)
             return 0;
+        map = Form_Begn.st_map;
     }
-    TForm_Hoof Form_Hoof;
+    TForm_Hoof Form_Hoof(map);
     Form_Hoof.show();
     const int uit = app.exec();
     Sluit_Beel();

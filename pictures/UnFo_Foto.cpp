@@ -45,8 +45,8 @@ QPushButton *Butn(QWidget *ouder, const char *naam, int x, const char *capt)
 
 } // namespace
 
-TForm_Foto::TForm_Foto(QWidget *parent, uint16_t wd_link, uint16_t wd_rech, bool *bl_verh)
-    : QDialog(parent), m_link(wd_link), m_rech(wd_rech), m_verh(bl_verh)
+TForm_Foto::TForm_Foto(QWidget *parent, Fami_Ptr fami, uint32_t wd_link, uint32_t wd_rech, bool *bl_verh)
+    : QDialog(parent), Fami_Houd(std::move(fami)), m_link(wd_link), m_rech(wd_rech), m_verh(bl_verh)
 {
     setObjectName(QStringLiteral("Form_Foto"));
     setWindowTitle(QStringLiteral("Foto"));
@@ -160,7 +160,7 @@ void TForm_Foto::Schik()
 
 QString TForm_Foto::Foto_Best(const QString &st_lett) const
 {
-    return Best_Pad(Best_Naam(BEST_FOTO, m_cod1, m_cod2, st_lett));
+    return fa.Pad(Best_Naam(BEST_FOTO, m_cod1, m_cod2, st_lett));
 }
 
 void TForm_Foto::Zet_Code(const QString &st_cod1, const QString &st_cod2)
@@ -172,10 +172,12 @@ void TForm_Foto::Zet_Code(const QString &st_cod1, const QString &st_cod2)
 
 void TForm_Foto::Toon_Foto()
 {
-    const uint16_t wd_link = m_link, wd_rech = m_rech;
+    const uint32_t wd_link = m_link, wd_rech = m_rech;
+    const QString st_foto_link = fa.Pers_Rec(wd_link).st_code();
+    const QString st_foto_rech = wd_rech == 0 ? QString() : fa.Pers_Rec(wd_rech).st_code();
     bool bl_gevn;
     if (!st_foto_rech.isEmpty()) {
-        setWindowTitle(Naam_Pers(wd_link, 1) + QStringLiteral(" en ") + Naam_Pers(wd_rech, 1));
+        setWindowTitle(Naam_Pers(fa, wd_link, 1) + QStringLiteral(" en ") + Naam_Pers(fa, wd_rech, 1));
         Zet_Code(st_foto_link, st_foto_rech);
         bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
         if (!bl_gevn) {
@@ -183,11 +185,11 @@ void TForm_Foto::Toon_Foto()
             bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
         }
     } else {
-        setWindowTitle(Naam_Pers(wd_link, 1));
+        setWindowTitle(Naam_Pers(fa, wd_link, 1));
         Zet_Code(st_foto_link, QString());
         bl_gevn = !Foto_Best(st_foto_lett).isEmpty();
     }
-    Imag_Albm->setAccessibleName(Toeg_Foto(wd_link, st_foto_rech.isEmpty() ? 0 : wd_rech));
+    Imag_Albm->setAccessibleName(Toeg_Foto(fa, wd_link, st_foto_rech.isEmpty() ? 0 : wd_rech));
     if (bl_gevn) {
         Imag_Albm->show();
         Disp_Jpeg();
@@ -215,7 +217,7 @@ void TForm_Foto::Disp_Jpeg()
     const QImage beel = Lees_Jpeg(pad, deel);
     Imag_Albm->Zet_Beel(beel);
     // An empty area alone would look like a fault of the window.
-    Labl_Fout->setText(Meld_Text(MELD_FOTO).arg(QDir::toNativeSeparators(pad)));
+    Labl_Fout->setText(Meld_Text(MELD_FOTO).arg(QDir::toNativeSeparators(QDir(fa.st_map).relativeFilePath(pad))));
     Labl_Fout->setVisible(beel.isNull());
 }
 

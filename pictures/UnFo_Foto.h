@@ -1,8 +1,10 @@
 // The photo window: the photograph of one person or of a couple, large,
 // with the names as caption, and the further lettered photographs ("A",
-// "B", ...) behind "<" and ">". Its caption names the persons it is given;
-// the file names come from st_foto_link / st_foto_rech.
+// "B", ...) behind "<" and ">". Its caption and its files' names come from
+// the persons it is given.
 #pragma once
+
+#include "widgets/Fami_Houd.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -13,14 +15,14 @@ class QLabel;
 class QPushButton;
 class TImag;
 
-class TForm_Foto : public QDialog
+class TForm_Foto : public QDialog, public Fami_Houd
 {
     Q_OBJECT
 public:
     // Person wd_link, or the couple wd_link and wd_rech (0: no couple).
     // bl_verh, when given, is the setting whether photographs keep their
     // proportions, which the context menu changes.
-    explicit TForm_Foto(QWidget *parent = nullptr, uint16_t wd_link = 0, uint16_t wd_rech = 0,
+    TForm_Foto(QWidget *parent, Fami_Ptr fami, uint32_t wd_link = 0, uint32_t wd_rech = 0,
                         bool *bl_verh = nullptr);
 
     // "Foto\" + the code or codes of the photographs shown, no letter.
@@ -53,7 +55,7 @@ protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
-    const uint16_t m_link, m_rech;
+    const uint32_t m_link, m_rech;
     bool *const m_verh;
     // The platform path of the photograph with letter st_lett; empty when
     // there is none.

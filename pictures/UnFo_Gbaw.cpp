@@ -7,7 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TForm_Gbaw::TForm_Gbaw(QWidget *parent) : QDialog(parent)
+TForm_Gbaw::TForm_Gbaw(QWidget *parent, Fami_Ptr fami) : QDialog(parent), Fami_Houd(std::move(fami))
 {
     setObjectName(QStringLiteral("Form_Gbaw"));
     setWindowTitle(QStringLiteral("Gebruiksaanwijzing"));
@@ -41,6 +41,6 @@ void TForm_Gbaw::showEvent(QShowEvent *event)
 
 void TForm_Gbaw::FormShow()
 {
-    Lees_Text(QStringLiteral("Telgboek GBAW.txt"), Memo_Gbaw);
+    Lees_Text(fa, QStringLiteral("Telgboek GBAW.txt"), Memo_Gbaw);
     Memo_Gbaw->setAccessibleName(Text_Paar(18));
 }

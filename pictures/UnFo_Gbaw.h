@@ -2,15 +2,17 @@
 // language, read afresh at every opening.
 #pragma once
 
+#include "widgets/Fami_Houd.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
 
-class TForm_Gbaw : public QDialog
+class TForm_Gbaw : public QDialog, public Fami_Houd
 {
     Q_OBJECT
 public:
-    explicit TForm_Gbaw(QWidget *parent = nullptr);
+    TForm_Gbaw(QWidget *parent, Fami_Ptr fami);
 
     void FormShow();
 

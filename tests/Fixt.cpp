@@ -1,4 +1,7 @@
 #include "Fixt.h"
+#include "main/UnFo_Hoof.h"
+
+#include <QApplication>
 
 #include "common/Unit_Glob.h"
 #include "family/Best_Pad.h"
@@ -103,22 +106,79 @@ QString Part_Regl(const QString &cod1, const QString &cod2, const QString &trbg,
     return velden.join(QLatin1Char(','));
 }
 
+static Fami_Ptr &Fixt_Houd()
+{
+    static Fami_Ptr fami = std::make_shared<const Fami>();
+    return fami;
+}
+
+// Before any family is read, the tests' folder of the moment holds the
+// files the windows look for.
+static bool bl_gelz = false;
+
+Fami_Ptr Fixt_Fami()
+{
+    Fami_Ptr &fami = Fixt_Houd();
+    // A test that has the main window read the family sees that one.
+    if (!bl_gelz)
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *hoof = qobject_cast<TForm_Hoof *>(w); hoof && hoof->Gestart())
+                return hoof->Fami_Nu();
+    if (!bl_gelz && fami->st_map != QDir::currentPath())
+        fami = Lege_Fami(QDir::currentPath());
+    return fami;
+}
+
+Fami_Ptr Lege_Fami(const QString &map)
+{
+    auto fami = std::make_shared<Fami>();
+    fami->st_map = map;
+    return fami;
+}
+
+void Fixt_Hoof(TForm_Hoof *hoof)
+{
+    if (bl_gelz)
+        hoof->Zet_Fami(Fixt_Houd());
+}
+
+static void Zet_Fixt(const QString &map, const Fami_Ptr &fami)
+{
+    Fixt_Houd() = fami ? fami : Lege_Fami(map);
+    bl_gelz = true;
+    // The main windows work on the family the test just wrote, as the
+    // command that reads a family again would have it.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *hoof = qobject_cast<TForm_Hoof *>(w))
+            hoof->Zet_Fami(Fixt_Houd());
+}
+
+QStringList Laad_Map(const QString &map)
+{
+    QStringList meld;
+    const Meld_Func func = [&meld](const QString &st) { meld << st; };
+    Zet_Fixt(map, Lees_Fami(map, func));
+    return meld;
+}
+
+Fami_Ptr Laad_Map(const QString &map, const Meld_Plek &meld)
+{
+    const Fami_Ptr fami = Lees_Fami(map, meld);
+    Zet_Fixt(map, fami);
+    return fami;
+}
+
 QStringList Laad_Fami(const Fixt_Dir &dir, const QStringList &pers, const QStringList &part)
 {
     dir.Schr(QStringLiteral("Pers.txt"), QStringList{QStringLiteral("Personen")} + pers);
     dir.Schr(QStringLiteral("Part.txt"), QStringList{QStringLiteral("Partners")} + part);
-    QStringList meld;
-    const Meld_Func func = [&meld](const QString &st) { meld << st; };
-    Wis_Fami();
-    Lees_Pers(func);
-    Lees_Part(func);
-    Vuln_Oudr();
-    return meld;
+    return Laad_Map(dir.pad());
 }
 
 void Wis_Stat()
 {
-    Wis_Fami();
+    Fixt_Houd() = std::make_shared<const Fami>();
+    bl_gelz = false;
     Wis_Best_Cach();
     by_taal = 1;
     Zet_Vand(QDate());

@@ -2,6 +2,9 @@
 // files written the way the family's Windows machine writes them.
 #pragma once
 
+#include "family/Lees_Fami.h"
+#include "family/Unit_Fami.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -57,6 +60,25 @@ QString Part_Regl(const QString &cod1, const QString &cod2, const QString &trbg 
 // with the parent pass and returns the loaders' messages.
 QStringList Laad_Fami(const Fixt_Dir &dir, const QStringList &pers, const QStringList &part);
 
-// Puts the program's shared state back as it is at start: empty family
-// tables and hand-over values, Dutch, today from the system clock.
+// The family the last Laad_Fami or Laad_Map read; an empty one before and
+// after Wis_Stat.
+Fami_Ptr Fixt_Fami();
+inline const Fami &Fa()
+{
+    return *Fixt_Fami();
+}
+// A family without persons in the folder map: for the windows that only
+// read its other files.
+Fami_Ptr Lege_Fami(const QString &map);
+// Reads the family of the folder map as the viewer does, for Fa(); the
+// loaders' messages.
+QStringList Laad_Map(const QString &map);
+// Gives a main window the family last read, if any, as if it had read it.
+class TForm_Hoof;
+void Fixt_Hoof(TForm_Hoof *hoof);
+// The same with every message whole, as the checker gets them.
+Fami_Ptr Laad_Map(const QString &map, const Meld_Plek &meld);
+
+// Puts the program's shared state back as it is at start: no family read,
+// Dutch, today from the system clock.
 void Wis_Stat();

@@ -17,36 +17,36 @@ TForm *Maak_Vens(TForm_Hoof *hoof);
 template <>
 inline TForm_G212 *Maak_Vens(TForm_Hoof *hoof)
 {
-    return new TForm_G212(hoof, hoof, hoof->wd_pers_link, hoof->wd_pers_rech,
-                          hoof->bl_vind_part ? hoof->wd_part_midd : uint16_t(0));
+    return new TForm_G212(hoof, hoof->Fami_Nu(), hoof, hoof->wd_pers_link, hoof->wd_pers_rech,
+                          hoof->bl_vind_part ? hoof->wd_part_midd : uint32_t(0));
 }
 
 template <>
 inline TForm_Gen5 *Maak_Vens(TForm_Hoof *hoof)
 {
-    return new TForm_Gen5(hoof, hoof, hoof->wd_pers_gen5);
+    return new TForm_Gen5(hoof, hoof->Fami_Nu(), hoof, hoof->wd_pers_gen5);
 }
 
 template <>
 inline TForm_Reek *Maak_Vens(TForm_Hoof *hoof)
 {
-    return new TForm_Reek(hoof, wd_pers_reek);
+    return new TForm_Reek(hoof, hoof->Fami_Nu(), hoof->wd_pers_link);
 }
 
 template <>
 inline TForm_Levn *Maak_Vens(TForm_Hoof *hoof)
 {
-    return new TForm_Levn(hoof, hoof->Levn_Vraa());
+    return new TForm_Levn(hoof, hoof->Fami_Nu(), hoof->Levn_Vraa());
 }
 
 template <>
 inline TForm_Pers_Sort *Maak_Vens(TForm_Hoof *hoof)
 {
-    return new TForm_Pers_Sort(hoof, hoof, hoof->by_sort);
+    return new TForm_Pers_Sort(hoof, hoof->Fami_Nu(), hoof, hoof->by_sort);
 }
 
 template <>
 inline TForm_Zoek *Maak_Vens(TForm_Hoof *hoof)
 {
-    return new TForm_Zoek(hoof, hoof);
+    return new TForm_Zoek(hoof, hoof->Fami_Nu(), hoof);
 }

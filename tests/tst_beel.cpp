@@ -171,7 +171,7 @@ void Tst_Beel::Toon(QSize maat)
         m_imag->resize(maat);
         m_vens->show();
     }
-    Toon_Foto_Pers(1, 0, m_imag);
+    Toon_Foto_Pers(Fa(), 1, 0, m_imag);
 }
 
 void Tst_Beel::kies_deel_data()
@@ -471,7 +471,8 @@ void Tst_Beel::hoof_als_voorheen()
     const QStringList foto = {"A0001", "A0002A0001", "A0003", "A0004", "A0002"};
     for (int i = 0; i < foto.size(); ++i)
         QVERIFY(Schr_Jpeg("Foto/" + foto[i] + ".jpg", Foto(QSize(1600 - 200 * i, 1200)), 90));
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+    Fixt_Hoof(&hoof);
     hoof.meld = [](const QString &st) { QFAIL(qPrintable(st)); };
     hoof.show();
     QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
@@ -532,7 +533,8 @@ void Tst_Beel::hoof_eenmaal()
                              "A0003A0005"})
         QVERIFY(Schr_Jpeg(QString("Foto/%1.jpg").arg(code), Vol(QSize(600, 400), Qt::red)));
     const int tel = Beel_Deco_Tel();
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+    Fixt_Hoof(&hoof);
     hoof.show();
     QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
     QCOMPARE(Beel_Deco_Tel() - tel, 5); // A0001, A0002, the couple, A0003, A0004
@@ -595,10 +597,10 @@ void Tst_Beel::reek_genest()
     const int tel = Beel_Deco_Tel();
     {
         Foto_Reek buit;
-        buit.Vraag(Foto_Vraa(1, 0, imag));
+        buit.Vraag(Foto_Vraa(Fa(), 1, 0, imag));
         {
             Foto_Reek binn;
-            Toon_Foto_Pers(1, 0, imag);
+            Toon_Foto_Pers(Fa(), 1, 0, imag);
         }
         QVERIFY(imag->Beel().isNull());
     }

@@ -13,6 +13,13 @@
 #include <memory>
 #include <vector>
 
+// A path the finder gives, without the folder it was asked in.
+static QString Rel(const QString &pad)
+{
+    const QString map = QDir::currentPath() + QLatin1Char('/');
+    return pad.startsWith(map) ? pad.mid(map.size()) : pad;
+}
+
 class Tst_Best : public QObject
 {
     Q_OBJECT
@@ -61,8 +68,8 @@ void Tst_Best::pad()
     dir.Schr_Data("Foto/a0002.jpg", "x");
     dir.Schr_Data("Foto/.jpg", "x");
     dir.Schr_Data("Pers.txt", "x");
-    QCOMPARE(Best_Pad(naam), verw);
-    QCOMPARE(Best_Bsta(naam), !verw.isEmpty());
+    QCOMPARE(Rel(Best_Pad(QDir::currentPath(), naam)), verw);
+    QCOMPARE(Best_Bsta(QDir::currentPath(), naam), !verw.isEmpty());
 }
 
 void Tst_Best::naam_data()
@@ -135,7 +142,7 @@ void Tst_Best::wijziging()
     QVERIFY(Zet_Tijd("Foto", oud ? 3600 : 0));
     struct stat voor{};
     QCOMPARE(::stat("Foto", &voor), 0);
-    QCOMPARE(Best_Pad("Foto\\A0001.jpg"), QString("Foto/a0001.jpg"));
+    QCOMPARE(Rel(Best_Pad(QDir::currentPath(), "Foto\\A0001.jpg")), QString("Foto/a0001.jpg"));
 
     if (wijz == "hernoem")
         QVERIFY(QFile::rename("Foto/a0001.jpg", "Foto/A0001.Jpg"));
@@ -149,7 +156,7 @@ void Tst_Best::wijziging()
     } else if (!wijz.isEmpty()) {
         QVERIFY(Zet_Tijd("Foto", 0)); // a change within the same second
     }
-    QCOMPARE(Best_Pad("Foto\\A0001.jpg"), verw);
+    QCOMPARE(Rel(Best_Pad(QDir::currentPath(), "Foto\\A0001.jpg")), verw);
 }
 
 void Tst_Best::regels_data()
@@ -195,7 +202,7 @@ void Tst_Best::regels()
     Fixt_Dir dir;
     dir.Schr_Data("Text/A.txt", data);
     Lees_Regl lezr;
-    QVERIFY(lezr.open("text\\a.txt"));
+    QVERIFY(lezr.open(QDir::currentPath(), "text\\a.txt"));
     QStringList uit;
     while (!lezr.atEnd())
         uit << lezr.readLine();
@@ -217,7 +224,7 @@ void Tst_Best::open_fout()
     };
     for (const auto &[naam, fout] : gevallen) {
         Lees_Regl lezr;
-        QVERIFY(!lezr.open(naam));
+        QVERIFY(!lezr.open(QDir::currentPath(), naam));
         QCOMPARE(lezr.errorString(), fout);
     }
 }
@@ -264,9 +271,9 @@ void Tst_Best::gewoon()
             QVERIFY(QFile::link(deel[2], deel[1]));
         }
     }
-    QCOMPARE(Best_Pad(naam), verw);
+    QCOMPARE(Rel(Best_Pad(QDir::currentPath(), naam)), verw);
     Lees_Regl lezr;
-    QCOMPARE(lezr.open(naam), !verw.isEmpty());
+    QCOMPARE(lezr.open(QDir::currentPath(), naam), !verw.isEmpty());
     if (!verw.isEmpty())
         QCOMPARE(lezr.readLine(), "x");
     for (const auto &pijp : pijpen)
@@ -282,11 +289,13 @@ void Tst_Best::te_groot()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(qint64(8) << 30));
     file.close();
+    Lees_Regl::Zet_Max_Best(qint64(64) << 20);
     Lees_Regl lezr;
-    QVERIFY(lezr.open("Pers.txt"));
+    QVERIFY(lezr.open(QDir::currentPath(), "Pers.txt"));
     qint64 aant = 0;
     while (!lezr.atEnd())
         aant += lezr.readLine().size();
+    Lees_Regl::Zet_Max_Best(0);
     QVERIFY(lezr.Afgk());
     QVERIFY(aant <= Lees_Regl::MAX_REGL);
 }
@@ -327,10 +336,11 @@ void Tst_Best::ander_code()
     Fixt_Dir dir;
     for (const QString &b : best)
         dir.Schr_Data(b, "x");
-    Zet_Best_Code(codes);
-    const QString pad = Best_Pad(naam);
-    Zet_Best_Code({});
-    QCOMPARE(pad, verw);
+    QStringList pers;
+    for (const QString &c : codes)
+        pers << Pers_Regl({c, "Naam", "", "", "M", "", "", "", "", "", "", ""});
+    Laad_Fami(dir, pers, {});
+    QCOMPARE(Rel(Best_Pad(QDir::currentPath(), naam, Fixt_Fami().get())), verw);
 }
 
 QTEST_GUILESS_MAIN(Tst_Best)

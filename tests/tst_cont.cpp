@@ -79,11 +79,8 @@ QStringList Test(uint8_t taal = 1, bool bl_over = true)
         if (bl_over || !m.bl_over)
             uit << Plek_Text(m);
     };
-    Wis_Fami();
-    if (Lees_Pers(meld) && Lees_Part(meld)) {
-        Vuln_Oudr();
-        Test_Fami(taal, meld);
-    }
+    if (const Fami_Ptr fami = Laad_Map(QDir::currentPath(), meld))
+        Test_Fami(*fami, taal, meld);
     return uit;
 }
 
@@ -227,7 +224,7 @@ void Tst_Cont::overgeslagen()
     dir.Schr_Data("Pers.txt", pers);
     dir.Schr_Data("Part.txt", part);
     QCOMPARE(Test(), meld);
-    QCOMPARE(wd_aant_pers - 1, aant_pers);
+    QCOMPARE(Fa().wd_aant_pers - 1, aant_pers);
 }
 
 void Tst_Cont::fouten_data()
@@ -329,7 +326,7 @@ void Tst_Cont::voorbeeld()
     const QStringList meld = Test();
     QDir::setCurrent(oud);
     QCOMPARE(meld, QStringList());
-    QVERIFY(wd_aant_pers > 40);
+    QVERIFY(Fa().wd_aant_pers > 40);
 }
 
 // The sample family and its texts as the viewer reads them: every field of
@@ -338,21 +335,21 @@ void Tst_Cont::voorbeeld()
 static QStringList Lees_Alles()
 {
     QStringList uit = Test();
-    for (unsigned i = 1; i <= wd_aant_pers; ++i) {
-        const rd_pers &p = ar_pers[i];
-        uit << QStringList{p.st_code, p.st_naam, p.st_doop, p.st_roep, p.st_gesl, p.st_gebo,
-                           p.st_gbpl, p.st_wnpl, p.st_over, p.st_ovpl, p.st_telf, p.st_mail,
+    for (unsigned i = 1; i <= Fa().wd_aant_pers; ++i) {
+        const rd_pers &p = Fa().ar_pers[i];
+        uit << QStringList{p.st_code(), p.st_naam(), p.st_doop(), p.st_roep(), p.st_gesl(), p.st_gebo(),
+                           p.st_gbpl(), p.st_wnpl(), p.st_over(), p.st_ovpl(), p.st_telf(), p.st_mail(),
                            QString::number(p.wd_vadr), QString::number(p.wd_moed)}
                    .join('|');
         for (uint8_t taal : {1, 2}) {
             QString text;
-            Lees_Sect("Text\\" + p.st_code + ".txt", taal, text);
+            Lees_Sect(Fa(), "Text\\" + p.st_code() + ".txt", taal, text);
             uit << text;
         }
     }
-    for (unsigned k = 1; k < wd_aant_part; ++k) {
-        const rd_part &p = ar_part[k];
-        QString st = QStringList{p.st_cod1, p.st_cod2, p.st_trbg, p.st_trpl, p.st_tren, p.st_wnpl}.join('|');
+    for (unsigned k = 1; k < Fa().wd_aant_part; ++k) {
+        const rd_part &p = Fa().ar_part[k];
+        QString st = QStringList{p.st_cod1(), p.st_cod2(), p.st_trbg(), p.st_trpl(), p.st_tren(), p.st_wnpl()}.join('|');
         for (int c = 1; c <= p.by_telk; ++c)
             st += ' ' + QString::number(p.ar_kind[size_t(c)]);
         uit << st;

@@ -196,12 +196,12 @@ void Tst_Foto::bladeren()
     for (int i = 0; i < bestanden.size(); ++i)
         Schr_Foto(*m_dir, bestanden[i], i);
 
-    TForm_Hoof hoof;
-    hoof.wd_foto_link = uint16_t(link);
-    hoof.wd_foto_rech = uint16_t(rech);
-    st_foto_link = ar_pers[size_t(link)].st_code;
-    st_foto_rech = rech ? ar_pers[size_t(rech)].st_code : QString();
-    TForm_Foto foto(&hoof, hoof.wd_foto_link, hoof.wd_foto_rech);
+    TForm_Hoof hoof(QDir::currentPath());
+
+    Fixt_Hoof(&hoof);
+    hoof.wd_foto_link = uint32_t(link);
+    hoof.wd_foto_rech = uint32_t(rech);
+    TForm_Foto foto(&hoof, Fixt_Fami(), hoof.wd_foto_link, hoof.wd_foto_rech);
     foto.show();
     QCoreApplication::processEvents(); // where the window closes at once
     QCOMPARE(foto.windowTitle(), titel);
@@ -263,7 +263,9 @@ void Tst_Foto::hoof_klik()
         Schr_Foto(*m_dir, pers[i].left(5), i);
     Schr_Foto(*m_dir, "A0002A0001", 0);
 
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+
+    Fixt_Hoof(&hoof);
     hoof.show();
     QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
     QWidget *w = hoof.findChild<QWidget *>(naam);
@@ -284,19 +286,20 @@ void Tst_Foto::voorbeeld()
     m_dir = nullptr;
     const QString oud = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QStringLiteral(TELGBOEK_VOORBEELD)));
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+    Fixt_Hoof(&hoof);
     hoof.show();
     QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
     const QList<TImag *> imags = hoof.findChildren<TImag *>();
     int geopend = 0;
-    for (uint16_t i = 1; i < wd_aant_pers; ++i) {
+    for (uint32_t i = 1; i < Fa().wd_aant_pers; ++i) {
         hoof.Naar_Pers(i);
         for (TImag *imag : imags) {
             if (imag->objectName() == QLatin1String("Imag_Vlag") || !imag->isVisibleTo(&hoof))
                 continue;
             Vang vang;
             QTest::mouseClick(imag, Qt::LeftButton);
-            const QString wie = ar_pers[i].st_code + " " + imag->objectName();
+            const QString wie = Fa().ar_pers[i].st_code() + " " + imag->objectName();
             QVERIFY2(vang.titel.isEmpty() == imag->Beel().isNull(), qPrintable(wie));
             QVERIFY2(vang.bl_beel == !vang.titel.isEmpty(), qPrintable(wie));
             geopend += !vang.titel.isEmpty();
@@ -324,7 +327,8 @@ void Tst_Foto::verhouding()
     };
     const Meld_Func meld = [](const QString &st) { qWarning("%s", qPrintable(st)); };
     {
-        TForm_Hoof hoof;
+        TForm_Hoof hoof(QDir::currentPath());
+        Fixt_Hoof(&hoof);
         hoof.meld = meld;
         hoof.show();
         QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
@@ -366,7 +370,8 @@ void Tst_Foto::verhouding()
     QFile ini("Telgboek.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QVERIFY(ini.readAll().contains("Verhouding=1"));
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+    Fixt_Hoof(&hoof);
     hoof.meld = meld;
     hoof.show();
     QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));

@@ -46,7 +46,7 @@ void Tst_Gbaw::tonen()
     if (!regels.isEmpty())
         dir.Schr("Telgboek GBAW.txt", regels);
     by_taal = uint8_t(taal);
-    TForm_Gbaw gbaw;
+    TForm_Gbaw gbaw(nullptr, Lege_Fami(QDir::currentPath()));
     gbaw.show();
     QCOMPARE(gbaw.windowTitle(), "Gebruiksaanwijzing");
     QCOMPARE(gbaw.Memo_Gbaw->isVisible(), zicht);
@@ -64,7 +64,7 @@ void Tst_Gbaw::typen()
     const QByteArray data = file.readAll();
     file.close();
     {
-        TForm_Gbaw gbaw;
+        TForm_Gbaw gbaw(nullptr, Lege_Fami(QDir::currentPath()));
         gbaw.show();
         QTest::keyClicks(gbaw.Memo_Gbaw, "extra");
         QVERIFY(gbaw.Memo_Gbaw->toPlainText().startsWith("extra"));
@@ -72,7 +72,7 @@ void Tst_Gbaw::typen()
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), data);
-    TForm_Gbaw gbaw;
+    TForm_Gbaw gbaw(nullptr, Lege_Fami(QDir::currentPath()));
     gbaw.show();
     QCOMPARE(gbaw.Memo_Gbaw->toPlainText(), "Welkom\n\nKlik op een foto.");
 }

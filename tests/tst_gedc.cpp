@@ -150,7 +150,7 @@ int Aant(const Gedc_Lees &g, const char *tag)
 Gedc_Lees Voer_Uit(QStringList &meld)
 {
     return Lees_Gedc(
-        Schr_Gedc(QStringLiteral("9.9"), [&meld](const Meld_Regl &m) { meld << Plek_Text(m); }));
+        Schr_Gedc(Fa(), QStringLiteral("9.9"), [&meld](const Meld_Regl &m) { meld << Plek_Text(m); }));
 }
 
 QString P(const QString &code, const QString &gesl, const QString &gebo = QString(),
@@ -396,18 +396,16 @@ void Tst_Gedc::voorbeeld()
     QVERIFY(QDir::setCurrent(QStringLiteral(TELGBOEK_VOORBEELD)));
     QStringList meld;
     const Meld_Func func = [&meld](const QString &st) { meld << st; };
-    QVERIFY(Lees_Pers(func));
-    QVERIFY(Lees_Part(func));
-    Vuln_Oudr();
+    QCOMPARE(Laad_Map(QDir::currentPath()), QStringList());
     const Gedc_Lees g = Voer_Uit(meld);
     QDir::setCurrent(oud);
     QCOMPARE(meld, QStringList());
     QCOMPARE(g.fout, QStringList());
 
-    QCOMPARE(Aant(g, "INDI"), wd_aant_pers - 1);
-    for (unsigned i = 1; i < wd_aant_pers; ++i) {
-        const rd_pers &p = ar_pers[i];
-        const QStringList feit = g.feit.value(p.st_code);
+    QCOMPARE(Aant(g, "INDI"), Fa().wd_aant_pers - 1);
+    for (unsigned i = 1; i < Fa().wd_aant_pers; ++i) {
+        const rd_pers &p = Fa().ar_pers[i];
+        const QStringList feit = g.feit.value(p.st_code());
         QString spfx, surn;
         for (const QString &f : feit) {
             if (f.startsWith(QLatin1String("NAME/SPFX=")))
@@ -415,27 +413,27 @@ void Tst_Gedc::voorbeeld()
             if (f.startsWith(QLatin1String("NAME/SURN=")))
                 surn = f.mid(10);
         }
-        QCOMPARE(spfx + surn, Naam_Disp(p.st_naam));
-        QVERIFY2(p.st_doop.isEmpty() || feit.contains("NAME/GIVN=" + p.st_doop),
-                 qPrintable(p.st_code));
-        QVERIFY2(p.st_roep.isEmpty() || feit.contains("NAME/NICK=" + p.st_roep),
-                 qPrintable(p.st_code));
+        QCOMPARE(spfx + surn, Naam_Disp(p.st_naam()));
+        QVERIFY2(p.st_doop().isEmpty() || feit.contains("NAME/GIVN=" + p.st_doop()),
+                 qPrintable(p.st_code()));
+        QVERIFY2(p.st_roep().isEmpty() || feit.contains("NAME/NICK=" + p.st_roep()),
+                 qPrintable(p.st_code()));
     }
     int aant_fami = 0;
-    for (unsigned k = 1; k < wd_aant_part; ++k) {
-        const rd_part &p = ar_part[k];
-        if (p.st_cod1 == QLatin1String("A0000"))
+    for (unsigned k = 1; k < Fa().wd_aant_part; ++k) {
+        const rd_part &p = Fa().ar_part[k];
+        if (p.st_cod1() == QLatin1String("A0000"))
             continue;
         ++aant_fami;
-        const bool man1 = ar_pers[p.wd_cod1].st_gesl != QLatin1String("V");
-        const QString sleu = man1 ? p.st_cod1 + '+' + p.st_cod2 : p.st_cod2 + '+' + p.st_cod1;
+        const bool man1 = Fa().ar_pers[p.wd_cod1].st_gesl() != QLatin1String("V");
+        const QString sleu = man1 ? p.st_cod1() + '+' + p.st_cod2() : p.st_cod2() + '+' + p.st_cod1();
         QStringList kind;
         for (const QString &f : g.feit.value(sleu))
             if (f.startsWith(QLatin1String("CHIL=")))
                 kind << f.mid(5);
         QStringList code;
         for (int c = 1; c <= p.by_telk; ++c)
-            code << ar_pers[p.ar_kind[size_t(c)]].st_code;
+            code << Fa().ar_pers[p.ar_kind[size_t(c)]].st_code();
         QCOMPARE(kind, code);
     }
     QCOMPARE(Aant(g, "FAM"), aant_fami);

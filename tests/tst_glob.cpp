@@ -112,7 +112,7 @@ void Tst_Glob::bere_lftd()
     QFETCH(QString, text);
     QFETCH(int, jaar);
     QFETCH(int, mnd);
-    uint16_t wd_jaar = 99, wd_mnd = 99;
+    uint32_t wd_jaar = 99, wd_mnd = 99;
     QCOMPARE(Bere_Lftd(eind, begn, uint8_t(taal), &wd_jaar, &wd_mnd), text);
     QCOMPARE(int(wd_jaar), jaar);
     QCOMPARE(int(wd_mnd), mnd);

@@ -149,7 +149,8 @@ TForm_Hoof *Tst_Hoof::Start(const QByteArray &inst)
 {
     if (!inst.isEmpty())
         m_dir->Schr_Data("Telgboek.ini", inst);
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
     m_hoof->meld = [this](const QString &st) { m_meld << st; };
     m_hoof->show();
     if (!QTest::qWaitFor([this] { return m_hoof->Gestart(); }))
@@ -252,7 +253,8 @@ void Tst_Hoof::start_dubbel_eerst()
     QFile::remove("Pers.txt");
     const QString a = P("A0001", "Berg", "Jan", "Jan", "M", "01-01-1950");
     m_dir->Schr("Pers.txt", {"kop", a, P("A0001", "Dijk", "Jan", "Jan", "M", "01-01-1950")});
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
     QString naam_bij_meld = "-";
     m_hoof->meld = [this, &naam_bij_meld](const QString &st) {
         m_meld << st;
@@ -307,9 +309,9 @@ void Tst_Hoof::verz_data()
     QFETCH(int, part);
     Schr_Fami(*m_dir);
     Start();
-    m_hoof->wd_pers_link = uint16_t(pers);
+    m_hoof->wd_pers_link = uint32_t(pers);
     m_hoof->Verz_Data();
-    QCOMPARE(m_hoof->st_pers_link, ar_pers[pers].st_code); // until Disp_Data runs
+    QCOMPARE(m_hoof->st_pers_link, Fa().ar_pers[pers].st_code()); // until Disp_Data runs
     QCOMPARE(int(m_hoof->wd_pers_link), link);
     QCOMPARE(m_hoof->bl_vind_part, rech >= 0);
     if (rech >= 0) {
@@ -317,8 +319,8 @@ void Tst_Hoof::verz_data()
         QCOMPARE(int(m_hoof->wd_part_midd), part);
     }
     m_hoof->Disp_Data();
-    QCOMPARE(m_hoof->st_pers_link, ar_pers[link].st_code);
-    QCOMPARE(m_hoof->st_pers_rech, rech >= 0 ? ar_pers[rech].st_code : QString());
+    QCOMPARE(m_hoof->st_pers_link, Fa().ar_pers[link].st_code());
+    QCOMPARE(m_hoof->st_pers_rech, rech >= 0 ? Fa().ar_pers[rech].st_code() : QString());
 }
 
 void Tst_Hoof::disp_levend()
@@ -542,7 +544,7 @@ void Tst_Hoof::terug_vooruit()
     QStringList gezien;
     for (const QString &s : stap.split(' ')) {
         if (s.startsWith('p'))
-            m_hoof->Naar_Pers(uint16_t(s.mid(1).toUInt()));
+            m_hoof->Naar_Pers(uint32_t(s.mid(1).toUInt()));
         else if (s.startsWith('k'))
             QTest::mouseClick(m_hoof->Butn_Kin[s.mid(1).toUInt()], Qt::LeftButton);
         else if (s == "o")
@@ -657,11 +659,11 @@ void Tst_Hoof::code_kast()
     Schr_Jpeg("Foto/A0003.jpg", beel);
     m_dir->Schr("Text/A0003.txt", {"<nederlands>", "Over Anna.", "</nederlands>"});
     Start();
-    m_hoof->Naar_Pers(Pers_Code("a0003"));
+    m_hoof->Naar_Pers(Fa().Pers_Code("a0003"));
     QCOMPARE(L("Labl_Naam_Link"), "Bart Dal");
     QVERIFY(!Zicht("Memo_Link"));
-    QCOMPARE(Foto_Pad(Pers_Code("a0003"), 0), "");
-    m_hoof->Naar_Pers(Pers_Code("A0003"));
+    QCOMPARE(Foto_Pad(Fa(), Fa().Pers_Code("a0003"), 0), "");
+    m_hoof->Naar_Pers(Fa().Pers_Code("A0003"));
     QCOMPARE(W<QPlainTextEdit>("Memo_Link")->toPlainText(), "Over Anna.");
     QVERIFY(QTest::qWaitFor([this] { return !W<TImag>("Imag_Link")->Beel().isNull(); }));
 }
@@ -761,7 +763,8 @@ void Tst_Hoof::meld_box()
         }
     });
     antw.start(5);
-    m_hoof = new TForm_Hoof; // no meld: the boxes show
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof); // no meld: the boxes show
     m_hoof->show();
     QVERIFY(QTest::qWaitFor([this] { return m_hoof->Gestart(); }));
     antw.stop();

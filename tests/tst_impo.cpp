@@ -815,20 +815,18 @@ void Tst_Impo::voorbeeld_heen_en_terug()
         QDir::setCurrent(map);
         QStringList meld;
         const Meld_Plek plek = [&](const Meld_Regl &m) { meld << Plek_Text(m); };
-        QVERIFY(Lees_Pers(plek) && Lees_Part(plek));
-        QCOMPARE(meld, QStringList());
-        Vuln_Oudr();
-        for (uint16_t i = 1; Pers_Echt(i); ++i)
-            pers << Regl_Pers(i) + ",vader " + ar_pers[ar_pers[i].wd_vadr].st_code + ",moeder "
-                        + ar_pers[ar_pers[i].wd_moed].st_code;
-        for (unsigned k = 1; k < wd_aant_part; ++k) {
-            const rd_part &p = ar_part[k];
+        QCOMPARE(Laad_Map(map), QStringList());
+        for (uint16_t i = 1; Fa().Pers_Echt(i); ++i)
+            pers << Regl_Pers(Fa(), i) + ",vader " + Fa().ar_pers[Fa().ar_pers[i].wd_vadr].st_code() + ",moeder "
+                        + Fa().ar_pers[Fa().ar_pers[i].wd_moed].st_code();
+        for (unsigned k = 1; k < Fa().wd_aant_part; ++k) {
+            const rd_part &p = Fa().ar_part[k];
             QStringList kind;
             for (int c = 1; c <= p.by_telk; ++c)
-                kind << ar_pers[p.ar_kind[size_t(c)]].st_code;
-            QStringList paar{p.st_cod1, p.st_cod2};
+                kind << Fa().ar_pers[p.ar_kind[size_t(c)]].st_code();
+            QStringList paar{p.st_cod1(), p.st_cod2()};
             paar.sort();
-            part << paar.join('+') + '|' + p.st_trbg + '|' + p.st_trpl + '|' + p.st_tren + '|' + p.st_wnpl
+            part << paar.join('+') + '|' + p.st_trbg() + '|' + p.st_trpl() + '|' + p.st_tren() + '|' + p.st_wnpl()
                         + '|' + kind.join(',');
         }
         part.sort();
@@ -837,7 +835,7 @@ void Tst_Impo::voorbeeld_heen_en_terug()
     QStringList pers_oud, part_oud, pers_nieuw, part_nieuw;
     laad(oud, pers_oud, part_oud);
     QDir::setCurrent(oud);
-    const QByteArray gedc = Schr_Gedc("1.0", [](const Meld_Regl &m) { QFAIL(qPrintable(Plek_Text(m))); },
+    const QByteArray gedc = Schr_Gedc(Fa(), "1.0", [](const Meld_Regl &m) { QFAIL(qPrintable(Plek_Text(m))); },
                                       dir.pad());
     QDir::setCurrent(dir.pad());
     dir.Schr_Data("uit.ged", gedc);

@@ -37,7 +37,7 @@ private slots:
 void Tst_Inst::geen_bestand()
 {
     Fixt_Dir dir;
-    const rd_inst inst = Lees_Inst();
+    const rd_inst inst = Lees_Inst(QDir::currentPath());
     QCOMPARE(inst.wd_topp, 0);
     QCOMPARE(inst.wd_link, 0);
     QCOMPARE(inst.wd_bree, 792);
@@ -59,7 +59,7 @@ void Tst_Inst::lezen_data()
     QTest::newRow("letters") << QByteArray("[Form]\nHoofBree=abc\n[Begn]\nTaal=en\nPersBegn=x1\n")
                              << 792 << 1 << 1;
     QTest::newRow("zero person") << QByteArray("[Begn]\nPersBegn=0\n") << 792 << 1 << 1;
-    QTest::newRow("out of range") << QByteArray("[Form]\nHoofBree=999999999\n[Begn]\nPersBegn=70000\nTaal=3\n")
+    QTest::newRow("out of range") << QByteArray("[Form]\nHoofBree=999999999\n[Begn]\nPersBegn=5000000000\nTaal=3\n")
                                   << 792 << 1 << 1;
     QTest::newRow("negative") << QByteArray("[Form]\nHoofBree=-5\n[Begn]\nTaal=-1\n") << 792 << 1 << 1;
     QTest::newRow("hex") << QByteArray("[Begn]\nPersBegn=0x10\n") << 792 << 1 << 1;
@@ -77,7 +77,7 @@ void Tst_Inst::lezen()
     QFETCH(int, taal);
     Fixt_Dir dir;
     dir.Schr_Data("Telgboek.ini", data);
-    const rd_inst inst = Lees_Inst();
+    const rd_inst inst = Lees_Inst(QDir::currentPath());
     QCOMPARE(inst.wd_bree, bree);
     QCOMPARE(int(inst.wd_pers_link), pers);
     QCOMPARE(int(inst.by_taal), taal);
@@ -94,14 +94,14 @@ void Tst_Inst::rondgang()
     inst.wd_pers_link = 17;
     inst.by_taal = 2;
     inst.st_levn_hist = QString::fromUtf8("Nederland,Wereld,Oorlog, één,");
-    QVERIFY(Schr_Inst(inst));
+    QVERIFY(Schr_Inst(QDir::currentPath(), inst));
     const QByteArray data = Inho();
     QVERIFY(data.contains("[Begn]"));
     QVERIFY(data.contains("PersBegn=17"));
     QVERIFY(data.contains("Taal=2"));
     QVERIFY(data.contains("HoofTopp=-20"));
     QVERIFY(data.contains("Hist=Nederland,Wereld,Oorlog, \xc3\xa9\xc3\xa9n,"));
-    const rd_inst terug = Lees_Inst();
+    const rd_inst terug = Lees_Inst(QDir::currentPath());
     QCOMPARE(terug.wd_topp, -20);
     QCOMPARE(terug.wd_link, 30);
     QCOMPARE(terug.wd_bree, 1000);
@@ -116,10 +116,10 @@ void Tst_Inst::onbekend_blijft()
     Fixt_Dir dir;
     dir.Schr_Data("Telgboek.ini", "; remark\r\n[Andere]\r\nSleutel=waarde\r\n"
                                   "[Begn]\r\nPersBegn=4\r\nExtra=1\r\n[Hist]\r\nHist=A,B,\r\n");
-    rd_inst inst = Lees_Inst();
+    rd_inst inst = Lees_Inst(QDir::currentPath());
     QCOMPARE(inst.st_levn_hist, "A,B,");
     inst.by_taal = 2;
-    QVERIFY(Schr_Inst(inst));
+    QVERIFY(Schr_Inst(QDir::currentPath(), inst));
     const QByteArray data = Inho();
     QVERIFY(data.contains("[Andere]"));
     QVERIFY(data.contains("Sleutel=waarde"));
@@ -136,22 +136,20 @@ void Tst_Inst::andere_letters()
     // Written on Windows: another letter case and the 8-bit code page.
     Fixt_Dir dir;
     dir.Schr_Data("TELGBOEK.INI", "[hist]\r\nhist=Caf\xe9,\r\n");
-    rd_inst inst = Lees_Inst();
+    rd_inst inst = Lees_Inst(QDir::currentPath());
     QCOMPARE(inst.st_levn_hist, QString::fromUtf8("Café,"));
-    QVERIFY(Schr_Inst(inst));
+    QVERIFY(Schr_Inst(QDir::currentPath(), inst));
     QCOMPARE(QDir(".").entryList(QDir::Files), QStringList{"TELGBOEK.INI"});
 }
 
 void Tst_Inst::begn_bereik()
 {
-    Fixt_Dir dir;
-    Wis_Fami();
-    wd_aant_pers = 11; // ten persons and the end marker
-    QCOMPARE(Test_Begn(10), 10);
-    QCOMPARE(Test_Begn(11), 1);
-    QCOMPARE(Test_Begn(0), 1);
-    QCOMPARE(Test_Begn(65535), 1);
-    Wis_Fami();
+    Fami fa;
+    fa.wd_aant_pers = 11; // ten persons and the end marker
+    QCOMPARE(Test_Begn(fa, 10), 10);
+    QCOMPARE(Test_Begn(fa, 11), 1);
+    QCOMPARE(Test_Begn(fa, 0), 1);
+    QCOMPARE(Test_Begn(fa, 65535), 1);
 }
 
 void Tst_Inst::vreemd_data()
@@ -198,10 +196,10 @@ void Tst_Inst::vreemd()
         dir.Schr_Data("Telgboek.ini", inho + "; " + QByteArray(lang - inho.size() - 3, 'x') + "\n");
     }
     const QByteArray voor = Inho();
-    rd_inst inst = Lees_Inst();
+    rd_inst inst = Lees_Inst(QDir::currentPath());
     QCOMPARE(int(inst.wd_pers_link), pers);
     inst.wd_pers_link = 9;
-    QCOMPARE(Schr_Inst(inst), schr);
+    QCOMPARE(Schr_Inst(QDir::currentPath(), inst), schr);
     if (schr) {
         QVERIFY(Inho().contains("PersBegn=9"));
     } else {
@@ -237,10 +235,10 @@ void Tst_Inst::vast()
     QFETCH(QByteArray, data);
     Fixt_Dir dir;
     dir.Schr_Data("Telgboek.ini", data);
-    const rd_inst inst = Lees_Inst();
-    QVERIFY(Schr_Inst(inst));
+    const rd_inst inst = Lees_Inst(QDir::currentPath());
+    QVERIFY(Schr_Inst(QDir::currentPath(), inst));
     const QByteArray een = Inho();
-    const rd_inst terug = Lees_Inst();
+    const rd_inst terug = Lees_Inst(QDir::currentPath());
     QCOMPARE(terug.wd_topp, inst.wd_topp);
     QCOMPARE(terug.wd_link, inst.wd_link);
     QCOMPARE(terug.wd_bree, inst.wd_bree);
@@ -248,7 +246,7 @@ void Tst_Inst::vast()
     QCOMPARE(terug.wd_pers_link, inst.wd_pers_link);
     QCOMPARE(terug.by_taal, inst.by_taal);
     QCOMPARE(terug.st_levn_hist, inst.st_levn_hist);
-    QVERIFY(Schr_Inst(terug));
+    QVERIFY(Schr_Inst(QDir::currentPath(), terug));
     QCOMPARE(Inho(), een);
 }
 
@@ -273,8 +271,8 @@ void Tst_Inst::hist()
     rd_inst inst;
     inst.wd_pers_link = 5;
     inst.st_levn_hist = hist;
-    QVERIFY(Schr_Inst(inst));
-    const rd_inst lees = Lees_Inst();
+    QVERIFY(Schr_Inst(QDir::currentPath(), inst));
+    const rd_inst lees = Lees_Inst(QDir::currentPath());
     QCOMPARE(lees.st_levn_hist, terug);
     QCOMPARE(lees.wd_pers_link, 5);
 }

@@ -41,10 +41,10 @@ static QString Code(int i)
     return QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
-static uint16_t Idx(const QString &code)
+static uint32_t Idx(const QString &code)
 {
-    for (uint16_t i = 1; i < wd_aant_pers; ++i)
-        if (ar_pers[i].st_code == code)
+    for (uint32_t i = 1; i < Fa().wd_aant_pers; ++i)
+        if (Fa().ar_pers[i].st_code() == code)
             return i;
     return 0;
 }
@@ -52,9 +52,9 @@ static uint16_t Idx(const QString &code)
 // A family of five generations below P0001 and P0002: every descendant has
 // a partner from outside and 0 to 3 children by a fixed rule, so that the
 // tree is uneven. Also two generations of ancestors above P0001.
-struct Fami {
+struct Proef_Fami {
     QStringList pers, part;
-    Fami()
+    Proef_Fami()
     {
         int n = 0;
         auto nieuw = [&](const QString &roep, const QString &gesl) {
@@ -113,7 +113,7 @@ private slots:
     void opsl_naam();
 
 private:
-    template <class TForm> TForm *Open(uint16_t p);
+    template <class TForm> TForm *Open(uint32_t p);
 
     Fixt_Dir *m_dir = nullptr;
     TForm_Hoof *m_hoof = nullptr;
@@ -137,9 +137,10 @@ void Tst_Kaar::cleanup()
     Wis_Stat();
 }
 
-template <class TForm> TForm *Tst_Kaar::Open(uint16_t p)
+template <class TForm> TForm *Tst_Kaar::Open(uint32_t p)
 {
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
     m_hoof->Naar_Pers(p);
     m_hoof->wd_pers_gen5 = p;
     auto *vens = Maak_Vens<TForm>(m_hoof);
@@ -210,7 +211,7 @@ void Tst_Kaar::svg_als_venster()
 {
     QFETCH(bool, g212);
     QFETCH(QString, code);
-    const Fami f;
+    const Proef_Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
     TForm_Lijn *v = g212 ? static_cast<TForm_Lijn *>(Open<TForm_G212>(Idx(code)))
                          : static_cast<TForm_Lijn *>(Open<TForm_Gen5>(Idx(code)));
@@ -281,9 +282,10 @@ void Tst_Kaar::pdf_lijst()
         pers << P(Code(i), QStringLiteral("Achter%1").arg(i, 3, 10, QLatin1Char('0')),
                   QStringLiteral("Roep%1").arg(i), i % 2 ? "M" : "V");
     Laad_Fami(*m_dir, pers, {});
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
     m_hoof->by_sort = 1;
-    auto *v = new TForm_Pers_Sort(m_hoof, m_hoof, 1);
+    auto *v = new TForm_Pers_Sort(m_hoof, m_hoof->Fami_Nu(), m_hoof, 1);
     m_vens = v;
     v->show();
     QCOMPARE(v->StGr_Pers->rowCount(), 300);
@@ -364,7 +366,8 @@ void Tst_Kaar::gezinsblad()
     m_dir->Schr(QStringLiteral("Text/B0001.txt"), {"<nederlands>", "Hij was smid.", "</nederlands>",
                                                    "<english>", "He was a smith.", "</english>"});
     by_taal = uint8_t(taal);
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
     m_hoof->Naar_Pers(Idx("B0002"));
     const QString pad = m_dir->pad() + QStringLiteral("/gezin.pdf");
     QVERIFY(m_hoof->findChild<Druk_Menu *>()->Opsl_Best(pad));
@@ -380,9 +383,9 @@ void Tst_Kaar::gezinsblad()
 }
 
 // The box of each person of a chart.
-static std::map<uint16_t, QRect> Vak_Pers(const rd_kaar &k)
+static std::map<uint32_t, QRect> Vak_Pers(const rd_kaar &k)
 {
-    std::map<uint16_t, QRect> m;
+    std::map<uint32_t, QRect> m;
     for (const rd_vak &v : k.ar_vak)
         m.emplace(v.wd_pers, v.rect);
     return m;
@@ -408,21 +411,21 @@ static void Geen_Overlap(const rd_kaar &k)
 
 void Tst_Kaar::parenteel()
 {
-    const Fami f;
+    const Proef_Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
-    const rd_kaar k = Kaar_Pare(Idx(Code(1)), 5);
+    const rd_kaar k = Kaar_Pare(Fa(), Idx(Code(1)), 5);
     Geen_Overlap(k);
-    const std::map<uint16_t, QRect> vak = Vak_Pers(k);
+    const std::map<uint32_t, QRect> vak = Vak_Pers(k);
 
     // Everyone below the root to five generations, each once.
     int kind_tel = 0, blad_tel = 0;
     for (const rd_vak &v : k.ar_vak) {
         std::vector<int> kind;
-        for (unsigned t = 1; t < wd_aant_part; ++t)
-            if (ar_part[t].wd_cod1 == v.wd_pers)
-                for (int j = 1; j <= ar_part[t].by_telk; ++j)
-                    if (vak.count(ar_part[t].ar_kind[size_t(j)]))
-                        kind.push_back(vak.at(ar_part[t].ar_kind[size_t(j)]).center().x());
+        for (unsigned t = 1; t < Fa().wd_aant_part; ++t)
+            if (Fa().ar_part[t].wd_cod1 == v.wd_pers)
+                for (int j = 1; j <= Fa().ar_part[t].by_telk; ++j)
+                    if (vak.count(Fa().ar_part[t].ar_kind[size_t(j)]))
+                        kind.push_back(vak.at(Fa().ar_part[t].ar_kind[size_t(j)]).center().x());
         kind_tel += int(kind.size());
         if (kind.empty()) {
             ++blad_tel;
@@ -431,7 +434,7 @@ void Tst_Kaar::parenteel()
         // Centred over the span of the children.
         const auto [lo, hi] = std::minmax_element(kind.begin(), kind.end());
         QVERIFY2(std::abs(v.rect.center().x() - (*lo + *hi) / 2.0) <= 1.0,
-                 qPrintable(Pers_Rec(v.wd_pers).st_code));
+                 qPrintable(Fa().Pers_Rec(v.wd_pers).st_code()));
         // The partner is in the box.
         QVERIFY(v.ar_regl.size() >= 2 && v.ar_regl.at(1).startsWith(QLatin1String("x ")));
     }
@@ -441,25 +444,25 @@ void Tst_Kaar::parenteel()
     // No wider than one column per childless person.
     QVERIFY(k.maat.width() <= blad_tel * (BOOM_BREE + BOOM_TUSS) + BOOM_TUSS);
     // Fewer generations, fewer boxes; the root alone on one.
-    QVERIFY(Kaar_Pare(Idx(Code(1)), 3).ar_vak.size() < k.ar_vak.size());
-    QCOMPARE(int(Kaar_Pare(Idx(Code(1)), 1).ar_vak.size()), 1);
+    QVERIFY(Kaar_Pare(Fa(), Idx(Code(1)), 3).ar_vak.size() < k.ar_vak.size());
+    QCOMPARE(int(Kaar_Pare(Fa(), Idx(Code(1)), 1).ar_vak.size()), 1);
 }
 
 void Tst_Kaar::kwartierstaat()
 {
-    const Fami f;
+    const Proef_Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
     // A child in generation 4 has its line up to the root's parents.
-    uint16_t p = 0;
-    for (const rd_vak &v : Kaar_Pare(Idx(Code(1)), 4).ar_vak)
+    uint32_t p = 0;
+    for (const rd_vak &v : Kaar_Pare(Fa(), Idx(Code(1)), 4).ar_vak)
         p = v.wd_pers; // the last, in the deepest row
-    const rd_kaar k = Kaar_Kwar(p, 12);
+    const rd_kaar k = Kaar_Kwar(Fa(), p, 12);
     Geen_Overlap(k);
-    const std::map<uint16_t, QRect> vak = Vak_Pers(k);
+    const std::map<uint32_t, QRect> vak = Vak_Pers(k);
     QVERIFY(vak.count(Idx(Code(3))) && vak.count(Idx(Code(4))) && vak.count(Idx(Code(1))));
     // Each person stands below the middle of the parents, a row lower.
     for (const auto &[pers, r] : vak) {
-        const rd_pers &rec = Pers_Rec(pers);
+        const rd_pers &rec = Fa().Pers_Rec(pers);
         if (!vak.count(rec.wd_vadr) || !vak.count(rec.wd_moed))
             continue;
         const QRect &v = vak.at(rec.wd_vadr), &m = vak.at(rec.wd_moed);
@@ -467,7 +470,7 @@ void Tst_Kaar::kwartierstaat()
         QVERIFY(v.bottom() < r.top());
     }
     // Two generations: the person and the two parents.
-    QCOMPARE(int(Kaar_Kwar(p, 2).ar_vak.size()), 3);
+    QCOMPARE(int(Kaar_Kwar(Fa(), p, 2).ar_vak.size()), 3);
 }
 
 // A row of boxes twice as wide as a page, and where the cuts fall.
@@ -521,9 +524,9 @@ void Tst_Kaar::tegels()
 
 void Tst_Kaar::tegels_index()
 {
-    const Fami f;
+    const Proef_Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
-    Kaar_Bron bron(Kaar_Pare(Idx(Code(1)), 5), QStringLiteral("Parenteel"), QString(), false, true);
+    Kaar_Bron bron(Fa(), Kaar_Pare(Fa(), Idx(Code(1)), 5), QStringLiteral("Parenteel"), QString(), false, true);
     const QSizeF blad(523, 770);
     const int n = bron.Deel(blad);
     const std::vector<rd_tegl> &t = bron.Tegl();
@@ -535,7 +538,7 @@ void Tst_Kaar::tegels_index()
     QCOMPARE(tegl.size(), t.size());
     // Each page draws exactly the boxes and lines that meet it, in the
     // chart's order.
-    const rd_kaar k = Kaar_Pare(Idx(Code(1)), 5);
+    const rd_kaar k = Kaar_Pare(Fa(), Idx(Code(1)), 5);
     for (const rd_tegl &g : t) {
         std::vector<int> vak, lijn;
         for (size_t i = 0; i < k.ar_vak.size(); ++i)
@@ -556,8 +559,8 @@ void Tst_Kaar::tegels_index()
     QCOMPARE(indx->ar_rij.size(), k.ar_vak.size());
     std::map<QString, QRect> naam;
     for (const rd_vak &v : k.ar_vak)
-        naam[Naam_Disp(Pers_Rec(v.wd_pers).st_naam) + QStringLiteral(", ")
-             + Pers_Rec(v.wd_pers).st_roep] = v.rect;
+        naam[Naam_Disp(Fa().Pers_Rec(v.wd_pers).st_naam()) + QStringLiteral(", ")
+             + Fa().Pers_Rec(v.wd_pers).st_roep()] = v.rect;
     int vorig_tel = 0;
     for (const QStringList &rij : indx->ar_rij) {
         // Persons may share a name here: the pages then hold one of them.
@@ -570,8 +573,8 @@ void Tst_Kaar::tegels_index()
     }
     // Every box, through its person, is whole on a page the index names.
     for (const rd_vak &v : k.ar_vak) {
-        const QString nm = Naam_Disp(Pers_Rec(v.wd_pers).st_naam) + QStringLiteral(", ")
-                           + Pers_Rec(v.wd_pers).st_roep;
+        const QString nm = Naam_Disp(Fa().Pers_Rec(v.wd_pers).st_naam()) + QStringLiteral(", ")
+                           + Fa().Pers_Rec(v.wd_pers).st_roep();
         bool gevonden = false;
         for (const QStringList &rij : indx->ar_rij)
             if (rij.at(0) == nm)
@@ -586,13 +589,13 @@ void Tst_Kaar::foto_resolutie()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
         QSKIP("pdfimages (poppler-utils) is not installed");
-    const Fami f;
+    const Proef_Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
     QImage beel(640, 480, QImage::Format_RGB32);
     beel.fill(QColor(40, 90, 160));
     QDir(m_dir->pad()).mkdir(QStringLiteral("Foto"));
     QVERIFY(Schr_Jpeg(m_dir->pad() + QStringLiteral("/Foto/P0001.jpg"), beel));
-    Kaar_Bron bron(Kaar_Gen5(Idx(Code(1))), QStringLiteral("5"), QString(), true, false);
+    Kaar_Bron bron(Fa(), Kaar_Gen5(Fa(), Idx(Code(1))), QStringLiteral("5"), QString(), true, false);
     const QString pad = m_dir->pad() + QStringLiteral("/foto.pdf");
     QVERIFY(Schr_Pdf(bron, pad, Papr_Blad(QStringLiteral("A4"), true)));
     QProcess p;
@@ -664,7 +667,7 @@ void Tst_Kaar::programma()
     QFETCH(QByteArray, begin);
     QFETCH(QString, tekst);
     QFETCH(QString, maat);
-    const Fami f;
+    const Proef_Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
     QProcess p;
     p.setWorkingDirectory(m_dir->pad());
@@ -731,7 +734,7 @@ void Tst_Kaar::schrijffout()
     QFETCH(bool, full);
     QFETCH(qint64, grens);
     QFETCH(bool, oud);
-    const Fami f;
+    const Proef_Fami f;
     Laad_Fami(*m_dir, f.pers, f.part);
     const QString pad = m_dir->pad() + QLatin1Char('/') + uit;
     if (full)

@@ -7,6 +7,8 @@
 // where the row says it is written).
 #include "Fixt.h"
 #include "common/Unit_Glob.h"
+#include "family/Fami_Grns.h"
+#include "family/Lees_Regl.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
 #include "tools/Schr_Jpeg.h"
@@ -81,21 +83,22 @@ QMap<QString, QString> Stand(bool inst)
 // 0: no such person).
 QString Laad(const TForm_Hoof &hoof)
 {
+    const Fami &fa = *hoof.Fami_Nu();
     QString st = QString("%1/%2; %3 pers")
-                     .arg(Pers_Rec(hoof.wd_pers_link).st_code)
+                     .arg(fa.Pers_Rec(hoof.wd_pers_link).st_code())
                      .arg(by_taal)
-                     .arg(wd_aant_pers > 0 ? wd_aant_pers - 1 : 0);
-    if (wd_aant_pers <= 17) {
-        for (unsigned i = 1; i < wd_aant_pers; ++i) {
-            st += " " + ar_pers[i].st_code;
-            if (ar_pers[i].wd_vadr || ar_pers[i].wd_moed)
-                st += QString("<%1,%2>").arg(ar_pers[i].wd_vadr).arg(ar_pers[i].wd_moed);
+                     .arg(fa.wd_aant_pers > 0 ? fa.wd_aant_pers - 1 : 0);
+    if (fa.wd_aant_pers <= 17) {
+        for (unsigned i = 1; i < fa.wd_aant_pers; ++i) {
+            st += " " + fa.ar_pers[i].st_code();
+            if (fa.ar_pers[i].wd_vadr || fa.ar_pers[i].wd_moed)
+                st += QString("<%1,%2>").arg(fa.ar_pers[i].wd_vadr).arg(fa.ar_pers[i].wd_moed);
         }
     }
-    st += QString("; %1 part").arg(wd_aant_part > 0 ? wd_aant_part - 1 : 0);
-    if (wd_aant_part <= 17) {
-        for (unsigned i = 1; i < wd_aant_part; ++i) {
-            const rd_part &p = ar_part[i];
+    st += QString("; %1 part").arg(fa.wd_aant_part > 0 ? fa.wd_aant_part - 1 : 0);
+    if (fa.wd_aant_part <= 17) {
+        for (unsigned i = 1; i < fa.wd_aant_part; ++i) {
+            const rd_part &p = fa.ar_part[i];
             st += QString(" %1+%2").arg(p.wd_cod1).arg(p.wd_cod2);
             for (int k = 1; k <= p.by_telk; ++k)
                 st += (k == 1 ? ">" : ",") + QString::number(p.ar_kind[size_t(k)]);
@@ -107,7 +110,7 @@ QString Laad(const TForm_Hoof &hoof)
 // What the main window shows of person i: the age, whether its photo
 // appears (" foto", or " leeg" for an empty frame: the file is there but
 // gives no picture) and whether its text appears.
-QString Toon(const TForm_Hoof &hoof, uint16_t i)
+QString Toon(const TForm_Hoof &hoof, uint32_t i)
 {
     const QString kant = hoof.wd_pers_link == i ? "Link" : "Rech";
     QString st = hoof.findChild<QLabel *>("Labl_Lftd_" + kant)->text();
@@ -155,13 +158,24 @@ QByteArray Foto(const QString &soort)
 
 } // namespace
 
+// Small limits through the test hook: the messages past them without a
+// family of millions.
+const int MAX_PERS = 3000, MAX_PART = 1000;
+
 class Tst_Kata : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { Zet_Vand(QDate(2024, 6, 15)); }
+    void init()
+    {
+        Zet_Vand(QDate(2024, 6, 15));
+        Zet_Max_Fami(MAX_PERS, MAX_PART);
+        Lees_Regl::Zet_Max_Best(qint64(64) << 20);
+    }
     void cleanup()
     {
+        Zet_Max_Fami(0, 0);
+        Lees_Regl::Zet_Max_Best(0);
         Wis_Stat();
     }
     void kata_data();
@@ -230,12 +244,14 @@ void Tst_Kata::kata_data()
         veel_part << Part_Regl(code(i), "A0001");
     QTest::newRow("5 persons past the limit")
         << Pers(veel_pers) << Part({}) << niets << QStringList()
-        << QStringList(5, QString("Meer dan %1 personen").arg(MAX_PERS)) + QStringList{geen_part}
+        << QStringList{QString("5 personen niet gelezen: Telgboek leest er hoogstens %1").arg(MAX_PERS)}
+               + QStringList(5, QString("Meer dan %1 personen").arg(MAX_PERS)) + QStringList{geen_part}
         << QString("B0001/1; %1 pers; 1 part 0+0").arg(MAX_PERS) << QStringList() << true;
     QTest::newRow("101 partnerships past the limit")
         << een << Part(veel_part) << niets << QStringList()
-        << QStringList(10, QString("Meer dan %1 partners").arg(MAX_PART))
-               + QStringList{"Nog 91 meldingen niet getoond."}
+        << QStringList{QString("101 partners niet gelezen: Telgboek leest er hoogstens %1").arg(MAX_PART)}
+               + QStringList(9, QString("Meer dan %1 partners").arg(MAX_PART))
+               + QStringList{"Nog 92 meldingen niet getoond."}
         << QString("A0001/1; 1 pers A0001; %1 part").arg(MAX_PART) << QStringList() << true;
 
     QStringList elf;
@@ -352,7 +368,7 @@ void Tst_Kata::kata_data()
         << QStringList() << true;
     QTest::newRow("Part.txt a link to an endless device")
         << een << niets << niets << QStringList{"l Part.txt /dev/zero"}
-        << QStringList{"Kan \"Part.txt\" niet lezen: geen gewoon bestand"} << "A0001/1; 1 pers A0001; 0 part"
+        << QStringList{"Kan \"Part.txt\" niet lezen: geen gewoon bestand"} << "/1; 0 pers; 0 part"
         << QStringList() << true;
     QTest::newRow("named pipes as settings, photograph and text")
         << een << Part({}) << niets
@@ -423,16 +439,17 @@ void Tst_Kata::kata()
 
     QStringList gemeld, gezien;
     {
-        TForm_Hoof hoof;
+        TForm_Hoof hoof(QDir::currentPath());
+        Fixt_Hoof(&hoof);
         hoof.meld = [&gemeld](const QString &st) { gemeld << st; };
         hoof.show();
         QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
         QCOMPARE(gemeld, meld);
         QCOMPARE(Laad(hoof), laad);
         // Every person, then five steps up the father line from each.
-        for (unsigned i = 1; i < wd_aant_pers && i <= 40; ++i) {
-            hoof.Naar_Pers(uint16_t(i));
-            gezien << Toon(hoof, uint16_t(i));
+        for (unsigned i = 1; i < Fa().wd_aant_pers && i <= 40; ++i) {
+            hoof.Naar_Pers(uint32_t(i));
+            gezien << Toon(hoof, uint32_t(i));
             for (int k = 0; k < 5; ++k)
                 hoof.Butn_Oudr_LinkClick();
         }

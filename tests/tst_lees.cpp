@@ -1,6 +1,7 @@
 // The loaders of "Pers.txt" and "Part.txt" and the parent pass.
 #include "Fixt.h"
 #include "common/Unit_Glob.h"
+#include "family/Fami_Grns.h"
 #include "family/Lees_Fami.h"
 #include "family/Unit_Fami.h"
 
@@ -20,12 +21,27 @@ static QString Code(int i)
     return QChar('A' + i / 10000) + QString("%1").arg(i % 10000, 4, 10, QChar('0'));
 }
 
+// Small limits through the test hook: the messages past them without a
+// family of millions.
+const int MAX_PERS = 3000, MAX_PART = 1000;
+
+QString Niet_Gelz(const char *wat, int aant, int max)
+{
+    return QString("%1 %2 niet gelezen: Telgboek leest er hoogstens %3").arg(aant).arg(wat).arg(max);
+}
+
 class Tst_Lees : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { Wis_Fami(); }
+    void init() { Zet_Max_Fami(MAX_PERS, MAX_PART); }
+    void cleanup()
+    {
+        Zet_Max_Fami(0, 0);
+        Wis_Stat();
+    }
 
+    void twee_fami();
     void pers_velden();
     void pers_leeg();
     void pers_herstel_data();
@@ -58,23 +74,23 @@ void Tst_Lees::pers_velden()
                                     "Kampen", "06-12345678", "jan@example.nl"})
                          + "   ";
     QCOMPARE(Laad_Fami(dir, {regl}, {}), QStringList{"Geen Partners gevonden"});
-    QCOMPARE(wd_aant_pers, 2);
-    const rd_pers &p = ar_pers[1];
-    QCOMPARE(p.st_code, "A0001");
-    QCOMPARE(p.st_naam, "Berg, van den");
-    QCOMPARE(p.st_doop, "Johannes Petrus");
-    QCOMPARE(p.st_roep, "Jan");
-    QCOMPARE(p.st_gesl, "M");
-    QCOMPARE(p.st_gebo, "12-03-1950");
-    QCOMPARE(p.st_gbpl, "Groningen");
-    QCOMPARE(p.st_wnpl, "Zwolle");
-    QCOMPARE(p.st_over, "??-05-2020");
-    QCOMPARE(p.st_ovpl, "Kampen");
-    QCOMPARE(p.st_telf, "06-12345678");
-    QCOMPARE(p.st_mail, "jan@example.nl");
-    QCOMPARE(ar_pers[2].st_code, "Z9999");
-    QCOMPARE(ar_pers[2].st_naam, "Xx");
-    QVERIFY(ar_pers[0].st_code.isEmpty());
+    QCOMPARE(Fa().wd_aant_pers, 2);
+    const rd_pers &p = Fa().ar_pers[1];
+    QCOMPARE(p.st_code(), "A0001");
+    QCOMPARE(p.st_naam(), "Berg, van den");
+    QCOMPARE(p.st_doop(), "Johannes Petrus");
+    QCOMPARE(p.st_roep(), "Jan");
+    QCOMPARE(p.st_gesl(), "M");
+    QCOMPARE(p.st_gebo(), "12-03-1950");
+    QCOMPARE(p.st_gbpl(), "Groningen");
+    QCOMPARE(p.st_wnpl(), "Zwolle");
+    QCOMPARE(p.st_over(), "??-05-2020");
+    QCOMPARE(p.st_ovpl(), "Kampen");
+    QCOMPARE(p.st_telf(), "06-12345678");
+    QCOMPARE(p.st_mail(), "jan@example.nl");
+    QCOMPARE(Fa().ar_pers[2].st_code(), "Z9999");
+    QCOMPARE(Fa().ar_pers[2].st_naam(), "Xx");
+    QVERIFY(Fa().ar_pers[0].st_code().isEmpty());
 }
 
 void Tst_Lees::pers_leeg()
@@ -82,11 +98,11 @@ void Tst_Lees::pers_leeg()
     Fixt_Dir dir;
     const QStringList meld = Laad_Fami(dir, {}, {});
     QCOMPARE(meld, (QStringList{"Geen Personen gevonden", "Geen Partners gevonden"}));
-    QCOMPARE(wd_aant_pers, 1);
-    QCOMPARE(ar_pers[1].st_code, "Z9999");
-    QCOMPARE(wd_aant_part, 2);
-    QCOMPARE(ar_part[1].st_cod1, "A0000");
-    QCOMPARE(ar_part[1].st_cod2, "A0000");
+    QCOMPARE(Fa().wd_aant_pers, 1);
+    QCOMPARE(Fa().ar_pers[1].st_code(), "Z9999");
+    QCOMPARE(Fa().wd_aant_part, 2);
+    QCOMPARE(Fa().ar_part[1].st_cod1(), "A0000");
+    QCOMPARE(Fa().ar_part[1].st_cod2(), "A0000");
 }
 
 void Tst_Lees::pers_herstel_data()
@@ -113,12 +129,12 @@ void Tst_Lees::pers_herstel()
                                    "Ede", "02-03-1990", "Ede", "0123", "x@y"});
     const QString kort = vol.left(lang - 2) + ",E";
     Laad_Fami(dir, {kort, kort.left(lang - 1) + "X"}, {});
-    QCOMPARE(wd_aant_pers, 2);
-    QCOMPARE(ar_pers[1].st_wnpl, "Ede");
-    QCOMPARE(ar_pers[1].st_over, over);
-    QCOMPARE(ar_pers[1].st_ovpl, ovpl);
-    QCOMPARE(ar_pers[1].st_telf, telf);
-    QCOMPARE(ar_pers[1].st_mail, "");
+    QCOMPARE(Fa().wd_aant_pers, 2);
+    QCOMPARE(Fa().ar_pers[1].st_wnpl(), "Ede");
+    QCOMPARE(Fa().ar_pers[1].st_over(), over);
+    QCOMPARE(Fa().ar_pers[1].st_ovpl(), ovpl);
+    QCOMPARE(Fa().ar_pers[1].st_telf(), telf);
+    QCOMPARE(Fa().ar_pers[1].st_mail(), "");
 }
 
 void Tst_Lees::pers_genegeerd()
@@ -144,9 +160,9 @@ void Tst_Lees::pers_komma()
                                 "Geen komma voor Achternaam -- " + lf.left(5) + " " + lf.mid(6),
                                 "Geen Partners gevonden"}));
     // Accepted all the same, each field from its own columns.
-    QCOMPARE(wd_aant_pers, 3);
-    QCOMPARE(ar_pers[1].st_naam, "Berg");
-    QCOMPARE(ar_pers[1].st_doop, "Johannes");
+    QCOMPARE(Fa().wd_aant_pers, 3);
+    QCOMPARE(Fa().ar_pers[1].st_naam(), "Berg");
+    QCOMPARE(Fa().ar_pers[1].st_doop(), "Johannes");
 }
 
 void Tst_Lees::pers_dubbel()
@@ -158,32 +174,61 @@ void Tst_Lees::pers_dubbel()
     meld.removeLast();
     QCOMPARE(meld, (QStringList{"Tweemaal dezelfde code, maar niet gelijk " + a,
                                 "Tweemaal dezelfde code, maar niet gelijk " + b}));
-    QCOMPARE(wd_aant_pers, 6);
-    QCOMPARE(ar_pers[1].st_naam, "Berg");
-    QCOMPARE(ar_pers[3].st_naam, "Veen");
-    QCOMPARE(ar_pers[4].st_code, "a0002");
-    QCOMPARE(ar_pers[5].st_code, "A0002");
+    QCOMPARE(Fa().wd_aant_pers, 6);
+    QCOMPARE(Fa().ar_pers[1].st_naam(), "Berg");
+    QCOMPARE(Fa().ar_pers[3].st_naam(), "Veen");
+    QCOMPARE(Fa().ar_pers[4].st_code(), "a0002");
+    QCOMPARE(Fa().ar_pers[5].st_code(), "A0002");
 }
 
 void Tst_Lees::pers_volgorde()
 {
     Fixt_Dir dir;
     Laad_Fami(dir, {P("C0001"), P("B0001"), P("A0009")}, {});
-    QCOMPARE(ar_pers[1].st_code, "A0009");
-    QCOMPARE(ar_pers[2].st_code, "B0001");
-    QCOMPARE(ar_pers[3].st_code, "C0001");
+    QCOMPARE(Fa().ar_pers[1].st_code(), "A0009");
+    QCOMPARE(Fa().ar_pers[2].st_code(), "B0001");
+    QCOMPARE(Fa().ar_pers[3].st_code(), "C0001");
+}
+
+// Two families side by side in one process: each keeps its own persons,
+// lookups and folder, and one outlives the other's going.
+void Tst_Lees::twee_fami()
+{
+    Fixt_Dir a, b;
+    a.Schr("Pers.txt", {"kop", P("A0001", "Berg"), P("A0002", "Dijk")});
+    a.Schr("Part.txt", {"kop", Part_Regl("A0001", "A0002", "", "", "", "", {"A0003"})});
+    b.Schr("Pers.txt", {"kop", P("A0001", "Vos"), P("A0003", "Vos"), P("B0001", "Zee")});
+    b.Schr("Part.txt", {"kop"});
+    const Meld_Func stil = [](const QString &) {};
+    Fami_Ptr fa = Lees_Fami(a.pad(), stil);
+    const Fami_Ptr fb = Lees_Fami(b.pad(), stil);
+    QVERIFY(fa && fb);
+    QCOMPARE(fa->wd_aant_pers, 3);
+    QCOMPARE(fb->wd_aant_pers, 4);
+    QCOMPARE(fa->ar_pers[1].st_naam(), "Berg");
+    QCOMPARE(fb->ar_pers[1].st_naam(), "Vos");
+    // The same code names another index in each; A0003 is a child only in b.
+    QCOMPARE(fa->Pers_Code("A0003"), 0);
+    QCOMPARE(fb->Pers_Code("A0003"), 2);
+    QCOMPARE(fa->wd_aant_part, 3);
+    QCOMPARE(fb->wd_aant_part, 2);
+    QCOMPARE(fa->Pers_Part(1).end() - fa->Pers_Part(1).begin(), 1);
+    QCOMPARE(fb->Pers_Part(1).end() - fb->Pers_Part(1).begin(), 0);
+    QCOMPARE(QDir(fa->st_map).canonicalPath(), QDir(a.pad()).canonicalPath());
+    QCOMPARE(QDir(fb->st_map).canonicalPath(), QDir(b.pad()).canonicalPath());
+    fa.reset();
+    QCOMPARE(fb->ar_pers[3].st_naam(), "Zee");
 }
 
 void Tst_Lees::pers_ontbreekt()
 {
     Fixt_Dir dir;
     QStringList meld;
-    QVERIFY(!Lees_Pers([&](const QString &st) { meld << st; }));
+    QVERIFY(!Lees_Fami(dir.pad(), [&](const QString &st) { meld << st; }));
     QCOMPARE(meld.size(), 1);
     QVERIFY(meld[0].startsWith("Kan \"Pers.txt\" niet lezen: "));
     dir.Schr("Pers.txt", {"kop", P("A0001")});
-    QVERIFY(Lees_Pers([&](const QString &st) { meld << st; }));
-    QVERIFY(!Lees_Part([&](const QString &st) { meld << st; }));
+    QVERIFY(!Lees_Fami(dir.pad(), [&](const QString &st) { meld << st; }));
     QVERIFY(meld.last().startsWith("Kan \"Part.txt\" niet lezen: "));
 }
 
@@ -195,18 +240,18 @@ void Tst_Lees::part_velden()
                   {Part_Regl("A0001", "A0002", "??-??-1970", "Ede", "01-01-1980", "Kampen",
                              {"A0002", "X9999"})});
     QVERIFY(meld.isEmpty());
-    QCOMPARE(wd_aant_part, 3);
-    QCOMPARE(ar_part[1].st_cod1, "A0000");
-    QCOMPARE(ar_part[1].wd_cod1, 0);
-    const rd_part &p = ar_part[2];
-    QCOMPARE(p.st_cod1, "A0001");
+    QCOMPARE(Fa().wd_aant_part, 3);
+    QCOMPARE(Fa().ar_part[1].st_cod1(), "A0000");
+    QCOMPARE(Fa().ar_part[1].wd_cod1, 0);
+    const rd_part &p = Fa().ar_part[2];
+    QCOMPARE(p.st_cod1(), "A0001");
     QCOMPARE(p.wd_cod1, 1);
-    QCOMPARE(p.st_cod2, "A0002");
+    QCOMPARE(p.st_cod2(), "A0002");
     QCOMPARE(p.wd_cod2, 2);
-    QCOMPARE(p.st_trbg, "??-??-1970");
-    QCOMPARE(p.st_trpl, "Ede");
-    QCOMPARE(p.st_tren, "01-01-1980");
-    QCOMPARE(p.st_wnpl, "Kampen");
+    QCOMPARE(p.st_trbg(), "??-??-1970");
+    QCOMPARE(p.st_trpl(), "Ede");
+    QCOMPARE(p.st_tren(), "01-01-1980");
+    QCOMPARE(p.st_wnpl(), "Kampen");
     QCOMPARE(p.by_telk, 2);
     QCOMPARE(p.ar_kind[1], 2);
     QCOMPARE(p.ar_kind[2], 0);
@@ -217,9 +262,9 @@ void Tst_Lees::part_leeg()
 {
     Fixt_Dir dir;
     QCOMPARE(Laad_Fami(dir, {P("A0001")}, {"kort"}), QStringList{"Geen Partners gevonden"});
-    QCOMPARE(wd_aant_part, 2);
-    QCOMPARE(ar_pers[1].wd_vadr, 0);
-    QCOMPARE(ar_pers[1].wd_moed, 0);
+    QCOMPARE(Fa().wd_aant_part, 2);
+    QCOMPARE(Fa().ar_pers[1].wd_vadr, 0);
+    QCOMPARE(Fa().ar_pers[1].wd_moed, 0);
 }
 
 void Tst_Lees::part_kinderen_data()
@@ -241,7 +286,7 @@ void Tst_Lees::part_kinderen()
     Fixt_Dir dir;
     const QString regl = Part_Regl("B0001", "B0002").left(98) + veld.leftJustified(59) + ",E";
     Laad_Fami(dir, {P("A0001"), P("A0002")}, {regl});
-    const rd_part &p = ar_part[2];
+    const rd_part &p = Fa().ar_part[2];
     QCOMPARE(int(p.by_telk), kind.size());
     for (int k = 1; k <= MAX_KIND; ++k)
         QCOMPARE(int(p.ar_kind[k]), k <= kind.size() ? kind[k - 1] : 0);
@@ -261,7 +306,7 @@ void Tst_Lees::part_komma()
                                 "Geen komma voor Plaats      -- " + regl,
                                 "Geen komma voor Trouw eind  -- " + regl,
                                 "Geen komma voor Kinderen    -- " + regl}));
-    QCOMPARE(wd_aant_part, 3);
+    QCOMPARE(Fa().wd_aant_part, 3);
 }
 
 void Tst_Lees::part_dubbel()
@@ -272,7 +317,7 @@ void Tst_Lees::part_dubbel()
     const QStringList meld =
         Laad_Fami(dir, {P("A0001")}, {b, a, a, Part_Regl("A0001", "A0003")});
     QCOMPARE(meld, QStringList{"Tweemaal dezelfde code, maar niet gelijk " + a});
-    QCOMPARE(wd_aant_part, 5);
+    QCOMPARE(Fa().wd_aant_part, 5);
 }
 
 void Tst_Lees::grootte_data()
@@ -312,20 +357,23 @@ void Tst_Lees::grootte()
     const QStringList meld = Laad_Fami(dir, pers_regl, part_regl);
 
     const int lees_pers = pers - weg_pers;
-    QCOMPARE(meld.count(QString("Meer dan %1 personen").arg(MAX_PERS)), qMin(weg_pers, 20));
+    // First how many were left out and why, then where.
+    QCOMPARE(meld.contains(Niet_Gelz("personen", weg_pers, MAX_PERS)), weg_pers > 0);
+    QCOMPARE(meld.contains(Niet_Gelz("partners", weg_part, MAX_PART)), weg_part > 0);
+    QCOMPARE(meld.count(QString("Meer dan %1 personen").arg(MAX_PERS)), weg_pers);
     QCOMPARE(meld.count(QString("Meer dan %1 partners").arg(MAX_PART)), weg_part);
-    QCOMPARE(int(wd_aant_pers), lees_pers + 1);
-    QCOMPARE(ar_pers.size(), size_t(lees_pers + 2));
-    QCOMPARE(ar_pers[wd_aant_pers].st_code, "Z9999");
+    QCOMPARE(int(Fa().wd_aant_pers), lees_pers + 1);
+    QCOMPARE(Fa().ar_pers.size(), size_t(lees_pers + 2));
+    QCOMPARE(Fa().ar_pers[Fa().wd_aant_pers].st_code(), "Z9999");
     // The file's first lines are kept: its last lines hold the lowest codes.
-    QCOMPARE(ar_pers[1].st_code, Code(weg_pers + 1));
-    QCOMPARE(ar_pers[size_t(lees_pers)].st_code, Code(pers));
-    QCOMPARE(int(wd_aant_part), pers / 10 + (pers % 10 != 0) + part + 2 - weg_part);
-    QCOMPARE(ar_part[1].st_cod1, "A0000");
+    QCOMPARE(Fa().ar_pers[1].st_code(), Code(weg_pers + 1));
+    QCOMPARE(Fa().ar_pers[size_t(lees_pers)].st_code(), Code(pers));
+    QCOMPARE(int(Fa().wd_aant_part), pers / 10 + (pers % 10 != 0) + part + 2 - weg_part);
+    QCOMPARE(Fa().ar_part[1].st_cod1(), "A0000");
     // Every person who is left has both parents.
-    for (unsigned i = 1; Pers_Echt(i); ++i)
-        if (ar_pers[i].wd_vadr == 0 || ar_pers[i].wd_moed == 0)
-            QFAIL(qPrintable("no parents: " + ar_pers[i].st_code));
+    for (unsigned i = 1; Fa().Pers_Echt(i); ++i)
+        if (Fa().ar_pers[i].wd_vadr == 0 || Fa().ar_pers[i].wd_moed == 0)
+            QFAIL(qPrintable("no parents: " + Fa().ar_pers[i].st_code()));
 }
 
 void Tst_Lees::part_code_hoogste()
@@ -335,12 +383,12 @@ void Tst_Lees::part_code_hoogste()
     // end marker and a person "A0000" resolve like any other person.
     Laad_Fami(dir, {P("A0000"), P("A0001", "Berg"), P("A0001", "Dijk")},
               {Part_Regl("A0001", "Z9999", "", "", "", "", {"A0001"})});
-    QCOMPARE(wd_aant_pers, 4);
-    QCOMPARE(ar_part[1].wd_cod1, 1);
-    QCOMPARE(ar_part[1].wd_cod2, 1);
-    QCOMPARE(ar_part[2].wd_cod1, 3);
-    QCOMPARE(ar_part[2].wd_cod2, 4);
-    QCOMPARE(ar_part[2].ar_kind[1], 3);
+    QCOMPARE(Fa().wd_aant_pers, 4);
+    QCOMPARE(Fa().ar_part[1].wd_cod1, 1);
+    QCOMPARE(Fa().ar_part[1].wd_cod2, 1);
+    QCOMPARE(Fa().ar_part[2].wd_cod1, 3);
+    QCOMPARE(Fa().ar_part[2].wd_cod2, 4);
+    QCOMPARE(Fa().ar_part[2].ar_kind[1], 3);
 }
 
 void Tst_Lees::ouders()
@@ -358,14 +406,14 @@ void Tst_Lees::ouders()
                Part_Regl("X0001", "A0005", "", "", "", "", {"A0006"}),
                // man first
                Part_Regl("A0001", "A0005", "", "", "", "", {"A0007", "     "})});
-    const auto ouders = [](int i) { return QPair<int, int>(ar_pers[i].wd_vadr, ar_pers[i].wd_moed); };
+    const auto ouders = [](int i) { return QPair<int, int>(Fa().ar_pers[i].wd_vadr, Fa().ar_pers[i].wd_moed); };
     QCOMPARE(ouders(3), qMakePair(1, 2));
     QCOMPARE(ouders(4), qMakePair(1, 5));
     QCOMPARE(ouders(6), qMakePair(5, 0));
     QCOMPARE(ouders(7), qMakePair(1, 5));
     QCOMPARE(ouders(8), qMakePair(0, 0));
     QCOMPARE(ouders(1), qMakePair(0, 0));
-    QCOMPARE(ar_pers[0].wd_vadr, 0);
+    QCOMPARE(Fa().ar_pers[0].wd_vadr, 0);
 }
 
 void Tst_Lees::rommel()
@@ -387,11 +435,10 @@ void Tst_Lees::rommel()
         dir.Schr_Data("Part.txt", d);
         QStringList meld;
         const Meld_Func func = [&](const QString &st) { meld << st; };
-        QVERIFY(Lees_Pers(func));
-        QVERIFY(Lees_Part(func));
-        Vuln_Oudr();
-        QCOMPARE(wd_aant_pers, 1);
-        QCOMPARE(wd_aant_part, 2);
+        const Fami_Ptr fami = Lees_Fami(dir.pad(), func);
+        QVERIFY(fami);
+        QCOMPARE(fami->wd_aant_pers, 1);
+        QCOMPARE(fami->wd_aant_part, 2);
         QCOMPARE(meld, (QStringList{"Geen Personen gevonden", "Geen Partners gevonden"}));
     }
 }
@@ -409,18 +456,23 @@ void Tst_Lees::meld_perk_data()
     const QString meer_pers = QString("Meer dan %1 personen").arg(MAX_PERS);
     const QString meer_part = QString("Meer dan %1 partners").arg(MAX_PART);
     const QString geen = "Geen Partners gevonden";
-    QTest::newRow("20 about a file") << MAX_PERS + 20 << 0 << 0 << 0 << QStringList(20, meer_pers) + QStringList{geen};
+    QTest::newRow("20 about a file") << MAX_PERS + 19 << 0 << 0 << 0
+                                     << QStringList{Niet_Gelz("personen", 19, MAX_PERS)} + QStringList(19, meer_pers)
+                                            + QStringList{geen};
     QTest::newRow("21 about a file")
-        << MAX_PERS + 21 << 0 << 0 << 0
-        << QStringList(20, meer_pers) + QStringList{"Nog 1 melding over \"Pers.txt\" niet getoond", geen};
+        << MAX_PERS + 20 << 0 << 0 << 0
+        << QStringList{Niet_Gelz("personen", 20, MAX_PERS)} + QStringList(19, meer_pers)
+               + QStringList{"Nog 1 melding over \"Pers.txt\" niet getoond", geen};
     QTest::newRow("100000 person lines")
         << 100000 << 0 << 0 << 0
-        << QStringList(20, meer_pers)
-               + QStringList{QString("Nog %1 meldingen over \"Pers.txt\" niet getoond").arg(100000 - MAX_PERS - 20), geen};
+        << QStringList{Niet_Gelz("personen", 100000 - MAX_PERS, MAX_PERS)} + QStringList(19, meer_pers)
+               + QStringList{QString("Nog %1 meldingen over \"Pers.txt\" niet getoond").arg(100000 - MAX_PERS - 19), geen};
+    // The start marker counts among the partnerships: 22 too many.
     QTest::newRow("each file counts its own")
         << MAX_PERS + 10 << 0 << 0 << MAX_PART + 21
-        << QStringList(10, meer_pers) + QStringList(20, meer_part)
-               + QStringList{"Nog 2 meldingen over \"Part.txt\" niet getoond"};
+        << QStringList{Niet_Gelz("personen", 10, MAX_PERS)} + QStringList(10, meer_pers)
+               + QStringList{Niet_Gelz("partners", 22, MAX_PART)} + QStringList(19, meer_part)
+               + QStringList{"Nog 3 meldingen over \"Part.txt\" niet getoond"};
     QStringList komma;
     for (int i = 1; i <= 16; ++i)
         komma << "Geen komma voor Achternaam -- " + P(QString("B%1").arg(i, 4, 10, QChar('0'))).replace(5, 1, ";");

@@ -83,7 +83,8 @@ void Tst_Levn::init()
 {
     Zet_Vand(QDate(2026, 12, 15));
     m_dir = new Fixt_Dir;
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
 }
 
 void Tst_Levn::cleanup()
@@ -114,14 +115,14 @@ void Tst_Levn::Laad(const QStringList &pers)
     m_hoof->st_levn_vadr = "F0001";
     m_hoof->st_levn_moed = "M0001";
     m_hoof->bl_vind_part = true;
-    for (unsigned i = 1; i < wd_aant_part; ++i)
-        if (ar_part[i].st_cod1 == "N0001")
-            m_hoof->wd_part_midd = uint16_t(i);
+    for (unsigned i = 1; i < Fa().wd_aant_part; ++i)
+        if (Fa().ar_part[i].st_cod1() == "N0001")
+            m_hoof->wd_part_midd = uint32_t(i);
 }
 
 TForm_Levn *Tst_Levn::Open()
 {
-    m_levn = new TForm_Levn(m_hoof, m_hoof->Levn_Vraa());
+    m_levn = new TForm_Levn(m_hoof, Fixt_Fami(), m_hoof->Levn_Vraa());
     m_levn->show();
     return m_levn;
 }
@@ -563,6 +564,8 @@ void Tst_Levn::openen()
 void Tst_Levn::voorbeeldfamilie()
 {
     QVERIFY(QDir::setCurrent(QStringLiteral(TELGBOEK_VOORBEELD)));
+    delete m_hoof;
+    m_hoof = new TForm_Hoof(QStringLiteral(TELGBOEK_VOORBEELD));
     QStringList meld;
     m_hoof->meld = [&meld](const QString &st) { meld << st; };
     m_hoof->show();

@@ -122,7 +122,8 @@ void Tst_Lijs::init()
 {
     Zet_Vand(QDate(2026, 12, 15));
     m_dir = new Fixt_Dir;
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
 }
 
 void Tst_Lijs::cleanup()
@@ -141,7 +142,7 @@ void Tst_Lijs::cleanup()
 TForm_Pers_Sort *Tst_Lijs::Open(uint8_t by_sort)
 {
     m_hoof->by_sort = by_sort;
-    m_vens = new TForm_Pers_Sort(m_hoof, m_hoof, by_sort);
+    m_vens = new TForm_Pers_Sort(m_hoof, Fixt_Fami(), m_hoof, by_sort);
     m_vens->show();
     if (!QTest::qWaitForWindowExposed(m_vens))
         qFatal("the list was never shown");
@@ -205,7 +206,7 @@ void Tst_Lijs::cellen()
 void Tst_Lijs::alleen_eind()
 {
     QCOMPARE(Laad_Fami(*m_dir, {}, {}).first(), "Geen Personen gevonden");
-    QCOMPARE(ar_pers[wd_aant_pers].st_code, "Z9999");
+    QCOMPARE(Fa().ar_pers[Fa().wd_aant_pers].st_code(), "Z9999");
     for (uint8_t by_sort = 1; by_sort <= 5; ++by_sort) {
         Open(by_sort);
         QCOMPARE(m_vens->StGr_Pers->rowCount(), 0);
@@ -278,7 +279,7 @@ void Tst_Lijs::kies_dubbel()
     m_vens->StGr_Pers->setCurrentCell(0, 0); // "Aap"
     m_vens->StGr_PersDblClick();
     QVERIFY(!m_vens->isVisible());
-    QCOMPARE(ar_pers[m_hoof->wd_pers_link].st_naam, "Zee");
+    QCOMPARE(Fa().ar_pers[m_hoof->wd_pers_link].st_naam(), "Zee");
 }
 
 void Tst_Lijs::knoppen_data()
@@ -322,7 +323,7 @@ void Tst_Lijs::knoppen()
 
 TForm_Zoek *Tst_Lijs::Open_Zoek()
 {
-    m_zoek = new TForm_Zoek(m_hoof, m_hoof);
+    m_zoek = new TForm_Zoek(m_hoof, Fixt_Fami(), m_hoof);
     m_zoek->show();
     if (!QTest::qWaitForWindowExposed(m_zoek))
         qFatal("the search was never shown");
@@ -448,7 +449,7 @@ void Tst_Lijs::zoek_dubbel()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
     QVERIFY(!m_zoek->isVisible());
-    QCOMPARE(ar_pers[m_hoof->wd_pers_link].st_naam, "Zee, van");
+    QCOMPARE(Fa().ar_pers[m_hoof->wd_pers_link].st_naam(), "Zee, van");
 }
 
 QTEST_MAIN(Tst_Lijs)

@@ -94,7 +94,7 @@ private slots:
 
 private:
     TForm_Hoof *Start();
-    uint16_t Idx(const QString &code) const;
+    uint32_t Idx(const QString &code) const;
     QString Naam() const { return m_hoof->findChild<QLabel *>("Labl_Naam_Link")->text(); }
 
     Fixt_Dir *m_dir = nullptr;
@@ -120,7 +120,8 @@ void Tst_Open::cleanup()
 
 TForm_Hoof *Tst_Open::Start()
 {
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
     m_hoof->meld = [this](const QString &st) { m_meld << st; };
     m_hoof->show();
     if (!QTest::qWaitFor([this] { return m_hoof->Gestart(); }))
@@ -128,11 +129,11 @@ TForm_Hoof *Tst_Open::Start()
     return m_hoof;
 }
 
-uint16_t Tst_Open::Idx(const QString &code) const
+uint32_t Tst_Open::Idx(const QString &code) const
 {
-    for (unsigned i = 1; i < wd_aant_pers; ++i)
-        if (ar_pers[i].st_code == code)
-            return uint16_t(i);
+    for (unsigned i = 1; i < Fa().wd_aant_pers; ++i)
+        if (Fa().ar_pers[i].st_code() == code)
+            return uint32_t(i);
     return 0;
 }
 
@@ -164,9 +165,12 @@ void Tst_Open::args()
     for (const QString &a : args)
         arg << QString(a).replace('@', fami);
     int uit = -1;
-    QCOMPARE(Lees_Args(arg, uit), verder);
+    QString map;
+    QCOMPARE(Lees_Args(arg, uit, &map), verder);
     QCOMPARE(uit, stat);
-    QCOMPARE(QDir::currentPath(), in_fami ? fami : QDir(elders.path()).canonicalPath());
+    QCOMPARE(map.isEmpty() ? QString() : QDir(map).canonicalPath(), in_fami ? fami : QString());
+    // The family is named, never made the working directory.
+    QCOMPARE(QDir::currentPath(), QDir(elders.path()).canonicalPath());
 }
 
 void Tst_Open::prog_data()
@@ -466,7 +470,7 @@ void Tst_Open::ande_fami()
     QVERIFY(QTest::qWaitForWindowActive(m_hoof));
     QTest::keyClick(m_hoof, Qt::Key_O, Qt::ControlModifier);
 
-    QCOMPARE(QDir::currentPath(), QDir(ander.pad()).canonicalPath());
+    QCOMPARE(QDir(m_hoof->Map()).canonicalPath(), QDir(ander.pad()).canonicalPath());
     QCOMPARE(Naam(), "Lies Vos");
     QCOMPARE(by_taal, 2);
     QSettings oud(m_dir->pad() + "/Telgboek.ini", QSettings::IniFormat);
@@ -512,7 +516,7 @@ void Tst_Open::vens_kies()
             return;
         }
         if (auto *edit = w->findChild<QLineEdit *>("Edit_Zoek")) {
-            edit->setText(Pers_Rec(Idx(kies)).st_naam);
+            edit->setText(Fa().Pers_Rec(Idx(kies)).st_naam());
             w->findChild<QPushButton *>("Butn_Zoek")->click();
         }
         auto *grid = w->findChild<TStGr *>();
@@ -524,9 +528,9 @@ void Tst_Open::vens_kies()
     m_hoof->findChild<QPushButton *>(knop)->click();
     QVERIFY(bl_open);
     // Shown on either side: a woman stands right of her partner.
-    const uint16_t p = Idx(code);
+    const uint32_t p = Idx(code);
     QVERIFY(m_hoof->wd_pers_link == p || (m_hoof->bl_vind_part && m_hoof->wd_pers_rech == p));
-    const QString naam = Naam_Pers(p, 1);
+    const QString naam = Naam_Pers(Fa(), p, 1);
     QVERIFY(Naam() == naam || m_hoof->findChild<QLabel *>("Labl_Naam_Rech")->text() == naam);
     QVERIFY(m_hoof->findChildren<QDialog *>().isEmpty());
 }

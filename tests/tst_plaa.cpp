@@ -65,7 +65,8 @@ void Tst_Plaa::cleanup()
 
 QRect Tst_Plaa::Run()
 {
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+    Fixt_Hoof(&hoof);
     hoof.meld = [](const QString &st) { qWarning("%s", qPrintable(st)); };
     hoof.show();
     if (!QTest::qWaitForWindowExposed(&hoof) || !QTest::qWaitFor([&] { return hoof.Gestart(); }))
@@ -75,7 +76,7 @@ QRect Tst_Plaa::Run()
     QTest::qWait(500);
     const QRect raam = hoof.frameGeometry();
     hoof.close();
-    Wis_Fami();
+    Wis_Stat();
     return raam;
 }
 
@@ -120,7 +121,8 @@ void Tst_Plaa::zonder_inst()
     Laad_Fami(*m_dir, {Pers_Regl(Jan)}, {});
     QMargins rand;
     {
-        TForm_Hoof hoof; // the window manager's frame, as a window with settings gets it
+        TForm_Hoof hoof(QDir::currentPath());
+        Fixt_Hoof(&hoof); // the window manager's frame, as a window with settings gets it
         hoof.meld = [](const QString &st) { qWarning("%s", qPrintable(st)); };
         m_dir->Schr("Telgboek.ini", {"[Form]", "HoofBree=400", "HoofHoog=300"});
         hoof.show();
@@ -128,7 +130,7 @@ void Tst_Plaa::zonder_inst()
         QTest::qWait(500);
         rand = hoof.windowHandle()->frameMargins();
         hoof.close();
-        Wis_Fami();
+        Wis_Stat();
         QFile::remove("Telgboek.ini");
     }
     QVERIFY(!rand.isNull());
@@ -232,7 +234,8 @@ void Tst_Plaa::vensters()
     QFETCH(Open_Func, open);
     m_dir = new Fixt_Dir;
     Schr_Fami(*m_dir);
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+    Fixt_Hoof(&hoof);
     hoof.meld = [](const QString &st) { qWarning("%s", qPrintable(st)); };
     hoof.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hoof));
@@ -280,7 +283,7 @@ void Tst_Plaa::vensters()
                                                  .arg(vlak.width())
                                                  .arg(vlak.height())));
     hoof.close();
-    Wis_Fami();
+    Wis_Stat();
 }
 
 QTEST_MAIN(Tst_Plaa)

@@ -135,7 +135,8 @@ void Tst_Toeg::cleanup()
 
 void Tst_Toeg::Start()
 {
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
     m_hoof->meld = [](const QString &st) { qFatal("message: %s", qPrintable(st)); };
     m_hoof->show();
     if (!QTest::qWaitFor([this] { return m_hoof->Gestart(); }))
@@ -279,8 +280,8 @@ void Tst_Toeg::hoof_tab()
     QFETCH(QString, pers);
     QFETCH(QStringList, volg);
     Start();
-    for (uint16_t i = 1; i < wd_aant_pers; ++i)
-        if (ar_pers[i].st_code == pers)
+    for (uint32_t i = 1; i < Fa().wd_aant_pers; ++i)
+        if (Fa().ar_pers[i].st_code() == pers)
             m_hoof->Naar_Pers(i);
     W(volg.first())->setFocus(Qt::TabFocusReason);
     QCOMPARE(Rond(m_hoof, volg.size()), Rond_Volg(volg));

@@ -113,8 +113,8 @@ void Laad_Verw(const Fixt_Dir &dir)
 
 // Stands in for the main window: records whom it was handed.
 struct Keus_Reke : Pers_Keus {
-    std::vector<uint16_t> ar;
-    void Naar_Pers(uint16_t wd_pers) override { ar.push_back(wd_pers); }
+    std::vector<uint32_t> ar;
+    void Naar_Pers(uint32_t wd_pers) override { ar.push_back(wd_pers); }
 };
 
 QStringList Pad_Code(const TForm_Verw &vens)
@@ -260,13 +260,13 @@ void Tst_Verw::verw()
     QFETCH(QString, nl);
     QFETCH(QString, en);
     QFETCH(QString, graad);
-    const uint16_t wd_a = Pers_Code(a), wd_b = Pers_Code(b);
+    const uint32_t wd_a = Fa().Pers_Code(a), wd_b = Fa().Pers_Code(b);
     QVERIFY(wd_a != 0 && wd_b != 0);
-    const std::vector<rd_verw> ar = Zoek_Verw(Verw_Fami(), wd_a, wd_b, aang);
+    const std::vector<rd_verw> ar = Zoek_Verw(Verw_Fami(Fa()), wd_a, wd_b, aang);
     QStringList st_nl, st_en, st_graad;
     for (const rd_verw &v : ar) {
-        st_nl << Verw_Term(v, 1);
-        st_en << Verw_Term(v, 2);
+        st_nl << Verw_Term(Fa(), v, 1);
+        st_en << Verw_Term(Fa(), v, 2);
         st_graad << QString::number(v.graad);
         // Every path runs from A to B, one step at a time, each step a
         // parent, a child or a partner in the tables.
@@ -274,11 +274,11 @@ void Tst_Verw::verw()
         QCOMPARE(v.ar_pad.back(), wd_b);
         QCOMPARE(v.ar_stap.size() + 1, v.ar_pad.size());
         for (size_t i = 0; i < v.ar_stap.size(); ++i) {
-            const uint16_t p = v.ar_pad[i], q = v.ar_pad[i + 1];
+            const uint32_t p = v.ar_pad[i], q = v.ar_pad[i + 1];
             const char c = v.ar_stap[i];
-            QVERIFY(c == '=' ? Verw_Fami().Paar(p, q)
-                    : c == '>' ? ar_pers[p].wd_vadr == q || ar_pers[p].wd_moed == q
-                               : ar_pers[q].wd_vadr == p || ar_pers[q].wd_moed == p);
+            QVERIFY(c == '=' ? Verw_Fami(Fa()).Paar(p, q)
+                    : c == '>' ? Fa().ar_pers[p].wd_vadr == q || Fa().ar_pers[p].wd_moed == q
+                               : Fa().ar_pers[q].wd_vadr == p || Fa().ar_pers[q].wd_moed == p);
         }
     }
     QCOMPARE(st_nl.join(" | "), nl);
@@ -291,35 +291,35 @@ void Tst_Verw::verw()
 void Tst_Verw::pad()
 {
     const std::vector<rd_verw> ar =
-        Zoek_Verw(Verw_Fami(), Pers_Code("L0000"), Pers_Code("C0003"), false);
+        Zoek_Verw(Verw_Fami(Fa()), Fa().Pers_Code("L0000"), Fa().Pers_Code("C0003"), false);
     QCOMPARE(ar.size(), size_t(1));
     const rd_verw &v = ar[0];
     QCOMPARE(v.a, 3);
     QCOMPARE(v.b, 3);
     QStringList voor, pad;
-    for (uint16_t x : v.ar_voor)
-        voor << ar_pers[x].st_code;
-    for (uint16_t x : v.ar_pad)
-        pad << ar_pers[x].st_code;
+    for (uint32_t x : v.ar_voor)
+        voor << Fa().ar_pers[x].st_code();
+    for (uint32_t x : v.ar_pad)
+        pad << Fa().ar_pers[x].st_code();
     voor.sort();
     QCOMPARE(voor, QStringList({"L0003", "W0003"}));
     QCOMPARE(pad, QStringList({"L0000", "L0001", "L0002", "L0003", "O0002", "C0002", "C0003"}));
     QCOMPARE(QString::fromLatin1(v.ar_stap.data(), int(v.ar_stap.size())), ">>><<<");
     for (size_t i = 0; i < v.ar_stap.size(); ++i) {
-        const uint16_t kind = v.ar_stap[i] == '>' ? v.ar_pad[i] : v.ar_pad[i + 1];
-        const uint16_t oudr = v.ar_stap[i] == '>' ? v.ar_pad[i + 1] : v.ar_pad[i];
-        QVERIFY(ar_pers[kind].wd_vadr == oudr || ar_pers[kind].wd_moed == oudr);
+        const uint32_t kind = v.ar_stap[i] == '>' ? v.ar_pad[i] : v.ar_pad[i + 1];
+        const uint32_t oudr = v.ar_stap[i] == '>' ? v.ar_pad[i + 1] : v.ar_pad[i];
+        QVERIFY(Fa().ar_pers[kind].wd_vadr == oudr || Fa().ar_pers[kind].wd_moed == oudr);
     }
 }
 
 void Tst_Verw::zin()
 {
-    const uint16_t jan = Pers_Code("L0000"), sara = Pers_Code("C0003");
-    const std::vector<rd_verw> ar = Zoek_Verw(Verw_Fami(), jan, sara, false);
+    const uint32_t jan = Fa().Pers_Code("L0000"), sara = Fa().Pers_Code("C0003");
+    const std::vector<rd_verw> ar = Zoek_Verw(Verw_Fami(Fa()), jan, sara, false);
     QCOMPARE(ar.size(), size_t(1));
-    QCOMPARE(Verw_Zin(ar[0].soort, "Jan Berg", "Sara Berg", Verw_Term(ar[0], 1), 1),
+    QCOMPARE(Verw_Zin(ar[0].soort, "Jan Berg", "Sara Berg", Verw_Term(Fa(), ar[0], 1), 1),
              "Sara Berg is de achternicht van Jan Berg");
-    QCOMPARE(Verw_Zin(ar[0].soort, "Jan Berg", "Sara Berg", Verw_Term(ar[0], 2), 2),
+    QCOMPARE(Verw_Zin(ar[0].soort, "Jan Berg", "Sara Berg", Verw_Term(Fa(), ar[0], 2), 2),
              "Sara Berg is Jan Berg's second cousin");
     QCOMPARE(Verw_Zin(VERW_ZELF, "Jan", "Jan", "dezelfde persoon", 1),
              "Jan is dezelfde persoon als Jan");
@@ -481,7 +481,7 @@ void Tst_Verw::vens_typ()
     QFETCH(QString, zin);
     QFETCH(int, rijn);
     Keus_Reke keus;
-    TForm_Verw vens(nullptr, &keus, Pers_Code("L0000"), uint8_t(taal));
+    TForm_Verw vens(nullptr, Fixt_Fami(), &keus, Fa().Pers_Code("L0000"), uint8_t(taal));
     vens.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vens));
     QCOMPARE(QApplication::focusWidget(), vens.Edit_Pers);
@@ -501,10 +501,10 @@ void Tst_Verw::vens_typ()
 void Tst_Verw::vens_pad()
 {
     Keus_Reke keus;
-    TForm_Verw vens(nullptr, &keus, Pers_Code("L0000"), 1);
+    TForm_Verw vens(nullptr, Fixt_Fami(), &keus, Fa().Pers_Code("L0000"), 1);
     vens.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vens));
-    vens.Naar_Pers(Pers_Code("Q0001"));
+    vens.Naar_Pers(Fa().Pers_Code("Q0001"));
     QCOMPARE(Pad_Code(vens), QStringList({"Jan Berg", "L1 Berg", "Anna Berg", "Ruben Berg"}));
     QVERIFY(vens.Lijs_Verw->item(0)->text().startsWith("neef \u2013 graad 3 \u2013 via L1 Berg en "
                                                        "Marie Berg"));
@@ -522,7 +522,7 @@ void Tst_Verw::vens_pad()
         QCOMPARE(QApplication::focusWidget(), k);
     }
     QTest::keyClick(vens.Butn_Pad[2], Qt::Key_Return);
-    QCOMPARE(keus.ar, std::vector<uint16_t>{Pers_Code("L0002")});
+    QCOMPARE(keus.ar, std::vector<uint32_t>{Fa().Pers_Code("L0002")});
     QVERIFY(!vens.isVisible());
     QCOMPARE(vens.result(), int(QDialog::Accepted));
 }
@@ -530,18 +530,18 @@ void Tst_Verw::vens_pad()
 void Tst_Verw::vens_wiss()
 {
     Keus_Reke keus;
-    TForm_Verw vens(nullptr, &keus, Pers_Code("L0000"), 1);
+    TForm_Verw vens(nullptr, Fixt_Fami(), &keus, Fa().Pers_Code("L0000"), 1);
     vens.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vens));
     // Nothing to swap with yet.
     QTest::mouseClick(vens.Butn_Wiss, Qt::LeftButton);
-    QCOMPARE(vens.wd_pers_a, Pers_Code("L0000"));
-    QCOMPARE(vens.wd_pers_b, uint16_t(0));
-    vens.Naar_Pers(Pers_Code("E0006"));
+    QCOMPARE(vens.wd_pers_a, Fa().Pers_Code("L0000"));
+    QCOMPARE(vens.wd_pers_b, uint32_t(0));
+    vens.Naar_Pers(Fa().Pers_Code("E0006"));
     QCOMPARE(vens.Labl_Zin->text(), "Bas Berg is de stiefzoon van Jan Berg");
     QTest::mouseClick(vens.Butn_Wiss, Qt::LeftButton);
-    QCOMPARE(vens.wd_pers_a, Pers_Code("E0006"));
-    QCOMPARE(vens.wd_pers_b, Pers_Code("L0000"));
+    QCOMPARE(vens.wd_pers_a, Fa().Pers_Code("E0006"));
+    QCOMPARE(vens.wd_pers_b, Fa().Pers_Code("L0000"));
     QCOMPARE(vens.Labl_Zin->text(), "Jan Berg is de stiefvader van Bas Berg");
     QCOMPARE(vens.Edit_Pers->text(), "Jan Berg, L0000");
     QCOMPARE(Pad_Code(vens), QStringList({"Bas Berg", "Eva Berg", "Jan Berg"}));
@@ -553,8 +553,8 @@ void Tst_Verw::vens_wiss()
 void Tst_Verw::vens_zoek()
 {
     Keus_Reke keus;
-    TForm_Verw vens(nullptr, &keus, Pers_Code("L0000"), 1);
-    TForm_Zoek zoek(&vens, &vens);
+    TForm_Verw vens(nullptr, Fixt_Fami(), &keus, Fa().Pers_Code("L0000"), 1);
+    TForm_Zoek zoek(&vens, Fixt_Fami(), &vens);
     zoek.Edit_Zoek->setText("berg");
     zoek.Butn_ZoekClick();
     const int kolm = zoek.StGr_Pers->columnCount() - 1;
@@ -563,7 +563,7 @@ void Tst_Verw::vens_zoek()
             zoek.StGr_Pers->setCurrentCell(r, 0);
     QCOMPARE(zoek.StGr_Pers->Code(), "C0003");
     zoek.StGr_PersDblClick();
-    QCOMPARE(vens.wd_pers_b, Pers_Code("C0003"));
+    QCOMPARE(vens.wd_pers_b, Fa().Pers_Code("C0003"));
     QCOMPARE(vens.Labl_Zin->text(), "Sara Berg is de achternicht van Jan Berg");
     QVERIFY(keus.ar.empty());
 }
@@ -572,23 +572,24 @@ void Tst_Verw::vens_zoek()
 // button of the chain shows that person's couple.
 void Tst_Verw::hoof()
 {
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+    Fixt_Hoof(&hoof);
     hoof.meld = [](const QString &st) { QFAIL(qPrintable(st)); };
     hoof.show();
     QVERIFY(QTest::qWaitFor([&] { return hoof.Gestart(); }));
-    hoof.Naar_Pers(Pers_Code("L0000"));
+    hoof.Naar_Pers(Fa().Pers_Code("L0000"));
     QCOMPARE(hoof.findChild<QPushButton *>("Butn_Verw")->text(), "Verwantschap");
-    uint16_t wd_a = 0;
+    uint32_t wd_a = 0;
     QTimer::singleShot(0, [&] {
         auto *vens = qobject_cast<TForm_Verw *>(QApplication::activeModalWidget());
         if (!vens)
             return;
         wd_a = vens->wd_pers_a;
-        vens->Naar_Pers(Pers_Code("Y0003"));
+        vens->Naar_Pers(Fa().Pers_Code("Y0003"));
         vens->Butn_Pad[4]->click();
     });
     QTest::keyClick(&hoof, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(wd_a, Pers_Code("L0000"));
+    QCOMPARE(wd_a, Fa().Pers_Code("L0000"));
     QCOMPARE(hoof.st_pers_link, "L0004");
     QVERIFY(!QApplication::activeModalWidget());
 }

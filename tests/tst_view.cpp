@@ -56,10 +56,10 @@ static const QStringList fami_part = {
     Part_Regl("A0011", "A0022", "", "", "", "", {"A0034"}),
     Part_Regl("00000", "A0013", "", "", "", "", {"A0035"})};
 
-static uint16_t Idx(const QString &code)
+static uint32_t Idx(const QString &code)
 {
-    for (uint16_t i = 1; i < wd_aant_pers; ++i)
-        if (ar_pers[i].st_code == code)
+    for (uint32_t i = 1; i < Fa().wd_aant_pers; ++i)
+        if (Fa().ar_pers[i].st_code() == code)
             return i;
     return 0;
 }
@@ -131,7 +131,8 @@ void Tst_View::cleanup()
 void Tst_View::Laad(const QStringList &pers, const QStringList &part)
 {
     Laad_Fami(*m_dir, pers, part);
-    m_hoof = new TForm_Hoof;
+    m_hoof = new TForm_Hoof(QDir::currentPath());
+    Fixt_Hoof(m_hoof);
 }
 
 // The main window moves to the person; the view is shown as the main
@@ -437,8 +438,7 @@ void Tst_View::reek()
     QFETCH(QString, begin);
     QFETCH(QStringList, doop);
     Laad(reek_pers, reek_part);
-    wd_pers_reek = Idx(begin);
-    auto *v = new TForm_Reek(m_hoof, wd_pers_reek);
+    auto *v = new TForm_Reek(m_hoof, m_hoof->Fami_Nu(), Idx(begin));
     m_vens = v;
     v->show();
     QStringList rij;
@@ -465,8 +465,7 @@ void Tst_View::reek_kolommen()
     QFETCH(QStringList, kop);
     Laad(reek_pers, reek_part);
     by_taal = uint8_t(taal);
-    wd_pers_reek = Idx("C0004");
-    auto *v = new TForm_Reek(m_hoof, wd_pers_reek);
+    auto *v = new TForm_Reek(m_hoof, m_hoof->Fami_Nu(), Idx("C0004"));
     m_vens = v;
     v->show();
     QCOMPARE(v->windowTitle(), capt);

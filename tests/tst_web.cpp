@@ -31,7 +31,7 @@ Web_Stat Maak_Site(const QString &uit, const Web_Opti &opti, Web_Site **site = n
     if (!schr.Begn(fout))
         return {};
     static std::unique_ptr<Web_Site> laat;
-    laat = std::make_unique<Web_Site>(opti, schr);
+    laat = std::make_unique<Web_Site>(Fa(), opti, schr);
     laat->Maak();
     schr.Slot();
     if (site)
@@ -48,10 +48,8 @@ QByteArray Lees(const QString &pad)
 void Laad_Voor()
 {
     QVERIFY(QDir::setCurrent(QStringLiteral(TELGBOEK_VOORBEELD)));
-    const Meld_Func func = [](const QString &st) { QFAIL(qPrintable(st)); };
-    QVERIFY(Lees_Pers(func));
-    QVERIFY(Lees_Part(func));
-    Vuln_Oudr();
+    for (const QString &st : Laad_Map(QDir::currentPath()))
+        QFAIL(qPrintable(st));
 }
 
 // A family with the living, a grandchild born recently, an ancestor taken
@@ -189,10 +187,10 @@ void Tst_Web::voorbeeld()
     QSet<QString> blad;
     for (uint8_t taal : opti.talen) {
         const QString map = uit.path() + QLatin1Char('/') + Taal_Code(taal) + QLatin1Char('/');
-        for (uint16_t p = 1; p < wd_aant_pers; ++p) {
+        for (uint32_t p = 1; p < Fa().wd_aant_pers; ++p) {
             const QByteArray html = Lees(map + site->Blad(p));
-            QVERIFY2(html.contains("id=\"p-" + ar_pers[p].st_code.toUtf8() + '"'),
-                     qPrintable(ar_pers[p].st_code));
+            QVERIFY2(html.contains("id=\"p-" + Fa().ar_pers[p].st_code().toUtf8() + '"'),
+                     qPrintable(Fa().ar_pers[p].st_code()));
             blad.insert(Taal_Code(taal) + QLatin1Char('/') + site->Blad(p));
         }
         // The language switch leads to the same page in the other language.
@@ -229,11 +227,13 @@ void Tst_Web::paar()
     Web_Site *site = nullptr;
     Maak_Site(uit.path(), opti, &site);
 
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(QDir::currentPath());
+
+    Fixt_Hoof(&hoof);
     hoof.meld = [](const QString &st) { QFAIL(qPrintable(st)); };
     hoof.show();
     QVERIFY(QTest::qWaitFor([&hoof] { return hoof.Gestart(); }));
-    const uint16_t p = Pers_Code(code);
+    const uint32_t p = Fa().Pers_Code(code);
     QVERIFY(p != 0);
     hoof.Naar_Pers(p);
     const QString html = QString::fromUtf8(Lees(uit.path() + QStringLiteral("/nl/") + site->Blad(p)));
@@ -278,9 +278,9 @@ void Tst_Web::paar()
     hoof.st_levn_vadr = link ? hoof.st_code_vadr_link : hoof.st_code_vadr_rech;
     hoof.st_levn_moed = link ? hoof.st_code_moed_link : hoof.st_code_moed_rech;
     hoof.st_levn_hist.clear();
-    for (const QString &bstn : Hist_Bstn())
+    for (const QString &bstn : Hist_Bstn(Fa()))
         hoof.st_levn_hist += Hist_Naam(bstn) + QLatin1Char(',');
-    TForm_Levn levn(&hoof, hoof.Levn_Vraa());
+    TForm_Levn levn(&hoof, hoof.Fami_Nu(), hoof.Levn_Vraa());
     levn.show();
     const Levn_Rijn &rijn = levn.rd_rijn;
     QVERIFY(rijn.count() > 0);
@@ -301,10 +301,10 @@ void Tst_Web::paar_tabl()
     Laad_Voor();
     // A person second in one line and first in a later one, and a woman
     // whose partner's code matches nobody.
-    const std::vector<rd_paar> tabl = Paar_Tabl();
-    for (uint16_t p = 0; p <= wd_aant_pers; ++p) {
-        uint16_t link = 0, rech = 0, part = 0;
-        const bool vind = Zoek_Paar(p, link, rech, part);
+    const std::vector<rd_paar> tabl = Paar_Tabl(Fa());
+    for (uint32_t p = 0; p <= Fa().wd_aant_pers; ++p) {
+        uint32_t link = 0, rech = 0, part = 0;
+        const bool vind = Zoek_Paar(Fa(), p, link, rech, part);
         QCOMPARE(tabl[p].part != 0, vind);
         if (vind) {
             QCOMPARE(tabl[p].part, part);
@@ -318,10 +318,10 @@ void Tst_Web::paar_tabl()
                Pers_Regl({"A0002", "Twee", "", "", "V", "", "", "", "", "", "", ""}),
                Pers_Regl({"A0003", "Drie", "", "", "V", "", "", "", "", "", "", ""})},
               {Part_Regl("A0002", "A0001"), Part_Regl("A0001", "A0003"), Part_Regl("X9999", "A0003")});
-    const std::vector<rd_paar> klei = Paar_Tabl();
-    for (uint16_t p = 1; p < wd_aant_pers; ++p) {
-        uint16_t link = 0, rech = 0, part = 0;
-        Zoek_Paar(p, link, rech, part);
+    const std::vector<rd_paar> klei = Paar_Tabl(Fa());
+    for (uint32_t p = 1; p < Fa().wd_aant_pers; ++p) {
+        uint32_t link = 0, rech = 0, part = 0;
+        Zoek_Paar(Fa(), p, link, rech, part);
         QCOMPARE(klei[p].part, part);
         QCOMPARE(klei[p].link, link);
         QCOMPARE(klei[p].rech, rech);
@@ -685,10 +685,10 @@ void Tst_Web::code_kast()
     const QStringList best = Site_Best(uit.path());
     QCOMPARE(best.contains(QStringLiteral("foto/A0003.jpg")), alle);
     QVERIFY(!best.contains(QStringLiteral("foto/_a0003.jpg")));
-    const QByteArray bart = Lees(uit.path() + QStringLiteral("/nl/") + site->Blad(Pers_Code(QStringLiteral("a0003"))));
+    const QByteArray bart = Lees(uit.path() + QStringLiteral("/nl/") + site->Blad(Fa().Pers_Code(QStringLiteral("a0003"))));
     QVERIFY(bart.contains("Bart"));
     QVERIFY(!bart.contains("Geheimverhaal") && !bart.contains("<figure>"));
-    const QByteArray anna = Lees(uit.path() + QStringLiteral("/nl/") + site->Blad(Pers_Code(QStringLiteral("A0003"))));
+    const QByteArray anna = Lees(uit.path() + QStringLiteral("/nl/") + site->Blad(Fa().Pers_Code(QStringLiteral("A0003"))));
     QCOMPARE(anna.contains("Geheimverhaal"), alle);
     QCOMPARE(anna.contains("<figure>"), alle);
 }

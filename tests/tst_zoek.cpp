@@ -55,10 +55,10 @@ void Tst_Zoek::naam()
     QFETCH(QString, mode2);
     Fixt_Dir dir;
     Laad_Fami(dir, {Pers_Regl({"A0001", naam, "", roep, "M", "", "", "", "", "", "", ""})}, {});
-    QCOMPARE(Naam_Pers(1, 1), mode1);
-    QCOMPARE(Naam_Pers(1, 2), mode2);
-    QCOMPARE(Naam_Pers(0, 1), "??");
-    QCOMPARE(Naam_Pers(0, 2), "??");
+    QCOMPARE(Naam_Pers(Fa(), 1, 1), mode1);
+    QCOMPARE(Naam_Pers(Fa(), 1, 2), mode2);
+    QCOMPARE(Naam_Pers(Fa(), 0, 1), "??");
+    QCOMPARE(Naam_Pers(Fa(), 0, 2), "??");
 }
 
 void Tst_Zoek::jaar()
@@ -72,13 +72,13 @@ void Tst_Zoek::jaar()
                p("A0003", "", "01-01-1980"), p("A0004", "??-??-????", "12-5"),
                p("A0005", "1-2-1900", "")},
               {});
-    QCOMPARE(Jaar_Pers(1), " (1901-1980)");
-    QCOMPARE(Jaar_Pers(2), " (1901)");
-    QCOMPARE(Jaar_Pers(3), " ( -1980)");
-    QCOMPARE(Jaar_Pers(4), " (????)");
-    QCOMPARE(Jaar_Pers(5), " (00)");
-    QCOMPARE(Jaar_Pers(0), "");
-    QCOMPARE(Jaar_Pers(60000), ""); // past the table: the empty record
+    QCOMPARE(Jaar_Pers(Fa(), 1), " (1901-1980)");
+    QCOMPARE(Jaar_Pers(Fa(), 2), " (1901)");
+    QCOMPARE(Jaar_Pers(Fa(), 3), " ( -1980)");
+    QCOMPARE(Jaar_Pers(Fa(), 4), " (????)");
+    QCOMPARE(Jaar_Pers(Fa(), 5), " (00)");
+    QCOMPARE(Jaar_Pers(Fa(), 0), "");
+    QCOMPARE(Jaar_Pers(Fa(), 60000), ""); // past the table: the empty record
 }
 
 void Tst_Zoek::oudr()
@@ -90,14 +90,14 @@ void Tst_Zoek::oudr()
     Laad_Fami(dir, {p("A0001", "V"), p("A0002", "M"), p("A0003", "M"), p("A0004", "V")},
               {Part_Regl("A0001", "A0002", "", "", "", "", {"A0003"}),
                Part_Regl("A0002", "A0004", "", "", "", "", {"A0003"})});
-    uint16_t a = 9, b = 9;
-    Zoek_Oudr(3, a, b); // the later partnership, in the order of its line
+    uint32_t a = 9, b = 9;
+    Zoek_Oudr(Fa(), 3, a, b); // the later partnership, in the order of its line
     QCOMPARE(a, 2);
     QCOMPARE(b, 4);
-    Zoek_Oudr(1, a, b);
+    Zoek_Oudr(Fa(), 1, a, b);
     QCOMPARE(a, 0);
     QCOMPARE(b, 0);
-    Zoek_Oudr(0, a, b);
+    Zoek_Oudr(Fa(), 0, a, b);
     QCOMPARE(a, 0);
     QCOMPARE(b, 0);
 }
@@ -109,14 +109,14 @@ void Tst_Zoek::pers_code()
     Fixt_Dir dir;
     const auto p = [](const QString &code) { return Pers_Regl({code, "X", "", "", "M", "", "", "", "", "", "", ""}); };
     Laad_Fami(dir, {p("A0001"), p("A0002"), p("A0003")}, {});
-    QCOMPARE(Pers_Code("A0002"), 2);
-    QCOMPARE(Pers_Code("A0004"), 0);
-    QCOMPARE(Pers_Code(""), 0);
-    QCOMPARE(Pers_Code("a0002"), 0); // the code as written
+    QCOMPARE(Fa().Pers_Code("A0002"), 2);
+    QCOMPARE(Fa().Pers_Code("A0004"), 0);
+    QCOMPARE(Fa().Pers_Code(""), 0);
+    QCOMPARE(Fa().Pers_Code("a0002"), 0); // the code as written
     Laad_Fami(dir, {p("A0002"), p("A0004")}, {});
-    QCOMPARE(Pers_Code("A0002"), 1);
-    QCOMPARE(Pers_Code("A0004"), 2);
-    QCOMPARE(Pers_Code("A0003"), 0);
+    QCOMPARE(Fa().Pers_Code("A0002"), 1);
+    QCOMPARE(Fa().Pers_Code("A0004"), 2);
+    QCOMPARE(Fa().Pers_Code("A0003"), 0);
 }
 
 void Tst_Zoek::foto()
@@ -138,26 +138,26 @@ void Tst_Zoek::foto()
     imag.resize(24, 36);
     venster.show();
 
-    Toon_Foto_Pers(1, 0, &imag);
+    Toon_Foto_Pers(Fa(), 1, 0, &imag);
     QVERIFY(imag.isVisible());
     QVERIFY(!imag.Beel().isNull());
     QVERIFY(qRed(imag.Beel().pixel(10, 10)) > 200 && qGreen(imag.Beel().pixel(10, 10)) < 60);
 
-    Toon_Foto_Pers(3, 0, &imag); // no file: cleared and hidden
+    Toon_Foto_Pers(Fa(), 3, 0, &imag); // no file: cleared and hidden
     QVERIFY(!imag.isVisible());
     QVERIFY(imag.Beel().isNull());
 
-    Toon_Foto_Pers(2, 0, &imag); // a file that is no picture: empty but shown
+    Toon_Foto_Pers(Fa(), 2, 0, &imag); // a file that is no picture: empty but shown
     QVERIFY(imag.isVisible());
     QVERIFY(imag.Beel().isNull());
 
-    Toon_Foto_Pers(2, 3, &imag); // the couple under the other order of codes
+    Toon_Foto_Pers(Fa(), 2, 3, &imag); // the couple under the other order of codes
     QVERIFY(imag.isVisible());
     QVERIFY(!imag.Beel().isNull());
-    Toon_Foto_Pers(1, 2, &imag);
+    Toon_Foto_Pers(Fa(), 1, 2, &imag);
     QVERIFY(!imag.isVisible());
 
-    Toon_Foto_Pers(0, 0, &imag); // person 0 looks for "Foto\.jpg"
+    Toon_Foto_Pers(Fa(), 0, 0, &imag); // person 0 looks for "Foto\.jpg"
     QVERIFY(imag.isVisible());
 }
 
@@ -171,10 +171,10 @@ void Tst_Zoek::vlag()
     TImag imag(&venster);
     imag.resize(57, 25);
     venster.show();
-    Toon_Foto_Pers(VLAG_NEDE, 0, &imag);
+    Toon_Foto_Pers(Fa(), VLAG_NEDE, 0, &imag);
     QVERIFY(imag.isVisible());
     QVERIFY(!imag.Beel().isNull());
-    Toon_Foto_Pers(VLAG_CANA, 0, &imag); // missing flag: hidden like a photo
+    Toon_Foto_Pers(Fa(), VLAG_CANA, 0, &imag); // missing flag: hidden like a photo
     QVERIFY(!imag.isVisible());
 }
 
@@ -190,22 +190,22 @@ void Tst_Zoek::text()
     venster.show();
 
     by_taal = 1;
-    Lees_Text("Text\\A0001.txt", &memo);
+    Lees_Text(Fa(), "Text\\A0001.txt", &memo);
     QVERIFY(memo.isVisible());
     QCOMPARE(memo.toPlainText(), QString::fromUtf8("Eén\n\n01-01-1950 x\ntwee"));
     QCOMPARE(memo.textCursor().position(), 0);
     QVERIFY(!memo.textCursor().hasSelection());
 
     by_taal = 2;
-    Lees_Text("Text\\A0001.txt", &memo);
+    Lees_Text(Fa(), "Text\\A0001.txt", &memo);
     QCOMPARE(memo.toPlainText(), "One");
-    Lees_Text("Text\\A0002.txt", &memo);
+    Lees_Text(Fa(), "Text\\A0002.txt", &memo);
     QVERIFY(memo.isVisible());
     QCOMPARE(memo.toPlainText(), "");
 
-    Lees_Text("Text\\A0003.txt", &memo);
+    Lees_Text(Fa(), "Text\\A0003.txt", &memo);
     QVERIFY(!memo.isVisible());
-    Lees_Text("Text\\..\\Text\\A0001.txt", &memo);
+    Lees_Text(Fa(), "Text\\..\\Text\\A0001.txt", &memo);
     QVERIFY(!memo.isVisible());
 }
 
@@ -238,9 +238,9 @@ void Tst_Zoek::verm_over()
     Fixt_Dir dir;
     Laad_Fami(dir, {Pers_Regl({"A0001", "Berg", "", "Jan", "M", gebo, "", "", over, "", "", ""})},
               {});
-    QCOMPARE(Over_Datm(1), over_datm);
-    QCOMPARE(Verm_Over(1), over.isEmpty() && over_datm == "??-??-????");
-    QCOMPARE(Over_Datm(0), QString());
+    QCOMPARE(Over_Datm(Fa(), 1), over_datm);
+    QCOMPARE(Verm_Over(Fa(), 1), over.isEmpty() && over_datm == "??-??-????");
+    QCOMPARE(Over_Datm(Fa(), 0), QString());
 }
 
 QTEST_MAIN(Tst_Zoek)

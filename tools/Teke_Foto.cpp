@@ -48,9 +48,9 @@ int Jaar_Datm(const QString &st_datm)
 
 int Jaar_Port(const rd_pers &p)
 {
-    Dobb d(Hash_Text(p.st_code, 7));
-    const int gebo = Jaar_Datm(p.st_gebo);
-    int over = Jaar_Datm(p.st_over);
+    Dobb d(Hash_Text(p.st_code(), 7));
+    const int gebo = Jaar_Datm(p.st_gebo());
+    int over = Jaar_Datm(p.st_over());
     if (gebo == 0)
         return over ? over - d.Tuss(0, 8) : JAAR_NU;
     // Born so long ago that an empty date of death only means it is unknown.
@@ -128,7 +128,7 @@ const T &Kies(Dobb &d, const T (&ar)[N])
 rd_uite Maak_Uite(const rd_pers &p, int jaar, bool bl_trou)
 {
     // Drawn in a fixed order, so a person keeps the same face at every age.
-    Dobb vast(Hash_Text(p.st_code, 1));
+    Dobb vast(Hash_Text(p.st_code(), 1));
     const int by_huid = std::min(5, int(std::floor(std::pow(vast.Reel(), 1.8) * 6)));
     const QColor kl_haar = Kies(vast, ar_haar);
     const QColor kl_oog = Kies(vast, ar_oog);
@@ -141,12 +141,12 @@ rd_uite Maak_Uite(const rd_pers &p, int jaar, bool bl_trou)
     const QColor kl_bril = vast.Kans(0.5) ? QColor(40, 36, 36) : QColor(120, 80, 40);
     const double keus_kled = vast.Reel();
 
-    Dobb foto(Hash_Text(p.st_code, 1000 + uint64_t(std::max(jaar, 0))));
+    Dobb foto(Hash_Text(p.st_code(), 1000 + uint64_t(std::max(jaar, 0))));
     rd_uite u;
-    u.bl_man = p.st_gesl != QLatin1String("V");
+    u.bl_man = p.st_gesl() != QLatin1String("V");
     u.wd_jaar = jaar;
     u.bl_trou = bl_trou;
-    const int gebo = Jaar_Datm(p.st_gebo);
+    const int gebo = Jaar_Datm(p.st_gebo());
     u.wd_leef = gebo ? int(Klem(jaar - gebo, 1, 99)) : 30 + int(keus_kled * 35);
     const int leef = u.wd_leef;
     const bool kind = leef < 13;
@@ -1058,7 +1058,7 @@ QImage Teke_Port(const rd_pers &p, int jaar, int bree, int hoog)
     {
         QPainter pt(&beel);
         Zet_Pntr(pt, beel, 240, 360);
-        Teke_Acht(pt, QRectF(0, 0, 240, 360), Hash_Text(p.st_code, 2000 + uint64_t(jaar)), 0.4, 0.35);
+        Teke_Acht(pt, QRectF(0, 0, 240, 360), Hash_Text(p.st_code(), 2000 + uint64_t(jaar)), 0.4, 0.35);
         Teke_Figu(pt, Maak_Uite(p, jaar, false));
     }
     if (jaar < 1955)
@@ -1072,7 +1072,7 @@ QImage Teke_Paar(const rd_pers &a, const rd_pers &b, int jaar, bool bl_trou, int
     {
         QPainter pt(&beel);
         Zet_Pntr(pt, beel, 228, 336);
-        Teke_Acht(pt, QRectF(0, 0, 228, 336), Hash_Text(a.st_code + b.st_code, uint64_t(jaar)), 0.5, 0.3);
+        Teke_Acht(pt, QRectF(0, 0, 228, 336), Hash_Text(a.st_code() + b.st_code(), uint64_t(jaar)), 0.5, 0.3);
         const rd_uite ua = Maak_Uite(a, jaar, bl_trou), ub = Maak_Uite(b, jaar, bl_trou);
         // The man stands a little higher; the partners lean towards each other.
         const rd_uite *ar[] = {&ua, &ub};
@@ -1090,7 +1090,7 @@ QImage Teke_Paar(const rd_pers &a, const rd_pers &b, int jaar, bool bl_trou, int
         }
         if (bl_trou) {
             // The bouquet in front.
-            Dobb d(Hash_Text(a.st_code + b.st_code, 9));
+            Dobb d(Hash_Text(a.st_code() + b.st_code(), 9));
             pt.setPen(Qt::NoPen);
             for (int i = 0; i < 8; ++i) {
                 const double ang = i * M_PI / 4 + 0.3;

@@ -36,9 +36,9 @@ private:
 
 } // namespace
 
-TForm_Lijn::TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt,
+TForm_Lijn::TForm_Lijn(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, const char *naam, const QString &capt,
                        int bree, int hoog)
-    : QDialog(ouder), m_keus(keus)
+    : QDialog(ouder), Fami_Houd(std::move(fami)), m_keus(keus)
 {
     setObjectName(QLatin1String(naam));
     setWindowTitle(capt);
@@ -120,13 +120,13 @@ void TForm_Lijn::Volg_Rijn()
         butn.first()->setFocus();
 }
 
-void TForm_Lijn::Noem(TButn *k, uint16_t p, uint8_t by_mode)
+void TForm_Lijn::Noem(TButn *k, uint32_t p, uint8_t by_mode)
 {
-    k->setText(Naam_Pers(p, by_mode));
-    k->setAccessibleName(Toeg_Naam(p));
+    k->setText(Naam_Pers(fa, p, by_mode));
+    k->setAccessibleName(Toeg_Naam(fa, p));
 }
 
-void TForm_Lijn::Geef(uint16_t wd_pers)
+void TForm_Lijn::Geef(uint32_t wd_pers)
 {
     if (m_keus)
         m_keus->Naar_Pers(wd_pers);

@@ -6,6 +6,8 @@
 // size, which the window scrolls when the screen is smaller.
 #pragma once
 
+#include "widgets/Fami_Houd.h"
+
 #include "widgets/Pers_Keus.h"
 
 #include <QDialog>
@@ -18,7 +20,7 @@ class QTimer;
 class TButn;
 class Pers_Keus;
 
-class TForm_Lijn : public QDialog
+class TForm_Lijn : public QDialog, public Fami_Houd
 {
     Q_OBJECT
 public:
@@ -38,7 +40,7 @@ public:
     QWidget *Vlak() const { return m_vlak; }
 
 protected:
-    TForm_Lijn(QWidget *ouder, Pers_Keus *keus, const char *naam, const QString &capt, int bree,
+    TForm_Lijn(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, const char *naam, const QString &capt, int bree,
                int hoog);
 
     TButn *Butn(const QByteArray &naam, int x, int y, int b, int h, const QString &capt,
@@ -50,10 +52,10 @@ protected:
     void Volg_Rijn();
     // Caption (Naam_Pers in mode by_mode) and spoken name of a button that
     // shows person p.
-    static void Noem(TButn *k, uint16_t p, uint8_t by_mode = 1);
+    void Noem(TButn *k, uint32_t p, uint8_t by_mode = 1);
     // Hands the person back to the window that opened this one, which
     // then shows that person's couple, and closes.
-    void Geef(uint16_t wd_pers);
+    void Geef(uint32_t wd_pers);
     // Makes the area hoog high; the window follows within the screen.
     void Zet_Hoog(int hoog);
 

@@ -14,9 +14,9 @@
 
 static const char *const kind_eind[] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
 
-TForm_G212::TForm_G212(QWidget *ouder, Pers_Keus *keus, uint16_t wd_link, uint16_t wd_rech,
-                       uint16_t wd_part)
-    : TForm_Lijn(ouder, keus, "Form_G212", QStringLiteral("2-1-2 Generaties"), 1184, 546),
+TForm_G212::TForm_G212(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, uint32_t wd_link, uint32_t wd_rech,
+                       uint32_t wd_part)
+    : TForm_Lijn(ouder, std::move(fami), keus, "Form_G212", QStringLiteral("2-1-2 Generaties"), 1184, 546),
       m_link(wd_link), m_rech(wd_rech), m_part(wd_part)
 {
     static const char *const grot[] = {"VaVa", "VaMo", "MoVa", "MoMo"};
@@ -50,20 +50,20 @@ TForm_G212::TForm_G212(QWidget *ouder, Pers_Keus *keus, uint16_t wd_link, uint16
     m_druk = new Druk_Menu(
         this,
         [this](bool bl_foto) {
-            return std::make_unique<Kaar_Bron>(Kaar_G212(m_link, m_rech, m_part),
-                                               windowTitle(), Voet_Text(), bl_foto, false);
+            return std::make_unique<Kaar_Bron>(fa, Kaar_G212(fa, m_link, m_rech, m_part),
+                                               windowTitle(), Voet_Text(fa), bl_foto, false);
         },
         true, [this] { return windowTitle(); });
 }
 
 void TForm_G212::Butn_Vadr_LinkClick()
 {
-    Geef(Pers_Rec(m_link).wd_vadr);
+    Geef(fa.Pers_Rec(m_link).wd_vadr);
 }
 
 void TForm_G212::Butn_Vadr_RechClick()
 {
-    Geef(Pers_Rec(m_rech).wd_vadr);
+    Geef(fa.Pers_Rec(m_rech).wd_vadr);
 }
 
 void TForm_G212::Butn_GrotClick(int i)
@@ -73,7 +73,7 @@ void TForm_G212::Butn_GrotClick(int i)
 
 void TForm_G212::Butn_KinClick(int k)
 {
-    Geef(Part_Rec(m_part).ar_kind[size_t(k)]);
+    Geef(fa.Part_Rec(m_part).ar_kind[size_t(k)]);
 }
 
 QString TForm_G212::Tip_Klik(const TButn *k, const rd_vak &v) const
@@ -82,20 +82,20 @@ QString TForm_G212::Tip_Klik(const TButn *k, const rd_vak &v) const
         return Toeg_Text(TOEG_TERG);
     // The grandchildren's box goes nowhere; a grandparent of a pair hands
     // back the first of the pair, a parent the father.
-    uint16_t geef = v.wd_pers;
+    uint32_t geef = v.wd_pers;
     for (int i = 0; i < 8; ++i)
         if (k == Butn_Grot[size_t(i)])
             geef = wd_grot[size_t(i & ~1)];
     if (k == Butn_Oudr[1] || k == Butn_Oudr[3])
-        geef = Pers_Rec(k == Butn_Oudr[1] ? m_link : m_rech).wd_vadr;
+        geef = fa.Pers_Rec(k == Butn_Oudr[1] ? m_link : m_rech).wd_vadr;
     if (k->objectName().startsWith(QLatin1String("Butn_Kkn")) || geef == 0)
         return QString();
-    return Tip_Naar(v.wd_pers != 0 ? v.wd_pers : geef);
+    return Tip_Naar(fa, v.wd_pers != 0 ? v.wd_pers : geef);
 }
 
 void TForm_G212::Display()
 {
-    const rd_kaar kaar = Kaar_G212(m_link, m_rech, m_part);
+    const rd_kaar kaar = Kaar_G212(fa, m_link, m_rech, m_part);
     ar_lijn = kaar.ar_lijn;
     Vlak()->update();
     for (size_t i = 0; i < 8; ++i)
@@ -111,9 +111,9 @@ void TForm_G212::Display()
         if (k->objectName().startsWith(QLatin1String("Butn_Kkn")))
             k->setAccessibleName(Toeg_Text(TOEG_KLKN).arg(v->ar_regl.join(QStringLiteral(", "))));
         else if (v->wd_part != 0)
-            k->setAccessibleName(Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(v->wd_pers), Toeg_Naam(v->wd_part)));
+            k->setAccessibleName(Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(fa, v->wd_pers), Toeg_Naam(fa, v->wd_part)));
         else
-            k->setAccessibleName(Toeg_Naam(v->wd_pers));
+            k->setAccessibleName(Toeg_Naam(fa, v->wd_pers));
         k->setToolTip(Tip_Klik(k, *v));
         k->show();
     }

@@ -16,13 +16,13 @@ class TForm_G212 : public TForm_Lijn
     Q_OBJECT
 public:
     // The couple wd_link, wd_rech of partnership wd_part.
-    TForm_G212(QWidget *ouder, Pers_Keus *keus, uint16_t wd_link, uint16_t wd_rech,
-               uint16_t wd_part);
+    TForm_G212(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, uint32_t wd_link, uint32_t wd_rech,
+               uint32_t wd_part);
 
     void Display() override;
 
     // The person on each grandparent button, in the order of Butn_Grot.
-    std::array<uint16_t, 8> wd_grot{};
+    std::array<uint32_t, 8> wd_grot{};
 
     // Butn_VaVa_Link, Butn_VaMo_Link, Butn_MoVa_Link, Butn_MoMo_Link and the
     // four _Rech twins.
@@ -34,7 +34,7 @@ public:
     std::array<TButn *, 11> Butn_Kkn{}; // 1..10: Butn_Kkn1 .. Butn_KknA
 
 private:
-    const uint16_t m_link, m_rech, m_part;
+    const uint32_t m_link, m_rech, m_part;
     // A pair of buttons hands back its first person: "Moeder" the father.
     void Butn_Vadr_LinkClick();
     void Butn_Vadr_RechClick();

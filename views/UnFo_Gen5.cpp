@@ -13,14 +13,14 @@
 
 #include <QAction>
 
-TForm_Gen5::TForm_Gen5(QWidget *ouder, Pers_Keus *keus, uint16_t wd_pers)
-    : TForm_Lijn(ouder, keus, "Form_Gen5", QStringLiteral("5 Generaties"), 1184, 429),
+TForm_Gen5::TForm_Gen5(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, uint32_t wd_pers)
+    : TForm_Lijn(ouder, std::move(fami), keus, "Form_Gen5", QStringLiteral("5 Generaties"), 1184, 429),
       m_pers(wd_pers)
 {
     // The design captions are placeholders until the view fills itself.
     static const char *const capt[] = {"",       "Persoon", "Vader",  "Moeder",
                                        "Opa_01", "Oma_01",  "Opa_02", "Oma_02"};
-    const rd_kaar kaar = Kaar_Gen5(0);
+    const rd_kaar kaar = Kaar_Gen5(fa, 0);
     for (int n = 1; n <= 31; ++n) {
         const rd_vak &v = kaar.ar_vak[size_t(n - 1)];
         const QString st = n < 8 ? QLatin1String(capt[n]) : QString::fromLatin1(v.st_naam.mid(5));
@@ -33,8 +33,8 @@ TForm_Gen5::TForm_Gen5(QWidget *ouder, Pers_Keus *keus, uint16_t wd_pers)
     m_druk = new Druk_Menu(
         this,
         [this](bool bl_foto) {
-            return std::make_unique<Kaar_Bron>(Kaar_Gen5(m_pers), windowTitle(),
-                                               Voet_Text(), bl_foto, false);
+            return std::make_unique<Kaar_Bron>(fa, Kaar_Gen5(fa, m_pers), windowTitle(),
+                                               Voet_Text(fa), bl_foto, false);
         },
         true, [this] { return windowTitle(); });
     // The wall charts of the person at the bottom.
@@ -42,7 +42,7 @@ TForm_Gen5::TForm_Gen5(QWidget *ouder, Pers_Keus *keus, uint16_t wd_pers)
         auto *act = new QAction(Kaar_Text(pare ? KAAR_PARE : KAAR_KWAR) + QStringLiteral("..."), this);
         act->setObjectName(pare ? QStringLiteral("Act_Pare") : QStringLiteral("Act_Kwar"));
         connect(act, &QAction::triggered, this, [this, pare] {
-            TForm_Wand wand(this, m_pers, pare);
+            TForm_Wand wand(this, m_fami, m_pers, pare);
             wand.exec();
         });
         addAction(act);
@@ -59,7 +59,7 @@ void TForm_Gen5::Butn_VoorClick(int n)
 
 void TForm_Gen5::Display()
 {
-    const rd_kaar kaar = Kaar_Gen5(m_pers);
+    const rd_kaar kaar = Kaar_Gen5(fa, m_pers);
     ar_lijn = kaar.ar_lijn;
     Vlak()->update();
     for (size_t n = 1; n <= 31; ++n) {
@@ -71,7 +71,7 @@ void TForm_Gen5::Display()
     // box's own person, or the father where that one is unknown.
     Butn_Voor[1]->setToolTip(Toeg_Text(TOEG_TERG));
     for (size_t n = 2; n <= 31; ++n) {
-        const uint16_t geef = wd_voor[2 * (n / 2)];
-        Butn_Voor[n]->setToolTip(geef == 0 ? QString() : Tip_Naar(wd_voor[n] != 0 ? wd_voor[n] : geef));
+        const uint32_t geef = wd_voor[2 * (n / 2)];
+        Butn_Voor[n]->setToolTip(geef == 0 ? QString() : Tip_Naar(fa, wd_voor[n] != 0 ? wd_voor[n] : geef));
     }
 }

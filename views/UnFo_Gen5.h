@@ -13,19 +13,19 @@ class TForm_Gen5 : public TForm_Lijn
     Q_OBJECT
 public:
     // The ancestors of person wd_pers.
-    TForm_Gen5(QWidget *ouder, Pers_Keus *keus, uint16_t wd_pers);
+    TForm_Gen5(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, uint32_t wd_pers);
 
     void Display() override;
 
     // Ancestor n (1..31) is the person; the father of n is 2n, the mother
     // 2n + 1. Index 0 is unknown.
-    std::array<uint16_t, 32> wd_voor{};
+    std::array<uint32_t, 32> wd_voor{};
     // The button of ancestor n: Butn_Pers, Butn_Vadr, Butn_Moed,
     // Butn_Opaa_01 ... Butn_Omaa_02, Butn_Over_01 ... 08, Butn_OvOv_01 ... 16.
     std::array<TButn *, 32> Butn_Voor{};
 
 private:
-    const uint16_t m_pers;
+    const uint32_t m_pers;
     // A pair of buttons hands back its first (even-numbered) ancestor.
     void Butn_VoorClick(int n);
 };

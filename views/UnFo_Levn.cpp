@@ -30,7 +30,7 @@ QString Capt(const QCheckBox *box)
 
 } // namespace
 
-TForm_Levn::TForm_Levn(QWidget *ouder, const rd_levn &levn) : QDialog(ouder), m_levn(levn)
+TForm_Levn::TForm_Levn(QWidget *ouder, Fami_Ptr fami, const rd_levn &levn) : QDialog(ouder), Fami_Houd(std::move(fami)), m_levn(levn)
 {
     setObjectName(QStringLiteral("Form_Levn"));
     setAttribute(Qt::WA_WindowPropagation); // the main window's font
@@ -60,12 +60,12 @@ void TForm_Levn::Bouw()
     // On paper from the rows rather than the grid, whose framed rows run
     // off its edge.
     const auto titl = [this] {
-        return windowTitle() + QStringLiteral(": ") + Naam_Pers(rd_rijn.wd_levn_pers, 1);
+        return windowTitle() + QStringLiteral(": ") + Naam_Pers(fa, rd_rijn.wd_levn_pers, 1);
     };
     new Druk_Menu(
         this,
         [this, titl](bool) {
-            return std::make_unique<Tabl_Bron>(titl(), Voet_Text(),
+            return std::make_unique<Tabl_Bron>(titl(), Voet_Text(fa),
                                                std::vector<rd_tabl>{Tabl_Levn(rd_rijn, by_taal)});
         },
         false, titl);
@@ -110,14 +110,14 @@ void TForm_Levn::FormShow()
 void TForm_Levn::Inst_Hist()
 {
     ar_hist.clear();
-    const QStringList bstn = Hist_Bstn();
+    const QStringList bstn = Hist_Bstn(fa);
     QStringList rijen;
     for (int n = 1; n <= bstn.size(); ++n) {
         if (n <= MAX_HIST) {
             ChBx_His[size_t(n)]->show();
             Zet_Capt(ChBx_His[size_t(n)], Hist_Naam(bstn.at(n - 1)));
         }
-        Lees_Hist(bstn.at(n - 1), rijen);
+        Lees_Hist(fa, bstn.at(n - 1), rijen);
     }
     ar_hist.Voeg_Toe(rijen);
     // The remembered choice, box by box; a box that changes rebuilds at
@@ -135,11 +135,11 @@ void TForm_Levn::Inst_Hist()
 void TForm_Levn::ChBx_His1Click()
 {
     ar_hist.clear();
-    const QStringList bstn = Hist_Bstn();
+    const QStringList bstn = Hist_Bstn(fa);
     QStringList rijen;
     for (int n = 1; n <= MAX_HIST && n <= bstn.size(); ++n)
         if (ChBx_His[size_t(n)]->isChecked())
-            Lees_Hist(bstn.at(n - 1), rijen);
+            Lees_Hist(fa, bstn.at(n - 1), rijen);
     ar_hist.Voeg_Toe(rijen);
     Vuln_Levn();
     Toon_Levn();

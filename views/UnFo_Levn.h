@@ -4,6 +4,8 @@
 // themes the user ticks. One row per event, in date order.
 #pragma once
 
+#include "widgets/Fami_Houd.h"
+
 #include "common/Sort_Lijs.h"
 #include "family/Levn_Rijn.h"
 
@@ -14,12 +16,12 @@ class QCheckBox;
 class QGroupBox;
 class QTableWidget;
 
-class TForm_Levn : public QDialog
+class TForm_Levn : public QDialog, public Fami_Houd
 {
     Q_OBJECT
 public:
     // The chosen themes go back into *levn.st_hist when it closes.
-    TForm_Levn(QWidget *ouder, const rd_levn &levn);
+    TForm_Levn(QWidget *ouder, Fami_Ptr fami, const rd_levn &levn);
 
     // Caption, history set-up, fill and show; run on the first showing.
     void FormShow();
@@ -32,7 +34,7 @@ public:
     // Remembers the ticked themes for the next opening.
     void FormClose();
 
-    Levn_Rijn rd_rijn;  // the rows shown
+    Levn_Rijn rd_rijn{fa}; // the rows shown
     Sort_Lijs ar_hist; // the entries of the themes read
 
     QTableWidget *StGr_Levn;

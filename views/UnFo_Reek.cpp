@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-TForm_Reek::TForm_Reek(QWidget *ouder, uint16_t wd_pers) : QDialog(ouder), m_pers(wd_pers)
+TForm_Reek::TForm_Reek(QWidget *ouder, Fami_Ptr fami, uint32_t wd_pers) : QDialog(ouder), Fami_Houd(std::move(fami)), m_pers(wd_pers)
 {
     setObjectName(QStringLiteral("Form_Reek"));
     if (ouder)
@@ -27,8 +27,8 @@ TForm_Reek::TForm_Reek(QWidget *ouder, uint16_t wd_pers) : QDialog(ouder), m_per
     StGr_Reek->verticalHeader()->hide();
     StGr_Reek->verticalHeader()->setDefaultSectionSize(18);
     StGr_Reek->setTabKeyNavigation(false); // the arrow keys move between cells
-    const uint16_t p = m_pers;
-    Druk_Grid(this, StGr_Reek, [this, p] { return windowTitle() + QStringLiteral(": ") + Naam_Pers(p, 1); });
+    const uint32_t p = m_pers;
+    Druk_Grid(fa, this, StGr_Reek, [this, p] { return windowTitle() + QStringLiteral(": ") + Naam_Pers(fa, p, 1); });
 }
 
 void TForm_Reek::showEvent(QShowEvent *event)
@@ -44,7 +44,7 @@ void TForm_Reek::FormShow()
     setWindowTitle(Text_Paar(9));
     StGr_Reek->setAccessibleName(Text_Paar(9));
 
-    const rd_tabl tabl = Tabl_Reek(m_pers);
+    const rd_tabl tabl = Tabl_Reek(fa, m_pers);
     StGr_Reek->setColumnCount(4);
     StGr_Reek->setRowCount(int(tabl.ar_rij.size()));
     StGr_Reek->setHorizontalHeaderLabels(tabl.ar_kolm);

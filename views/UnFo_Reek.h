@@ -2,17 +2,19 @@
 // surname, baptismal names, birth and death date, in order of person code.
 #pragma once
 
+#include "widgets/Fami_Houd.h"
+
 #include <QDialog>
 #include <cstdint>
 
 class QTableWidget;
 
-class TForm_Reek : public QDialog
+class TForm_Reek : public QDialog, public Fami_Houd
 {
     Q_OBJECT
 public:
     // The father line of person wd_pers.
-    TForm_Reek(QWidget *ouder, uint16_t wd_pers);
+    TForm_Reek(QWidget *ouder, Fami_Ptr fami, uint32_t wd_pers);
 
     QTableWidget *StGr_Reek;
 
@@ -21,6 +23,6 @@ protected:
 
 private:
     void FormShow();
-    const uint16_t m_pers;
+    const uint32_t m_pers;
     bool bl_vuln = false;
 };

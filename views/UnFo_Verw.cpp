@@ -23,8 +23,8 @@ const int PAD_BREE = 150, PAD_HOOG = 26, RIJ_HOOG = 44, RAND = 16, VLAK_BREE = 1
 
 } // namespace
 
-TForm_Verw::TForm_Verw(QWidget *ouder, Pers_Keus *keus, uint16_t wd_a, uint8_t taal)
-    : TForm_Lijn(ouder, keus, "Form_Verw", Verw_Text(VERW_TITE, taal), VENS_BREE, 240),
+TForm_Verw::TForm_Verw(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, uint32_t wd_a, uint8_t taal)
+    : TForm_Lijn(ouder, std::move(fami), keus, "Form_Verw", Verw_Text(VERW_TITE, taal), VENS_BREE, 240),
       wd_pers_a(wd_a), by_taal_verw(taal)
 {
     // The sentence comes first, for the eye and for a screen reader.
@@ -57,11 +57,11 @@ TForm_Verw::TForm_Verw(QWidget *ouder, Pers_Keus *keus, uint16_t wd_a, uint8_t t
 
     // Completion over every person: name, life years and code, the code
     // telling apart persons of the same name.
-    m_tekst.assign(size_t(wd_aant_pers) + 1, QString());
-    for (unsigned i = 1; Pers_Echt(i); ++i) {
-        m_tekst[i] = Naam(uint16_t(i)) + Jaar_Pers(uint16_t(i)) + QStringLiteral(", ") +
-                     ar_pers[i].st_code;
-        m_naam.insert(m_tekst[i], uint16_t(i));
+    m_tekst.assign(size_t(fa.wd_aant_pers) + 1, QString());
+    for (unsigned i = 1; fa.Pers_Echt(i); ++i) {
+        m_tekst[i] = Naam(uint32_t(i)) + Jaar_Pers(fa, uint32_t(i)) + QStringLiteral(", ") +
+                     fa.ar_pers[i].st_code();
+        m_naam.insert(m_tekst[i], uint32_t(i));
     }
     auto *comp = new QCompleter(QStringList(m_tekst.begin() + 1, m_tekst.end()), this);
     comp->setCaseSensitivity(Qt::CaseInsensitive);
@@ -84,9 +84,9 @@ TForm_Verw::TForm_Verw(QWidget *ouder, Pers_Keus *keus, uint16_t wd_a, uint8_t t
     Edit_Pers->setFocus();
 }
 
-QString TForm_Verw::Naam(uint16_t p) const
+QString TForm_Verw::Naam(uint32_t p) const
 {
-    return Naam_Pers(p, 1).trimmed();
+    return Naam_Pers(fa, p, 1).trimmed();
 }
 
 void TForm_Verw::Kies_Text()
@@ -103,9 +103,9 @@ void TForm_Verw::Kies_Text()
         Naar_Pers(m_naam.value(comp->currentCompletion()));
 }
 
-void TForm_Verw::Naar_Pers(uint16_t wd_pers)
+void TForm_Verw::Naar_Pers(uint32_t wd_pers)
 {
-    if (!Pers_Echt(wd_pers))
+    if (!fa.Pers_Echt(wd_pers))
         return;
     wd_pers_b = wd_pers;
     Zoek();
@@ -124,7 +124,7 @@ void TForm_Verw::Butn_WissClick()
 
 void TForm_Verw::Butn_ZoekClick()
 {
-    TForm_Zoek zoek(this, this);
+    TForm_Zoek zoek(this, m_fami, this);
     zoek.winId();
     zoek.move(frameGeometry().topLeft() + QPoint(10, 10));
     Past_Vens(&zoek);
@@ -138,7 +138,7 @@ void TForm_Verw::Zoek()
     ar_verw.clear();
     size_t meer = 0;
     if (wd_pers_b != 0) {
-        ar_verw = Zoek_Verw(m_fami, wd_pers_a, wd_pers_b, true, &meer);
+        ar_verw = Zoek_Verw(m_verw, wd_pers_a, wd_pers_b, true, &meer);
         Edit_Pers->setText(m_tekst[wd_pers_b]);
     }
     // The nearest few in words; pedigree collapse can make hundreds.
@@ -146,7 +146,7 @@ void TForm_Verw::Zoek()
     QStringList zin;
     for (size_t i = 0; i < ar_verw.size() && i < MAX_ZIN; ++i)
         zin << Verw_Zin(ar_verw[i].soort, Naam(wd_pers_a), Naam(wd_pers_b),
-                        Verw_Term(ar_verw[i], taal), taal);
+                        Verw_Term(fa, ar_verw[i], taal), taal);
     if (ar_verw.size() + meer > MAX_ZIN)
         zin << Verw_Text(VERW_MEER, taal).arg(ar_verw.size() + meer - MAX_ZIN);
     if (wd_pers_b == 0)
@@ -163,9 +163,9 @@ void TForm_Verw::Zoek()
     Lijs_Verw->clear();
     for (const rd_verw &v : ar_verw) {
         QStringList voor;
-        for (uint16_t x : v.ar_voor)
-            voor << Naam(x) + Jaar_Pers(x);
-        QString st = Verw_Term(v, taal) + QStringLiteral(" \u2013 ") +
+        for (uint32_t x : v.ar_voor)
+            voor << Naam(x) + Jaar_Pers(fa, x);
+        QString st = Verw_Term(fa, v, taal) + QStringLiteral(" \u2013 ") +
                      Verw_Text(VERW_GRAA, taal).arg(v.graad);
         if (!voor.isEmpty())
             st += QStringLiteral(" \u2013 ") +
@@ -238,9 +238,9 @@ void TForm_Verw::Teke_Pad()
         onder = std::max(onder, y + PAD_HOOG);
         TButn *k = Butn("Butn_Pad_" + QByteArray::number(qulonglong(i + 1)), x, y, PAD_BREE,
                         PAD_HOOG, QString());
-        const uint16_t p = v.ar_pad[i];
+        const uint32_t p = v.ar_pad[i];
         Noem(k, p);
-        k->setToolTip(Tip_Naar(p));
+        k->setToolTip(Tip_Naar(fa, p));
         connect(k, &QPushButton::clicked, this, [this, p] { Geef(p); });
         k->show();
         if (!Butn_Pad.empty()) {

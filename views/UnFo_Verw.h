@@ -22,16 +22,16 @@ class TForm_Verw : public TForm_Lijn, public Pers_Keus
 public:
     // A is wd_a; the texts are in language taal; keus takes the person of a
     // button in the chain.
-    TForm_Verw(QWidget *ouder, Pers_Keus *keus, uint16_t wd_a, uint8_t taal);
+    TForm_Verw(QWidget *ouder, Fami_Ptr fami, Pers_Keus *keus, uint32_t wd_a, uint8_t taal);
 
     void Display() override;
     // Makes wd_pers person B.
-    void Naar_Pers(uint16_t wd_pers) override;
+    void Naar_Pers(uint32_t wd_pers) override;
     // B becomes A and A becomes B.
     void Butn_WissClick();
     void Butn_ZoekClick();
 
-    uint16_t wd_pers_a = 0, wd_pers_b = 0;
+    uint32_t wd_pers_a = 0, wd_pers_b = 0;
     std::vector<rd_verw> ar_verw; // nearest first, blood before marriage
 
     QLabel *Labl_Zin;
@@ -50,11 +50,11 @@ private:
     void Hoek(int x1, int y1, int x2, int y2);
     // Places the controls below the sentence, however many lines it has.
     void Plaa();
-    QString Naam(uint16_t p) const;
+    QString Naam(uint32_t p) const;
 
     const uint8_t by_taal_verw;
-    const Verw_Fami m_fami{};
-    QHash<QString, uint16_t> m_naam; // completion text -> person
+    const Verw_Fami m_verw{fa};
+    QHash<QString, uint32_t> m_naam; // completion text -> person
     std::vector<QString> m_tekst;    // person -> completion text
     int m_pad_topp = 0;
 };

@@ -17,12 +17,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TForm_Wand::TForm_Wand(QWidget *ouder, uint16_t wd_pers, bool bl_pare)
-    : QDialog(ouder), m_pers(wd_pers), m_pare(bl_pare)
+TForm_Wand::TForm_Wand(QWidget *ouder, Fami_Ptr fami, uint32_t wd_pers, bool bl_pare)
+    : QDialog(ouder), Fami_Houd(std::move(fami)), m_pers(wd_pers), m_pare(bl_pare)
 {
     setObjectName(QStringLiteral("Form_Wand"));
     const QString titl = Kaar_Text(bl_pare ? KAAR_PARE : KAAR_KWAR);
-    setWindowTitle(titl + QStringLiteral(": ") + Naam_Pers(wd_pers, 1));
+    setWindowTitle(titl + QStringLiteral(": ") + Naam_Pers(fa, wd_pers, 1));
     if (ouder)
         move(ouder->pos() + QPoint(10, 10));
 
@@ -66,8 +66,8 @@ TForm_Wand::TForm_Wand(QWidget *ouder, uint16_t wd_pers, bool bl_pare)
         this,
         [this](bool) -> std::unique_ptr<Blad_Bron> {
             const int n = Spin_Genr->value();
-            rd_kaar kaar = m_pare ? Kaar_Pare(m_pers, n) : Kaar_Kwar(m_pers, n);
-            return std::make_unique<Kaar_Bron>(std::move(kaar), windowTitle(), Voet_Text(),
+            rd_kaar kaar = m_pare ? Kaar_Pare(fa, m_pers, n) : Kaar_Kwar(fa, m_pers, n);
+            return std::make_unique<Kaar_Bron>(fa, std::move(kaar), windowTitle(), Voet_Text(fa),
                                                ChBx_Foto->isChecked(), RaBt_Wand->isChecked());
         },
         false, [this] { return windowTitle(); });

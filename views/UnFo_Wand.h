@@ -3,6 +3,8 @@
 // over pages with an index, or whole on one large sheet for a print shop.
 #pragma once
 
+#include "widgets/Fami_Houd.h"
+
 #include <QDialog>
 #include <cstdint>
 
@@ -13,12 +15,12 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-class TForm_Wand : public QDialog
+class TForm_Wand : public QDialog, public Fami_Houd
 {
     Q_OBJECT
 public:
     // bl_pare: descendants, else ancestors.
-    TForm_Wand(QWidget *ouder, uint16_t wd_pers, bool bl_pare);
+    TForm_Wand(QWidget *ouder, Fami_Ptr fami, uint32_t wd_pers, bool bl_pare);
 
     QSpinBox *Spin_Genr;
     QCheckBox *ChBx_Foto;
@@ -33,6 +35,6 @@ private:
     // one sheet.
     void Zet_Blad();
 
-    uint16_t m_pers;
+    uint32_t m_pers;
     bool m_pare;
 };

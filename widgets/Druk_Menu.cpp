@@ -137,12 +137,12 @@ bool Druk_Menu::Opsl_Best(const QString &pad)
     return false;
 }
 
-Druk_Menu *Druk_Grid(QWidget *vens, const QTableView *grid, std::function<QString()> titl)
+Druk_Menu *Druk_Grid(const Fami &fa, QWidget *vens, const QTableView *grid, std::function<QString()> titl)
 {
     return new Druk_Menu(
         vens,
-        [grid, titl](bool) {
-            return std::make_unique<Tabl_Bron>(titl(), Voet_Text(),
+        [&fa, grid, titl](bool) {
+            return std::make_unique<Tabl_Bron>(titl(), Voet_Text(fa),
                                                std::vector<rd_tabl>{Tabl_Grid(grid)});
         },
         false, titl);

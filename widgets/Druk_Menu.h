@@ -63,7 +63,7 @@ QString Veil_Naam(const QString &naam);
 
 // Printing and saving for a window whose content is the grid: one table
 // under the title titl() gives at the moment of the command.
-Druk_Menu *Druk_Grid(QWidget *vens, const QTableView *grid, std::function<QString()> titl);
+Druk_Menu *Druk_Grid(const Fami &fa, QWidget *vens, const QTableView *grid, std::function<QString()> titl);
 
 // A grid as a table for paper: its headers, its column widths, its cells,
 // and its rows marked as on screen (a bold font or a background).

@@ -9,7 +9,7 @@ class Pers_Keus
 {
 public:
     // Shows the couple of person wd_pers (an index into the person table).
-    virtual void Naar_Pers(uint16_t wd_pers) = 0;
+    virtual void Naar_Pers(uint32_t wd_pers) = 0;
 
 protected:
     ~Pers_Keus() = default;

@@ -10,21 +10,21 @@
 
 static Foto_Reek *g_reek = nullptr; // the one gathering now (user-interface thread)
 
-Beel_Vraa Foto_Vraa(uint16_t a, uint16_t b, const TImag *imag)
+Beel_Vraa Foto_Vraa(const Fami &fa, uint32_t a, uint32_t b, const TImag *imag)
 {
     // A picture kept in proportion is asked for at the size it fills;
     // only then is its header read.
-    const QString pad = Foto_Pad(a, b);
+    const QString pad = Foto_Pad(fa, a, b);
     if (!imag->Verh() || pad.isEmpty())
         return {pad, imag->Maat_Px()};
     return {pad, imag->Maat_Px(Jpeg_Maat(pad))};
 }
 
-void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag)
+void Toon_Foto_Pers(const Fami &fa, uint32_t a, uint32_t b, TImag *imag)
 {
-    const Beel_Vraa vraa = Foto_Vraa(a, b, imag);
+    const Beel_Vraa vraa = Foto_Vraa(fa, a, b, imag);
     if (a != VLAG_NEDE && a != VLAG_CANA)
-        imag->setAccessibleName(Toeg_Foto(a, b));
+        imag->setAccessibleName(Toeg_Foto(fa, a, b));
     // A later call for the same image replaces what an earlier one noted.
     const qsizetype i = g_reek ? g_reek->m_imag.indexOf(imag) : -1;
     if (i >= 0) {
@@ -67,10 +67,10 @@ void Foto_Reek::Vraag(const Beel_Vraa &vraa)
     g_reek->m_reek.Vraag(vraa); // this one, or the one it joined
 }
 
-void Lees_Text(const QString &st_naam, QPlainTextEdit *memo)
+void Lees_Text(const Fami &fa, const QString &st_naam, QPlainTextEdit *memo)
 {
     QString text;
-    if (!Lees_Sect(st_naam, by_taal, text)) {
+    if (!Lees_Sect(fa, st_naam, by_taal, text)) {
         memo->hide();
         return;
     }
@@ -81,19 +81,19 @@ void Lees_Text(const QString &st_naam, QPlainTextEdit *memo)
     memo->setTextCursor(cursor);
 }
 
-QString Toeg_Naam(uint16_t p)
+QString Toeg_Naam(const Fami &fa, uint32_t p)
 {
-    return p == 0 ? Text_Paar(31) : Naam_Pers(p, 1).trimmed();
+    return p == 0 ? Text_Paar(31) : Naam_Pers(fa, p, 1).trimmed();
 }
 
-QString Toeg_Foto(uint16_t a, uint16_t b)
+QString Toeg_Foto(const Fami &fa, uint32_t a, uint32_t b)
 {
     const QString wie =
-        b == 0 ? Toeg_Naam(a) : Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(a), Toeg_Naam(b));
+        b == 0 ? Toeg_Naam(fa, a) : Toeg_Text(TOEG_PAAR).arg(Toeg_Naam(fa, a), Toeg_Naam(fa, b));
     return Toeg_Text(TOEG_FOTO).arg(wie);
 }
 
-QString Tip_Naar(uint16_t p)
+QString Tip_Naar(const Fami &fa, uint32_t p)
 {
-    return p == 0 ? QString() : Toeg_Text(TOEG_NAAR).arg(Toeg_Naam(p));
+    return p == 0 ? QString() : Toeg_Text(TOEG_NAAR).arg(Toeg_Naam(fa, p));
 }

@@ -2,6 +2,8 @@
 // a person's text into a memo, and the names screen readers speak for them.
 #pragma once
 
+#include "family/Unit_Fami.h"
+
 #include "family/Beel_Cach.h"
 
 #include <QList>
@@ -12,14 +14,14 @@
 class QPlainTextEdit;
 class TImag;
 
-// What Toon_Foto_Pers(a, b, imag) shows: the picture's path (empty when
+// What Toon_Foto_Pers(fa, a, b, imag) shows: the picture's path (empty when
 // there is none) and the image's size in device pixels.
-Beel_Vraa Foto_Vraa(uint16_t a, uint16_t b, const TImag *imag);
+Beel_Vraa Foto_Vraa(const Fami &fa, uint32_t a, uint32_t b, const TImag *imag);
 
 // Shows the photograph of person a, of the couple a and b (b not 0), or the
 // flag a = VLAG_NEDE / VLAG_CANA with b = 0; hides the image when there is
 // no such file. A photograph's image is named after whose it is.
-void Toon_Foto_Pers(uint16_t a, uint16_t b, TImag *imag);
+void Toon_Foto_Pers(const Fami &fa, uint32_t a, uint32_t b, TImag *imag);
 
 // While a Foto_Reek lives, Toon_Foto_Pers shows or hides the image at once
 // and sets a worker thread on its picture; the Foto_Reek fills the images
@@ -39,7 +41,7 @@ public:
     void Vraag(const Beel_Vraa &vraa);
 
 private:
-    friend void Toon_Foto_Pers(uint16_t, uint16_t, TImag *);
+    friend void Toon_Foto_Pers(const Fami &, uint32_t, uint32_t, TImag *);
     Beel_Reek m_reek;
     QList<QPointer<TImag>> m_imag;
     QList<int> m_nr; // of each image's request in m_reek
@@ -47,13 +49,13 @@ private:
 
 // Fills the memo with the section of the current language of the text file
 // st_naam (a Windows-style name), or hides it when the file is missing.
-void Lees_Text(const QString &st_naam, QPlainTextEdit *memo);
+void Lees_Text(const Fami &fa, const QString &st_naam, QPlainTextEdit *memo);
 
 // Person p as a screen reader says it: the name on one line, "Onbekend"
 // for no person.
-QString Toeg_Naam(uint16_t p);
+QString Toeg_Naam(const Fami &fa, uint32_t p);
 // "Foto van" person a, or of the couple a and b (b not 0).
-QString Toeg_Foto(uint16_t a, uint16_t b);
+QString Toeg_Foto(const Fami &fa, uint32_t a, uint32_t b);
 // The tooltip of a control whose click goes to person p: empty for no
 // person, where the click shows nothing.
-QString Tip_Naar(uint16_t p);
+QString Tip_Naar(const Fami &fa, uint32_t p);

@@ -1,0 +1,42 @@
+// What the loaders of the two family files share while they fill a Fami:
+// the accepted lines of a file, put in order once (sorting a whole family
+// at the end costs n log n, inserting each line at its place n squared).
+#pragma once
+
+#include "family/Lees_Fami.h"
+#include "family/Unit_Fami.h"
+
+#include <functional>
+#include <vector>
+
+class Fami_Bouw
+{
+public:
+    explicit Fami_Bouw(Fami &fa) : fa(fa) {}
+    bool Lees_Pers(const Meld_Plek &meld);
+    bool Lees_Part(const Meld_Plek &meld);
+    // Sets wd_vadr and wd_moed of every person from the partnerships.
+    void Vuln_Oudr();
+
+private:
+    void Bouw_Zoek();
+    Fami &fa;
+};
+
+// A file's accepted lines in the order of the file: where each one's
+// fields start in the table's buffer, and its line number.
+struct Regl_Plek {
+    uint64_t veld;
+    int nr;
+};
+
+// Puts the lines in the order the family's lists have always had: by the
+// whole line, compared the Dutch way without regard to letter case, the
+// first of lines that compare equal kept. regl(i) makes line i's text
+// again; sleu(i) is its leading code as bytes when every code is made of
+// digits, capitals and spaces, which then decide alone unless equal.
+// When more than max lines remain, those furthest down the file are
+// dropped and te_veel is called with each one's line number.
+void Sorteer_Regl(std::vector<Regl_Plek> &lijs, const std::function<QString(const Regl_Plek &)> &regl,
+                  const std::function<bool(const Regl_Plek &, uint64_t &)> &sleu, uint32_t max,
+                  const std::function<void(int nr)> &te_veel);
