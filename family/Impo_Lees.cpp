@@ -2,6 +2,7 @@
 // partnerships, their texts and pictures; then the pointers resolved and the
 // codes given.
 #include "common/Unit_Glob.h"
+#include "family/Fami_Grns.h"
 #include "family/Impo_Data.h"
 #include "family/Impo_Datm.h"
 #include "family/Impo_Note.h"
@@ -873,14 +874,10 @@ void Geef_Code(Impo_Fami &f)
     for (const Impo_Pers &p : f.pers)
         if (!p.refn.isEmpty())
             ++aant[p.refn];
-    QSet<QString> bezet{QStringLiteral("A0000"), QStringLiteral("Z9999")};
+    Code_Gene gene;
     for (Impo_Pers &p : f.pers)
-        if (!p.refn.isEmpty() && aant.value(p.refn) == 1 && !bezet.contains(p.refn)) {
+        if (!p.refn.isEmpty() && aant.value(p.refn) == 1 && gene.Neem(p.refn))
             p.code = p.refn;
-            bezet.insert(p.code);
-        }
-    int ar_volg[26];
-    std::fill(std::begin(ar_volg), std::end(ar_volg), 1);
     for (Impo_Pers &p : f.pers) {
         if (!p.code.isEmpty())
             continue;
@@ -892,15 +889,7 @@ void Geef_Code(Impo_Fami &f)
                     lett = c.unicode() - 'A';
                 break;
             }
-        // A letter whose numbers are all taken passes on to the next.
-        for (int n = 0; n < 26 && p.code.isEmpty(); ++n, lett = (lett + 1) % 26) {
-            while (ar_volg[lett] <= 9999 && p.code.isEmpty()) {
-                const QString code = QChar(u'A' + lett) + Nul_Getl(ar_volg[lett]++, 4);
-                if (!bezet.contains(code))
-                    p.code = code;
-            }
-        }
-        bezet.insert(p.code);
+        p.code = gene.Geef(lett);
         if (p.refn == QLatin1String("A0000") || p.refn == QLatin1String("Z9999"))
             f.Meld(p.nr_refn, f.T("REFN \"%1\" is gereserveerd; code %2 gegeven",
                                   "REFN \"%1\" is reserved; code %2 given").arg(p.refn, p.code),
@@ -912,7 +901,99 @@ void Geef_Code(Impo_Fami &f)
     }
 }
 
+const char ar_cijf[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The number of the code of letter lett (0 for A) and number getl.
+uint32_t Lett_Getl(int lett, int getl)
+{
+    return ((((uint32_t(10 + lett) * 36 + uint32_t(getl / 1000)) * 36 + uint32_t(getl / 100 % 10)) * 36
+             + uint32_t(getl / 10 % 10))
+            * 36)
+           + uint32_t(getl % 10);
+}
+
 } // namespace
+
+uint32_t Impo_Max_Pers()
+{
+    return std::min(Max_Pers(), AANT_CODE);
+}
+
+QString Code_Volg(uint32_t n)
+{
+    if (n >= AANT_CODE36)
+        return QString();
+    QChar ar[LANG_CODE];
+    for (int i = LANG_CODE - 1; i >= 0; --i, n /= 36)
+        ar[i] = QLatin1Char(ar_cijf[n % 36]);
+    return QString(ar, LANG_CODE);
+}
+
+int64_t Code_Getl(const QString &code)
+{
+    if (code.size() != LANG_CODE)
+        return -1;
+    int64_t n = 0;
+    for (const QChar c : code) {
+        const char16_t u = c.unicode();
+        const int cijf = u >= '0' && u <= '9' ? u - '0' : u >= 'A' && u <= 'Z' ? u - 'A' + 10 : -1;
+        if (cijf < 0)
+            return -1;
+        n = n * 36 + cijf;
+    }
+    return n;
+}
+
+Code_Gene::Code_Gene() : m_bezet((AANT_CODE36 + 63) / 64)
+{
+    std::fill(std::begin(m_ar_volg), std::end(m_ar_volg), 1);
+    Zet(Lett_Getl(0, 0));
+    Zet(Lett_Getl(25, 9999));
+}
+
+bool Code_Gene::Neem(const QString &code)
+{
+    const int64_t n = Code_Getl(code);
+    if (n < 0 || !Vrij(uint32_t(n)))
+        return false;
+    Zet(uint32_t(n));
+    return true;
+}
+
+bool Code_Gene::Bezet(const QString &code) const
+{
+    const int64_t n = Code_Getl(code);
+    return n >= 0 && !Vrij(uint32_t(n));
+}
+
+int64_t Code_Gene::Geef_Getl(int lett)
+{
+    // A letter whose numbers are all taken passes on to the next; when all
+    // are, the counting in base 36 goes on past every code already given.
+    if (m_bl_lett) {
+        for (int n = 0; n < 26; ++n, lett = (lett + 1) % 26)
+            while (m_ar_volg[lett] <= 9999) {
+                const uint32_t getl = Lett_Getl(lett, m_ar_volg[lett]++);
+                if (Vrij(getl)) {
+                    Zet(getl);
+                    return getl;
+                }
+            }
+        m_bl_lett = false;
+    }
+    while (m_volg36 < AANT_CODE36 && !Vrij(m_volg36))
+        ++m_volg36;
+    if (m_volg36 >= AANT_CODE36)
+        return -1;
+    Zet(m_volg36);
+    return m_volg36++;
+}
+
+QString Code_Gene::Geef(int lett)
+{
+    const int64_t n = Geef_Getl(lett);
+    return n < 0 ? QString() : Code_Volg(uint32_t(n));
+}
 
 QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
 {
@@ -936,6 +1017,9 @@ QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
                                         .arg(aant_lees - MAX_LEES_MELD));
     Koppel(fami, s);
     Voeg_Samen(fami);
-    Geef_Code(fami);
+    // Codes only for a family that fits: the import then stops.
+    fami.bl_te_veel = fami.pers.size() > Impo_Max_Pers() || fami.part.size() > Max_Part();
+    if (!fami.bl_te_veel)
+        Geef_Code(fami);
     return s.ar_tag;
 }
