@@ -13,7 +13,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QUrl>
-#include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -25,12 +24,18 @@ namespace {
 const int MAX_DIEP = 8;
 const int MAX_ZOEK = 200000;
 
+// The characters of Windows-1252 outside Latin-1, and their bytes.
+const char16_t ar_extr[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                            0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                            0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+const uint8_t ar_extr_byte[] = {0x80, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89,
+                                0x8A, 0x8B, 0x8C, 0x8E, 0x91, 0x92, 0x93, 0x94, 0x95,
+                                0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9E, 0x9F};
+static_assert(std::size(ar_extr) == std::size(ar_extr_byte));
+
 bool Past_1252(const QString &text)
 {
-    static const char16_t ar_extr[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
-                                       0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-                                       0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
@@ -41,13 +46,34 @@ bool Past_1252(const QString &text)
     return true;
 }
 
+// Appends text to uit, in Windows-1252 (every character of it fits, as
+// Past_1252 said) or UTF-8. By hand: the family files of a million persons
+// are hundreds of megabytes, and a converter per line costs more than them.
+void Codr_Naar(QByteArray &uit, const QString &text, bool bl_1252)
+{
+    if (!bl_1252) {
+        uit += text.toUtf8();
+        return;
+    }
+    const qsizetype begn = uit.size();
+    uit.resize(begn + text.size());
+    char *p = uit.data() + begn;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u <= 0xFF) {
+            *p++ = char(u);
+            continue;
+        }
+        const auto it = std::find(std::begin(ar_extr), std::end(ar_extr), u);
+        *p++ = it == std::end(ar_extr) ? '?' : char(ar_extr_byte[it - std::begin(ar_extr)]);
+    }
+}
+
 QByteArray Codr(const QString &text, bool bl_1252)
 {
-    if (!bl_1252)
-        return text.toUtf8();
-    // Made once: finding the converter by its name costs more than a line.
-    thread_local QStringEncoder enc("windows-1252", QStringEncoder::Flag::Stateless);
-    return enc(text);
+    QByteArray uit;
+    Codr_Naar(uit, text, bl_1252);
+    return uit;
 }
 
 const char *const st_pers_kop =
@@ -58,39 +84,71 @@ const char *const st_part_kop =
     "Code1,Naam1     ,Code2,Naam2     ,Getrouwd  ,Trouwplaats         ,Einde     ,Woonplaats   "
     "       ,Kinderen                                                   ,E";
 
-QString Pers_Regl(const Impo_Pers &p)
+// A field in its column and the comma behind it, as Vast_Lang makes it:
+// the blanks at the end dropped, then cut or filled to the width.
+void Veld(QString &regl, const QString &st, int lang)
 {
-    const QStringList veld{Vast_Lang(p.code, LANG_CODE), Vast_Lang(p.naam, LANG_NAAM),
-                           Vast_Lang(p.doop, LANG_DOOP), Vast_Lang(p.roep, LANG_ROEP),
-                           Vast_Lang(p.gesl, 1),         Vast_Lang(p.gebo, LANG_DATM),
-                           Vast_Lang(p.gbpl, LANG_PLTS), Vast_Lang(p.wnpl, LANG_PLTS),
-                           Vast_Lang(p.over, LANG_DATM), Vast_Lang(p.ovpl, LANG_PLTS),
-                           Vast_Lang(p.telf, LANG_TELF), Vast_Lang(p.mail, LANG_MAIL),
-                           QStringLiteral("E")};
-    return veld.join(QLatin1Char(','));
+    qsizetype n = st.size();
+    while (n > 0 && st.at(n - 1) == QLatin1Char(' '))
+        --n;
+    n = std::min<qsizetype>(n, lang);
+    regl.append(st.constData(), n);
+    regl.resize(regl.size() + lang - n, QLatin1Char(' '));
+    regl.append(QLatin1Char(','));
 }
 
-QString Part_Regl(const Impo_Fami &f, const Impo_Part &p)
+// The lines are made into one buffer each: a million persons make no
+// million lists of fields.
+void Pers_Regl(const Impo_Pers &p, QString &regl)
 {
-    const auto code = [&](int i) { return i < 0 ? QString() : f.pers[size_t(i)].code; };
+    regl.resize(0);
+    Veld(regl, p.code, LANG_CODE);
+    Veld(regl, p.naam, LANG_NAAM);
+    Veld(regl, p.doop, LANG_DOOP);
+    Veld(regl, p.roep, LANG_ROEP);
+    Veld(regl, p.gesl, 1);
+    Veld(regl, p.gebo, LANG_DATM);
+    Veld(regl, p.gbpl, LANG_PLTS);
+    Veld(regl, p.wnpl, LANG_PLTS);
+    Veld(regl, p.over, LANG_DATM);
+    Veld(regl, p.ovpl, LANG_PLTS);
+    Veld(regl, p.telf, LANG_TELF);
+    Veld(regl, p.mail, LANG_MAIL);
+    regl.append(QLatin1Char('E'));
+}
+
+void Part_Regl(const Impo_Fami &f, const Impo_Part &p, QString &regl)
+{
+    static const QString geen;
+    const auto code = [&](int i) -> const QString & { return i < 0 ? geen : f.pers[size_t(i)].code; };
     // The partner's name is only for the reader of the file.
-    const auto naam = [&](int i) {
-        return i < 0 ? QString()
-                     : f.pers[size_t(i)].roep + QLatin1Char(' ') + f.pers[size_t(i)].naam.left(1);
+    QString st;
+    const auto naam = [&](int i) -> const QString & {
+        st.resize(0);
+        if (i >= 0)
+            st.append(f.pers[size_t(i)].roep).append(QLatin1Char(' ')).append(QStringView(f.pers[size_t(i)].naam).left(1));
+        return st;
     };
-    QStringList kind;
-    for (int i : p.kind)
-        kind << code(i);
     // The known partner first: a child's father is the second partner when
     // the first is nobody.
     const int een = p.husb >= 0 ? p.husb : p.wife, twee = p.husb >= 0 ? p.wife : -1;
-    const QStringList veld{Vast_Lang(code(een), LANG_CODE),  Vast_Lang(naam(een), LANG_PNAM),
-                           Vast_Lang(code(twee), LANG_CODE), Vast_Lang(naam(twee), LANG_PNAM),
-                           Vast_Lang(p.trbg, LANG_DATM),      Vast_Lang(p.trpl, LANG_PLTS),
-                           Vast_Lang(p.tren, LANG_DATM),      Vast_Lang(p.wnpl, LANG_PLTS),
-                           Vast_Lang(kind.join(QLatin1Char(',')), LANG_KIND),
-                           QStringLiteral("E")};
-    return veld.join(QLatin1Char(','));
+    regl.resize(0);
+    Veld(regl, code(een), LANG_CODE);
+    Veld(regl, naam(een), LANG_PNAM);
+    Veld(regl, code(twee), LANG_CODE);
+    Veld(regl, naam(twee), LANG_PNAM);
+    Veld(regl, p.trbg, LANG_DATM);
+    Veld(regl, p.trpl, LANG_PLTS);
+    Veld(regl, p.tren, LANG_DATM);
+    Veld(regl, p.wnpl, LANG_PLTS);
+    st.resize(0);
+    for (size_t k = 0; k < p.kind.size(); ++k) {
+        if (k > 0)
+            st.append(QLatin1Char(','));
+        st.append(code(p.kind[k]));
+    }
+    Veld(regl, st, LANG_KIND);
+    regl.append(QLatin1Char('E'));
 }
 
 // Writes the lines behind their header line, CR LF, in one of the two
@@ -98,20 +156,24 @@ QString Part_Regl(const Impo_Fami &f, const Impo_Part &p)
 template <class Func>
 QString Schr_Best(const QString &pad, const char *kop, int aant, const Func &regl)
 {
+    QString st;
     bool bl_1252 = true;
-    for (int i = 0; i < aant && bl_1252; ++i)
-        bl_1252 = Past_1252(regl(i));
+    for (int i = 0; i < aant && bl_1252; ++i) {
+        regl(i, st);
+        bl_1252 = Past_1252(st);
+    }
     Impo_Uit file(pad);
     QByteArray data = bl_1252 ? QByteArray() : QByteArray("\xEF\xBB\xBF");
     data += kop;
     data += "\r\n";
     for (int i = 0; i < aant; ++i) {
-        data += Codr(regl(i), bl_1252);
+        regl(i, st);
+        Codr_Naar(data, st, bl_1252);
         data += "\r\n";
         if (data.size() > (1 << 20)) {
             if (!file.Schr(data))
                 return file.Fout();
-            data.clear();
+            data.resize(0);
         }
     }
     if (!file.Schr(data) || !file.Sluit())
@@ -509,11 +571,11 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &st_toon, Foto_Zo
     std::sort(volg.begin(), volg.end(),
               [&](int a, int b) { return f.pers[size_t(a)].code < f.pers[size_t(b)].code; });
     QString fout = Schr_Best(map + QStringLiteral("/Pers.txt"), st_pers_kop, int(volg.size()),
-                             [&](int i) { return Pers_Regl(f.pers[size_t(volg[size_t(i)])]); });
+                             [&](int i, QString &regl) { Pers_Regl(f.pers[size_t(volg[size_t(i)])], regl); });
     if (!fout.isEmpty())
         return fout_best(0, QStringLiteral("Pers.txt"), fout);
     fout = Schr_Best(map + QStringLiteral("/Part.txt"), st_part_kop, int(f.part.size()),
-                     [&](int k) { return Part_Regl(f, f.part[size_t(k)]); });
+                     [&](int k, QString &regl) { Part_Regl(f, f.part[size_t(k)], regl); });
     if (!fout.isEmpty())
         return fout_best(0, QStringLiteral("Part.txt"), fout);
 
