@@ -105,8 +105,11 @@ public:
     }
     int Eers(int i, const char *tag) const
     {
-        const std::vector<int> k = Kind(i, tag);
-        return k.empty() ? -1 : k.front();
+        const int niv = r[size_t(i)].niv;
+        for (size_t j = size_t(i) + 1; j < r.size() && r[j].niv > niv; ++j)
+            if (r[j].ouder == i && r[j].tag == tag)
+                return int(j);
+        return -1;
     }
     QString Kind_Waar(int i, const char *tag)
     {
@@ -233,9 +236,8 @@ public:
         return st;
     }
 
-    // The part of a place that names the town: the one the form calls so,
-    // else the first that is not empty; -1 when all are empty.
-    static int Stad_Deel(const QStringList &form, const QStringList &deel)
+    // The part of a place form that names the town; -1 when none does.
+    static int Form_Stad(const QStringList &form)
     {
         static const QSet<QString> ar_stad{
             QStringLiteral("city"),      QStringLiteral("town"),     QStringLiteral("commune"),
@@ -247,26 +249,39 @@ public:
             QStringLiteral("ort"),       QStringLiteral("kommune"),  QStringLiteral("parochie"),
             QStringLiteral("township"),  QStringLiteral("borough"),  QStringLiteral("kirchspiel")};
         static const QRegularExpression re_woord(QStringLiteral("[^\\p{L}]+"));
-        static const QRegularExpression re_getl(QStringLiteral("^[0-9 ]*$"));
         static const QRegularExpression re_acct(QStringLiteral("\\p{Mn}"));
-        const auto bruik = [&](int d) {
-            return d < deel.size() && !re_getl.match(deel.at(d)).hasMatch();
-        };
         for (int i = 0; i < form.size(); ++i) {
             QString naam = form.at(i).normalized(QString::NormalizationForm_D).toLower();
             naam.remove(re_acct);
-            bool bl_stad = false;
             for (const QString &w : naam.split(re_woord, Qt::SkipEmptyParts))
-                bl_stad = bl_stad || ar_stad.contains(w);
-            if (!bl_stad)
-                continue;
+                if (ar_stad.contains(w))
+                    return i;
+        }
+        return -1;
+    }
+
+    // The part of a place that names the town: the one the form calls so,
+    // else the first that is not empty; -1 when all are empty.
+    static int Stad_Deel(const QStringList &form, const QStringList &deel)
+    {
+        static const QRegularExpression re_getl(QStringLiteral("^[0-9 ]*$"));
+        const auto bruik = [&](int d) {
+            return d < deel.size() && !re_getl.match(deel.at(d)).hasMatch();
+        };
+        // A file has one form, or a few: the town's part of it is found once.
+        thread_local QStringList vori_form;
+        thread_local int vori_stad = -1;
+        if (form != vori_form) {
+            vori_form = form;
+            vori_stad = Form_Stad(form);
+        }
+        if (const int i = vori_stad; i >= 0) {
             if (i < deel.size() && !deel.at(i).isEmpty())
                 return i;
             // The town is not given: the nearest wider part that is no number.
             for (int d = i + 1; d < deel.size(); ++d)
                 if (bruik(d))
                     return d;
-            break;
         }
         for (int d = 0; d < deel.size(); ++d)
             if (!deel.at(d).isEmpty())

@@ -692,6 +692,20 @@ void Tst_Impo::datum_data()
     rij("03/04/1842", "", Datm_Wijz::Ongeldig);
     rij("1842 B.C.", "", Datm_Wijz::Ongeldig);
     rij("", "", Datm_Wijz::Geen);
+    // The edges of the plain form, which is read without splitting it.
+    rij("0850", "??-??-0850", Datm_Wijz::Geen);
+    rij("18", "??-??-0018", Datm_Wijz::Geen);
+    rij(" 01  MAR 1850 ", "01-03-1850", Datm_Wijz::Geen);
+    rij("29 FEB 2000", "29-02-2000", Datm_Wijz::Geen);
+    rij("29 FEB 1900", "", Datm_Wijz::Ongeldig);
+    rij("0 MAR 1850", "", Datm_Wijz::Ongeldig);
+    rij("00 MAR 1850", "", Datm_Wijz::Ongeldig);
+    rij("123 MAR 1850", "", Datm_Wijz::Ongeldig);
+    rij("12 1850", "", Datm_Wijz::Ongeldig);
+    rij("1 MAR", "", Datm_Wijz::Ongeldig);
+    rij("1 MARCH 1850", "", Datm_Wijz::Ongeldig);
+    rij("MAR 18500", "", Datm_Wijz::Ongeldig);
+    rij("0", "", Datm_Wijz::Ongeldig);
 }
 
 void Tst_Impo::datum()
