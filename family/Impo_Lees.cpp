@@ -1018,6 +1018,15 @@ QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
             fami.Meld(nr, text);
     });
     Stat s;
+    // Room for the persons at once, guessed from the file's size: a file
+    // spends a couple of hundred bytes or more on a person, and room never
+    // touched costs no memory. More persons than that grow it as usual.
+    if (const qint64 lang = dev.size(); lang > 0) {
+        const auto aant = size_t(std::min<qint64>(lang / 200, 1 << 24));
+        fami.pers.reserve(aant);
+        s.note_wijs.reserve(aant);
+        s.obje_wijs.reserve(aant);
+    }
     Gedc_Reco reco;
     bool bl_eers = true;
     while (lees.Volg(reco)) {

@@ -34,7 +34,7 @@ const uint8_t ar_extr_byte[] = {0x80, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 
                                 0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9E, 0x9F};
 static_assert(std::size(ar_extr) == std::size(ar_extr_byte));
 
-bool Past_1252(const QString &text)
+bool Past_1252(QStringView text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -151,17 +151,42 @@ void Part_Regl(const Impo_Fami &f, const Impo_Part &p, QString &regl)
     regl.append(QLatin1Char('E'));
 }
 
-// Writes the lines behind their header line, CR LF, in one of the two
-// encodings for the whole file; the lines are made twice rather than held.
+// Windows-1252 when every line fits, else UTF-8 for the whole file: the
+// lines are made twice rather than held.
 template <class Func>
-QString Schr_Best(const QString &pad, const char *kop, int aant, const Func &regl)
+bool Past_Alle(int aant, const Func &regl)
 {
     QString st;
-    bool bl_1252 = true;
-    for (int i = 0; i < aant && bl_1252; ++i) {
+    for (int i = 0; i < aant; ++i) {
         regl(i, st);
-        bl_1252 = Past_1252(st);
+        if (!Past_1252(st))
+            return false;
     }
+    return true;
+}
+
+// Whether the persons' lines fit, from their fields as the columns cut
+// them, in the order the persons are held rather than that of the file.
+bool Past_Pers(const Impo_Fami &f)
+{
+    const auto past = [](const QString &st, int lang) {
+        return Past_1252(QStringView(st).left(lang));
+    };
+    for (const Impo_Pers &p : f.pers)
+        if (!past(p.code, LANG_CODE) || !past(p.naam, LANG_NAAM) || !past(p.doop, LANG_DOOP)
+            || !past(p.roep, LANG_ROEP) || !past(p.gesl, 1) || !past(p.gebo, LANG_DATM)
+            || !past(p.gbpl, LANG_PLTS) || !past(p.wnpl, LANG_PLTS) || !past(p.over, LANG_DATM)
+            || !past(p.ovpl, LANG_PLTS) || !past(p.telf, LANG_TELF) || !past(p.mail, LANG_MAIL))
+            return false;
+    return true;
+}
+
+// Writes the lines behind their header line, CR LF, in Windows-1252 or in
+// UTF-8 behind its mark.
+template <class Func>
+QString Schr_Best(const QString &pad, const char *kop, int aant, const Func &regl, bool bl_1252)
+{
+    QString st;
     Impo_Uit file(pad);
     QByteArray data = bl_1252 ? QByteArray() : QByteArray("\xEF\xBB\xBF");
     data += kop;
@@ -571,11 +596,13 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &st_toon, Foto_Zo
     std::sort(volg.begin(), volg.end(),
               [&](int a, int b) { return f.pers[size_t(a)].code < f.pers[size_t(b)].code; });
     QString fout = Schr_Best(map + QStringLiteral("/Pers.txt"), st_pers_kop, int(volg.size()),
-                             [&](int i, QString &regl) { Pers_Regl(f.pers[size_t(volg[size_t(i)])], regl); });
+                             [&](int i, QString &regl) { Pers_Regl(f.pers[size_t(volg[size_t(i)])], regl); },
+                             Past_Pers(f));
     if (!fout.isEmpty())
         return fout_best(0, QStringLiteral("Pers.txt"), fout);
-    fout = Schr_Best(map + QStringLiteral("/Part.txt"), st_part_kop, int(f.part.size()),
-                     [&](int k, QString &regl) { Part_Regl(f, f.part[size_t(k)], regl); });
+    const auto part_regl = [&](int k, QString &regl) { Part_Regl(f, f.part[size_t(k)], regl); };
+    fout = Schr_Best(map + QStringLiteral("/Part.txt"), st_part_kop, int(f.part.size()), part_regl,
+                     Past_Alle(int(f.part.size()), part_regl));
     if (!fout.isEmpty())
         return fout_best(0, QStringLiteral("Part.txt"), fout);
 
