@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QMap>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,20 @@ public:
     int aant_datm = 0, aant_knip = 0;
     int aant_plts = 0; // places shortened to their town
     bool bl_te_veel = false; // more persons or partnerships than the tables take: no codes given
+
+    // A name or place read before gives its letters to the same one read
+    // again: a family repeats them, and a million copies cost a million blocks.
+    QSet<QString> ar_deel;
+    QString Deel(const QString &st)
+    {
+        if (st.isEmpty())
+            return st;
+        if (const auto it = ar_deel.constFind(st); it != ar_deel.constEnd())
+            return *it;
+        if (ar_deel.size() < (1 << 16))
+            ar_deel.insert(st);
+        return st;
+    }
 
     QString T(const char *nl, const char *en) const { return QString::fromUtf8(taal == 2 ? en : nl); }
     void Meld(int nr, const QString &text, int wd_pers = -1) { uitg.push_back({nr, wd_pers, text}); }

@@ -194,7 +194,7 @@ public:
     {
         QString st = text.simplified();
         if (st.size() <= lang)
-            return st;
+            return f.Deel(st);
         ++f.aant_knip;
         // Never between the two halves of a letter outside the basic plane.
         const qsizetype n = st.at(lang - 1).isHighSurrogate() ? lang - 1 : lang;
@@ -233,7 +233,7 @@ public:
                    f.T("%1 \"%2\" ingekort tot \"%3\"", "%1 \"%2\" shortened to \"%3\"")
                        .arg(f.T(nl, en), plts, st),
                    wd_pers);
-        return st;
+        return f.Deel(st);
     }
 
     // The part of a place form that names the town; -1 when none does.
@@ -1040,7 +1040,13 @@ QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
         fami.Meld(lees.Aant_Regl(), fami.T("en nog %1 zulke meldingen over regels", "and %1 more such messages about lines")
                                         .arg(aant_lees - MAX_LEES_MELD));
     Koppel(fami, s);
+    // The pointers are followed: their room goes before the merging takes more.
+    s.ar_indi = {};
+    s.note_wijs = {};
+    s.obje_wijs = {};
+    s.fam_wijs = {};
     Voeg_Samen(fami);
+    fami.ar_deel = {};
     // Codes only for a family that fits: the import then stops.
     fami.bl_te_veel = fami.pers.size() > Impo_Max_Pers() || fami.part.size() > Max_Part();
     if (!fami.bl_te_veel)
