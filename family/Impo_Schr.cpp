@@ -590,11 +590,22 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &st_toon, Foto_Zo
                        .arg(st_toon + QLatin1Char('/') + naam, fout), wd_pers);
         return false;
     };
-    std::vector<int> volg(f.pers.size());
+    // In the order of the codes: as their numbers, which sort as the codes
+    // do, side by side with the persons' places, so that a million persons
+    // are sorted without going to each person's code at every step.
+    std::vector<std::pair<int64_t, int>> ar_code(f.pers.size());
+    for (size_t i = 0; i < ar_code.size(); ++i)
+        ar_code[i] = {Code_Getl(f.pers[i].code), int(i)};
+    if (std::all_of(ar_code.begin(), ar_code.end(), [](const auto &c) { return c.first >= 0; }))
+        std::sort(ar_code.begin(), ar_code.end());
+    else
+        std::sort(ar_code.begin(), ar_code.end(), [&](const auto &a, const auto &b) {
+            return f.pers[size_t(a.second)].code < f.pers[size_t(b.second)].code;
+        });
+    std::vector<int> volg(ar_code.size());
     for (size_t i = 0; i < volg.size(); ++i)
-        volg[i] = int(i);
-    std::sort(volg.begin(), volg.end(),
-              [&](int a, int b) { return f.pers[size_t(a)].code < f.pers[size_t(b)].code; });
+        volg[i] = ar_code[i].second;
+    ar_code = {};
     QString fout = Schr_Best(map + QStringLiteral("/Pers.txt"), st_pers_kop, int(volg.size()),
                              [&](int i, QString &regl) { Pers_Regl(f.pers[size_t(volg[size_t(i)])], regl); },
                              Past_Pers(f));
