@@ -113,10 +113,17 @@ bool Lees_Gedc::Lees_Regl(QByteArrayView &regl)
             m_buf.remove(0, m_pos);
             m_pos = 0;
         }
-        const QByteArray stuk = m_utf16.isEmpty() ? m_dev->read(STUK) : std::exchange(m_utf16, {});
-        if (stuk.isEmpty())
+        if (!m_utf16.isEmpty()) {
+            m_buf += std::exchange(m_utf16, {});
+            return;
+        }
+        // Read straight into the buffer: no piece made and copied each time.
+        const qsizetype lang = m_buf.size();
+        m_buf.resize(lang + STUK);
+        const qint64 n = m_dev->read(m_buf.data() + lang, STUK);
+        m_buf.resize(lang + std::max<qint64>(n, 0));
+        if (n <= 0)
             m_eind = true;
-        m_buf += stuk;
     };
     for (;;) {
         if (m_pos >= m_buf.size() && !m_eind)
