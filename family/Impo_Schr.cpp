@@ -86,7 +86,7 @@ const char *const st_part_kop =
 
 // A field in its column and the comma behind it, as Vast_Lang makes it:
 // the blanks at the end dropped, then cut or filled to the width.
-void Veld(QString &regl, const QString &st, int lang)
+void Veld(QString &regl, QStringView st, int lang)
 {
     qsizetype n = st.size();
     while (n > 0 && st.at(n - 1) == QLatin1Char(' '))
@@ -117,18 +117,41 @@ void Pers_Regl(const Impo_Pers &p, QString &regl)
     regl.append(QLatin1Char('E'));
 }
 
-void Part_Regl(const Impo_Fami &f, const Impo_Part &p, QString &regl)
+// What a partnership's line takes of a person, side by side for all of
+// them: the partners and children are met out of order, and a million
+// persons' records lie far apart.
+struct Pers_Kort {
+    char16_t code[LANG_CODE];
+    char16_t naam[LANG_PNAM]; // the call name and the surname's initial
+    uint8_t lang_code = 0, lang_naam = 0;
+    QStringView Code() const { return QStringView(code, lang_code); }
+    QStringView Naam() const { return QStringView(naam, lang_naam); }
+};
+
+std::vector<Pers_Kort> Maak_Kort(const Impo_Fami &f)
 {
-    static const QString geen;
-    const auto code = [&](int i) -> const QString & { return i < 0 ? geen : f.pers[size_t(i)].code; };
-    // The partner's name is only for the reader of the file.
+    std::vector<Pers_Kort> uit(f.pers.size());
     QString st;
-    const auto naam = [&](int i) -> const QString & {
+    for (size_t i = 0; i < uit.size(); ++i) {
+        const Impo_Pers &p = f.pers[i];
+        Pers_Kort &k = uit[i];
+        // Cut to the column: the blanks a cut leaves at the end are the
+        // column's own filling.
+        k.lang_code = uint8_t(std::min<qsizetype>(p.code.size(), LANG_CODE));
+        std::copy_n(p.code.utf16(), k.lang_code, k.code);
         st.resize(0);
-        if (i >= 0)
-            st.append(f.pers[size_t(i)].roep).append(QLatin1Char(' ')).append(QStringView(f.pers[size_t(i)].naam).left(1));
-        return st;
-    };
+        st.append(p.roep).append(QLatin1Char(' ')).append(QStringView(p.naam).left(1));
+        k.lang_naam = uint8_t(std::min<qsizetype>(st.size(), LANG_PNAM));
+        std::copy_n(st.utf16(), k.lang_naam, k.naam);
+    }
+    return uit;
+}
+
+void Part_Regl(const std::vector<Pers_Kort> &ar_kort, const Impo_Part &p, QString &regl)
+{
+    const auto code = [&](int i) { return i < 0 ? QStringView() : ar_kort[size_t(i)].Code(); };
+    // The partner's name is only for the reader of the file.
+    const auto naam = [&](int i) { return i < 0 ? QStringView() : ar_kort[size_t(i)].Naam(); };
     // The known partner first: a child's father is the second partner when
     // the first is nobody.
     const int een = p.husb >= 0 ? p.husb : p.wife, twee = p.husb >= 0 ? p.wife : -1;
@@ -141,6 +164,7 @@ void Part_Regl(const Impo_Fami &f, const Impo_Part &p, QString &regl)
     Veld(regl, p.trpl, LANG_PLTS);
     Veld(regl, p.tren, LANG_DATM);
     Veld(regl, p.wnpl, LANG_PLTS);
+    thread_local QString st;
     st.resize(0);
     for (size_t k = 0; k < p.kind.size(); ++k) {
         if (k > 0)
@@ -611,7 +635,8 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &st_toon, Foto_Zo
                              Past_Pers(f));
     if (!fout.isEmpty())
         return fout_best(0, QStringLiteral("Pers.txt"), fout);
-    const auto part_regl = [&](int k, QString &regl) { Part_Regl(f, f.part[size_t(k)], regl); };
+    const std::vector<Pers_Kort> ar_kort = Maak_Kort(f);
+    const auto part_regl = [&](int k, QString &regl) { Part_Regl(ar_kort, f.part[size_t(k)], regl); };
     fout = Schr_Best(map + QStringLiteral("/Part.txt"), st_part_kop, int(f.part.size()), part_regl,
                      Past_Alle(int(f.part.size()), part_regl));
     if (!fout.isEmpty())
