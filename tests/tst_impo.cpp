@@ -436,6 +436,11 @@ void Tst_Impo::geval_data()
         << QStringList{"B0001|Berg|Jan|Jan||||||", "B0002|Bos|Els|Els||||||"}
         << QStringList{"in.ged:7: B0001: REFN \"A0000\" is gereserveerd; code B0001 gegeven",
                        "in.ged:10: B0002: REFN \"Z9999\" is gereserveerd; code B0002 gegeven"};
+    QTest::newRow("a line over 64 kB: cut, the rest skipped, the next lines read as lines")
+        << QByteArray(st_kop + "0 @I1@ INDI\r\n1 NAME Jan /Berg/\r\n1 NOTE " + QByteArray(70000, 'x')
+                      + " 1 BIRT\r\n1 BIRT\r\n2 DATE 1 JAN 1900\r\n0 TRLR\r\n")
+        << QStringList{"B0001|Berg|Jan|Jan||01-01-1900||||"}
+        << QStringList{"in.ged:6: regel langer dan 64 kB; de rest is overgeslagen"};
     QTest::newRow("truncated in the middle of a record")
         << QByteArray(st_kop + "0 @I1@ INDI\r\n1 NAME Jan /Berg/\r\n1 BIRT\r\n2 DA")
         << QStringList{"B0001|Berg|Jan|Jan||||||"}
