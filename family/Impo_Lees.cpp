@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -1020,12 +1021,17 @@ QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
     Stat s;
     // Room for the persons at once, guessed from the file's size: a file
     // spends a couple of hundred bytes or more on a person, and room never
-    // touched costs no memory. More persons than that grow it as usual.
+    // touched costs no memory. More persons than that grow it as usual; a
+    // system that will not give the room at once is not asked again.
     if (const qint64 lang = dev.size(); lang > 0) {
-        const auto aant = size_t(std::min<qint64>(lang / 200, 1 << 24));
-        fami.pers.reserve(aant);
-        s.note_wijs.reserve(aant);
-        s.obje_wijs.reserve(aant);
+        const auto aant = size_t(std::min<qint64>(lang / 200, 1 << 21));
+        try {
+            fami.pers.reserve(aant);
+            s.note_wijs.reserve(aant);
+            s.obje_wijs.reserve(aant);
+            s.ar_indi.reserve(qsizetype(aant));
+        } catch (const std::bad_alloc &) {
+        }
     }
     Gedc_Reco reco;
     bool bl_eers = true;
