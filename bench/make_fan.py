@@ -72,10 +72,11 @@ def main():
             w("0 @I%d@ INDI\n1 NAME %s /%s/\n1 SEX %s\n" % (k, name, surname[k], "M" if male else "F"))
             w("1 BIRT\n2 DATE %s\n2 PLAC %s\n"
               % (date(1 + (r >> 4) % 28, (r >> 9) % 12, year), PLACES[(r >> 14) % len(PLACES)]))
+            # Never before a child is born: children come at most 40 years later.
             if year < 1935:
                 d = mix(k, 3)
                 w("1 DEAT\n2 DATE %s\n2 PLAC %s\n"
-                  % (date(1 + d % 28, (d >> 5) % 12, year + 40 + d % 45),
+                  % (date(1 + d % 28, (d >> 5) % 12, year + 46 + d % 40),
                      PLACES[(d >> 10) % len(PLACES)]))
             if k < first_parent_less:
                 w("1 FAMC @F%d@\n" % k)
