@@ -22,6 +22,19 @@ const int MAX_LEES_MELD = 100;
 // shown, the rest counted.
 const int MAX_PLTS_MELD = 5;
 
+// Whether the line's tag is tag: the records' lines are searched for their
+// tags a few dozen times each, and most differ in the first letter.
+inline bool Is_Tag(const QByteArray &regl, const char *tag)
+{
+    const char *p = regl.constData();
+    const qsizetype n = regl.size();
+    // A shorter tag ends in its 0, which no tag of a line holds.
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] != tag[i])
+            return false;
+    return tag[n] == '\0';
+}
+
 bool Wijzer(const QByteArray &waar)
 {
     return waar.size() >= 3 && waar.startsWith('@') && waar.endsWith('@') && !waar.contains(' ');
@@ -100,7 +113,7 @@ public:
         std::vector<int> uit;
         const int niv = r[size_t(i)].niv;
         for (size_t j = size_t(i) + 1; j < r.size() && r[j].niv > niv; ++j)
-            if (r[j].ouder == i && r[j].tag == tag)
+            if (r[j].ouder == i && Is_Tag(r[j].tag, tag))
                 uit.push_back(int(j));
         return uit;
     }
@@ -108,7 +121,7 @@ public:
     {
         const int niv = r[size_t(i)].niv;
         for (size_t j = size_t(i) + 1; j < r.size() && r[j].niv > niv; ++j)
-            if (r[j].ouder == i && r[j].tag == tag)
+            if (r[j].ouder == i && Is_Tag(r[j].tag, tag))
                 return int(j);
         return -1;
     }
