@@ -389,6 +389,14 @@ QList<Impo_Foto> Lees_Obje(Lezr &l, int i)
 // first); the nickname is left out of the names, the call name's mark only.
 QString Merk(const QString &naam, QString &roep)
 {
+    // Without marks the words only lose the blanks between them: most names.
+    static const QString st_merk = QStringLiteral("\"\u201c\u201d\u201e*_");
+    if (std::none_of(naam.cbegin(), naam.cend(), [](QChar c) { return st_merk.contains(c); })) {
+        const bool bl_blnk = naam.startsWith(QLatin1Char(' ')) || naam.endsWith(QLatin1Char(' '))
+                             || naam.contains(QLatin1String("  "));
+        if (!bl_blnk)
+            return naam;
+    }
     QStringList uit;
     QString nick, merk;
     static const QString aanh = QStringLiteral("\"\u201c\u201d\u201e");
@@ -445,7 +453,7 @@ void Lees_Naam(Lezr &l, Impo_Pers &p, int wd_pers, int i)
             spfx = voor_surn.trimmed();
     }
     // "van den Berg", "'t Hart": the words in small letters in front are the prefix.
-    if (spfx.isEmpty()) {
+    if (spfx.isEmpty() && surn.contains(QLatin1Char(' '))) {
         QStringList woord = surn.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const auto klein = [](const QString &w) {
             for (const QChar c : w)
@@ -463,10 +471,12 @@ void Lees_Naam(Lezr &l, Impo_Pers &p, int wd_pers, int i)
     }
     // The viewer puts a blank between the prefix and the name: "d'Albret"
     // stays whole, in front of the comma.
-    QStringList pfx = spfx.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!pfx.isEmpty() && Elisie(pfx.last()))
-        surn = pfx.takeLast() + surn;
-    spfx = pfx.join(QLatin1Char(' '));
+    if (!spfx.isEmpty()) {
+        QStringList pfx = spfx.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!pfx.isEmpty() && Elisie(pfx.last()))
+            surn = pfx.takeLast() + surn;
+        spfx = pfx.join(QLatin1Char(' '));
+    }
     const int nr_surn = l.Eers(i, "SURN") >= 0 ? l.r[size_t(l.Eers(i, "SURN"))].nr : nr;
     p.naam = l.Knip(spfx.isEmpty() ? surn : surn + QStringLiteral(", ") + spfx, LANG_NAAM, nr_surn,
                     wd_pers, "achternaam", "surname");
