@@ -10,9 +10,11 @@
 #include <QHash>
 #include <QIODevice>
 #include <QMap>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 struct Impo_Foto {
@@ -66,6 +68,21 @@ public:
     std::vector<Impo_Uitg> uitg;
     int aant_datm = 0, aant_knip = 0;
     int aant_plts = 0; // places shortened to their town
+    bool bl_te_veel = false; // more persons or partnerships than the tables take: no codes given
+
+    // A name or place read before gives its letters to the same one read
+    // again: a family repeats them, and a million copies cost a million blocks.
+    QSet<QString> ar_deel;
+    QString Deel(const QString &st)
+    {
+        if (st.isEmpty())
+            return st;
+        if (const auto it = ar_deel.constFind(st); it != ar_deel.constEnd())
+            return *it;
+        if (ar_deel.size() < (1 << 16))
+            ar_deel.insert(st);
+        return st;
+    }
 
     QString T(const char *nl, const char *en) const { return QString::fromUtf8(taal == 2 ? en : nl); }
     void Meld(int nr, const QString &text, int wd_pers = -1) { uitg.push_back({nr, wd_pers, text}); }
@@ -82,6 +99,45 @@ enum : uint8_t {
 // texts and pictures, pointers resolved, codes given, messages gathered. The
 // tags not carried over, each with its count and first line.
 QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami);
+
+// The persons' codes: a letter and four digits for as long as those last,
+// then five digits and capitals counted in base 36, "00000" to "ZZZZZ".
+// A0000 and Z9999 are never given: the readers keep them for themselves.
+constexpr uint32_t AANT_CODE36 = 36u * 36u * 36u * 36u * 36u;
+// Every five-character code but the two kept back: a person with a REFN
+// code takes one of these too, so this many persons always get a code.
+constexpr uint32_t AANT_CODE = AANT_CODE36 - 2;
+// The most persons an import takes: as many as the tables hold and the
+// codes go round.
+uint32_t Impo_Max_Pers();
+// Code number n of the counting in base 36; empty from AANT_CODE36 on.
+QString Code_Volg(uint32_t n);
+// The number of a code of five digits and capitals, -1 for any other text.
+int64_t Code_Getl(const QString &code);
+
+// Gives the codes, each once: the taken ones are one bit per number, so
+// that millions of codes cost a few megabytes, not a set of strings.
+class Code_Gene
+{
+public:
+    Code_Gene();
+    // Marks a code (a REFN kept) as taken: false when it is no code or was taken.
+    bool Neem(const QString &code);
+    bool Bezet(const QString &code) const;
+    // The next free code for a surname that begins with letter lett (0 for
+    // A): that letter's next number, else the next letter's, else the next
+    // of the counting in base 36; as its number, -1 when all are taken.
+    int64_t Geef_Getl(int lett);
+    QString Geef(int lett);
+
+private:
+    bool Vrij(uint32_t n) const { return !(m_bezet[n >> 6] >> (n & 63) & 1); }
+    void Zet(uint32_t n) { m_bezet[n >> 6] |= uint64_t(1) << (n & 63); }
+    std::vector<uint64_t> m_bezet;
+    int m_ar_volg[26];
+    bool m_bl_lett = true; // some letter has numbers left
+    uint32_t m_volg36 = 0;
+};
 
 // Windows-1252 when every character fits, else UTF-8 with a byte order mark.
 QByteArray Impo_Codr(const QString &text);

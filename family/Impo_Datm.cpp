@@ -136,10 +136,67 @@ bool Fran_Naar_Greg(Deel &d)
     return true;
 }
 
+// "12 MAR 1850", "MAR 1850", "1850" as written by nearly every program,
+// read without splitting into words; false for anything else, which the
+// whole reading then takes.
+bool Snel_Datm(const QString &st, QString &uit)
+{
+    const QChar *c = st.constData();
+    const qsizetype lang = st.size();
+    qsizetype i = 0;
+    const auto cijf = [&](int max, int &getl) {
+        const qsizetype begn = i;
+        getl = 0;
+        while (i < lang && i - begn < max && c[i] >= QLatin1Char('0') && c[i] <= QLatin1Char('9'))
+            getl = getl * 10 + (c[i++].unicode() - '0');
+        return i > begn;
+    };
+    int dag = 0, maan = 0, jaar = 0;
+    const qsizetype begn = i;
+    if (cijf(2, dag) && i < lang && c[i] == QLatin1Char(' ')) {
+        if (dag == 0)
+            return false;
+        ++i;
+    } else {
+        i = begn;
+        dag = 0;
+    }
+    if (i + 3 < lang && c[i + 3] == QLatin1Char(' ')) {
+        for (int m = 0; m < 12 && maan == 0; ++m)
+            if (c[i] == QLatin1Char(ar_maan[m][0]) && c[i + 1] == QLatin1Char(ar_maan[m][1])
+                && c[i + 2] == QLatin1Char(ar_maan[m][2]))
+                maan = m + 1;
+        if (maan == 0)
+            return false;
+        i += 4;
+    } else if (dag != 0 || i != begn) {
+        return false; // a day without its month
+    }
+    if (!cijf(4, jaar) || i != lang || jaar == 0)
+        return false;
+    if (!QDate(jaar, maan ? maan : 1, dag ? dag : 1).isValid())
+        return false;
+    char ar[10] = {'?', '?', '-', '?', '?', '-'};
+    if (dag) {
+        ar[0] = char('0' + dag / 10);
+        ar[1] = char('0' + dag % 10);
+    }
+    if (maan) {
+        ar[3] = char('0' + maan / 10);
+        ar[4] = char('0' + maan % 10);
+    }
+    for (int k = 9; k >= 6; --k, jaar /= 10)
+        ar[k] = char('0' + jaar % 10);
+    uit = QString::fromLatin1(ar, 10);
+    return true;
+}
+
 } // namespace
 
 Impo_Datm Lees_Datm(const QString &st_gedc)
 {
+    if (QString st; Snel_Datm(st_gedc, st))
+        return {st, Datm_Wijz::Geen};
     const QString st = st_gedc.simplified().toUpper();
     if (st.isEmpty())
         return {};

@@ -1,5 +1,6 @@
 #include "family/Impo_Gedc.h"
 
+#include "family/Fami_Grns.h"
 #include "family/Gedz_Uitp.h"
 #include "family/Impo_Data.h"
 #include "family/Impo_Note.h"
@@ -182,11 +183,26 @@ Impo_Uitk Impo_Gedc(const QString &st_in, const QString &st_map, uint8_t by_taal
                 gezn.insert({u.nr, u.text});
             else if (u.nr > 0)
                 continue;
-            zend(u.nr, u.pers < 0 ? u.text : fami.pers[size_t(u.pers)].code + QStringLiteral(": ") + u.text,
-                 u.bl_info);
+            // A family too big to import has no codes.
+            const QString code = u.pers < 0 ? QString() : fami.pers[size_t(u.pers)].code;
+            zend(u.nr, code.isEmpty() ? u.text : code + QStringLiteral(": ") + u.text, u.bl_info);
         }
         fami.uitg.clear();
     };
+    if (fami.bl_te_veel) {
+        zend_alle();
+        if (fami.pers.size() > Impo_Max_Pers())
+            zend(0, fami.T("te veel personen: %1; Telgboek leest er hoogstens %2; niets geïmporteerd",
+                           "too many persons: %1; Telgboek reads at most %2; nothing imported")
+                        .arg(fami.pers.size())
+                        .arg(Impo_Max_Pers()));
+        if (fami.part.size() > Max_Part())
+            zend(0, fami.T("te veel partnerschappen: %1; Telgboek leest er hoogstens %2; niets geïmporteerd",
+                           "too many partnerships: %1; Telgboek reads at most %2; nothing imported")
+                        .arg(fami.part.size())
+                        .arg(Max_Part()));
+        return uitk;
+    }
     if (fami.pers.empty()) {
         zend_alle();
         zend(0, fami.T("geen personen gevonden; niets geïmporteerd", "no persons found; nothing imported"));

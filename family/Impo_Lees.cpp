@@ -2,6 +2,7 @@
 // partnerships, their texts and pictures; then the pointers resolved and the
 // codes given.
 #include "common/Unit_Glob.h"
+#include "family/Fami_Grns.h"
 #include "family/Impo_Data.h"
 #include "family/Impo_Datm.h"
 #include "family/Impo_Note.h"
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -19,6 +21,19 @@ const int MAX_LEES_MELD = 100;
 // Nearly every place of a file loses its wider parts: the first few are
 // shown, the rest counted.
 const int MAX_PLTS_MELD = 5;
+
+// Whether the line's tag is tag: the records' lines are searched for their
+// tags a few dozen times each, and most differ in the first letter.
+inline bool Is_Tag(const QByteArray &regl, const char *tag)
+{
+    const char *p = regl.constData();
+    const qsizetype n = regl.size();
+    // A shorter tag ends in its 0, which no tag of a line holds.
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] != tag[i])
+            return false;
+    return tag[n] == '\0';
+}
 
 bool Wijzer(const QByteArray &waar)
 {
@@ -98,14 +113,17 @@ public:
         std::vector<int> uit;
         const int niv = r[size_t(i)].niv;
         for (size_t j = size_t(i) + 1; j < r.size() && r[j].niv > niv; ++j)
-            if (r[j].ouder == i && r[j].tag == tag)
+            if (r[j].ouder == i && Is_Tag(r[j].tag, tag))
                 uit.push_back(int(j));
         return uit;
     }
     int Eers(int i, const char *tag) const
     {
-        const std::vector<int> k = Kind(i, tag);
-        return k.empty() ? -1 : k.front();
+        const int niv = r[size_t(i)].niv;
+        for (size_t j = size_t(i) + 1; j < r.size() && r[j].niv > niv; ++j)
+            if (r[j].ouder == i && Is_Tag(r[j].tag, tag))
+                return int(j);
+        return -1;
     }
     QString Kind_Waar(int i, const char *tag)
     {
@@ -190,7 +208,7 @@ public:
     {
         QString st = text.simplified();
         if (st.size() <= lang)
-            return st;
+            return f.Deel(st);
         ++f.aant_knip;
         // Never between the two halves of a letter outside the basic plane.
         const qsizetype n = st.at(lang - 1).isHighSurrogate() ? lang - 1 : lang;
@@ -229,12 +247,11 @@ public:
                    f.T("%1 \"%2\" ingekort tot \"%3\"", "%1 \"%2\" shortened to \"%3\"")
                        .arg(f.T(nl, en), plts, st),
                    wd_pers);
-        return st;
+        return f.Deel(st);
     }
 
-    // The part of a place that names the town: the one the form calls so,
-    // else the first that is not empty; -1 when all are empty.
-    static int Stad_Deel(const QStringList &form, const QStringList &deel)
+    // The part of a place form that names the town; -1 when none does.
+    static int Form_Stad(const QStringList &form)
     {
         static const QSet<QString> ar_stad{
             QStringLiteral("city"),      QStringLiteral("town"),     QStringLiteral("commune"),
@@ -246,26 +263,39 @@ public:
             QStringLiteral("ort"),       QStringLiteral("kommune"),  QStringLiteral("parochie"),
             QStringLiteral("township"),  QStringLiteral("borough"),  QStringLiteral("kirchspiel")};
         static const QRegularExpression re_woord(QStringLiteral("[^\\p{L}]+"));
-        static const QRegularExpression re_getl(QStringLiteral("^[0-9 ]*$"));
         static const QRegularExpression re_acct(QStringLiteral("\\p{Mn}"));
-        const auto bruik = [&](int d) {
-            return d < deel.size() && !re_getl.match(deel.at(d)).hasMatch();
-        };
         for (int i = 0; i < form.size(); ++i) {
             QString naam = form.at(i).normalized(QString::NormalizationForm_D).toLower();
             naam.remove(re_acct);
-            bool bl_stad = false;
             for (const QString &w : naam.split(re_woord, Qt::SkipEmptyParts))
-                bl_stad = bl_stad || ar_stad.contains(w);
-            if (!bl_stad)
-                continue;
+                if (ar_stad.contains(w))
+                    return i;
+        }
+        return -1;
+    }
+
+    // The part of a place that names the town: the one the form calls so,
+    // else the first that is not empty; -1 when all are empty.
+    static int Stad_Deel(const QStringList &form, const QStringList &deel)
+    {
+        static const QRegularExpression re_getl(QStringLiteral("^[0-9 ]*$"));
+        const auto bruik = [&](int d) {
+            return d < deel.size() && !re_getl.match(deel.at(d)).hasMatch();
+        };
+        // A file has one form, or a few: the town's part of it is found once.
+        thread_local QStringList vori_form;
+        thread_local int vori_stad = -1;
+        if (form != vori_form) {
+            vori_form = form;
+            vori_stad = Form_Stad(form);
+        }
+        if (const int i = vori_stad; i >= 0) {
             if (i < deel.size() && !deel.at(i).isEmpty())
                 return i;
             // The town is not given: the nearest wider part that is no number.
             for (int d = i + 1; d < deel.size(); ++d)
                 if (bruik(d))
                     return d;
-            break;
         }
         for (int d = 0; d < deel.size(); ++d)
             if (!deel.at(d).isEmpty())
@@ -359,6 +389,14 @@ QList<Impo_Foto> Lees_Obje(Lezr &l, int i)
 // first); the nickname is left out of the names, the call name's mark only.
 QString Merk(const QString &naam, QString &roep)
 {
+    // Without marks the words only lose the blanks between them: most names.
+    static const QString st_merk = QStringLiteral("\"\u201c\u201d\u201e*_");
+    if (std::none_of(naam.cbegin(), naam.cend(), [](QChar c) { return st_merk.contains(c); })) {
+        const bool bl_blnk = naam.startsWith(QLatin1Char(' ')) || naam.endsWith(QLatin1Char(' '))
+                             || naam.contains(QLatin1String("  "));
+        if (!bl_blnk)
+            return naam;
+    }
     QStringList uit;
     QString nick, merk;
     static const QString aanh = QStringLiteral("\"\u201c\u201d\u201e");
@@ -415,7 +453,7 @@ void Lees_Naam(Lezr &l, Impo_Pers &p, int wd_pers, int i)
             spfx = voor_surn.trimmed();
     }
     // "van den Berg", "'t Hart": the words in small letters in front are the prefix.
-    if (spfx.isEmpty()) {
+    if (spfx.isEmpty() && surn.contains(QLatin1Char(' '))) {
         QStringList woord = surn.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const auto klein = [](const QString &w) {
             for (const QChar c : w)
@@ -433,10 +471,12 @@ void Lees_Naam(Lezr &l, Impo_Pers &p, int wd_pers, int i)
     }
     // The viewer puts a blank between the prefix and the name: "d'Albret"
     // stays whole, in front of the comma.
-    QStringList pfx = spfx.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!pfx.isEmpty() && Elisie(pfx.last()))
-        surn = pfx.takeLast() + surn;
-    spfx = pfx.join(QLatin1Char(' '));
+    if (!spfx.isEmpty()) {
+        QStringList pfx = spfx.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!pfx.isEmpty() && Elisie(pfx.last()))
+            surn = pfx.takeLast() + surn;
+        spfx = pfx.join(QLatin1Char(' '));
+    }
     const int nr_surn = l.Eers(i, "SURN") >= 0 ? l.r[size_t(l.Eers(i, "SURN"))].nr : nr;
     p.naam = l.Knip(spfx.isEmpty() ? surn : surn + QStringLiteral(", ") + spfx, LANG_NAAM, nr_surn,
                     wd_pers, "achternaam", "surname");
@@ -873,14 +913,10 @@ void Geef_Code(Impo_Fami &f)
     for (const Impo_Pers &p : f.pers)
         if (!p.refn.isEmpty())
             ++aant[p.refn];
-    QSet<QString> bezet{QStringLiteral("A0000"), QStringLiteral("Z9999")};
+    Code_Gene gene;
     for (Impo_Pers &p : f.pers)
-        if (!p.refn.isEmpty() && aant.value(p.refn) == 1 && !bezet.contains(p.refn)) {
+        if (!p.refn.isEmpty() && aant.value(p.refn) == 1 && gene.Neem(p.refn))
             p.code = p.refn;
-            bezet.insert(p.code);
-        }
-    int ar_volg[26];
-    std::fill(std::begin(ar_volg), std::end(ar_volg), 1);
     for (Impo_Pers &p : f.pers) {
         if (!p.code.isEmpty())
             continue;
@@ -892,15 +928,7 @@ void Geef_Code(Impo_Fami &f)
                     lett = c.unicode() - 'A';
                 break;
             }
-        // A letter whose numbers are all taken passes on to the next.
-        for (int n = 0; n < 26 && p.code.isEmpty(); ++n, lett = (lett + 1) % 26) {
-            while (ar_volg[lett] <= 9999 && p.code.isEmpty()) {
-                const QString code = QChar(u'A' + lett) + Nul_Getl(ar_volg[lett]++, 4);
-                if (!bezet.contains(code))
-                    p.code = code;
-            }
-        }
-        bezet.insert(p.code);
+        p.code = gene.Geef(lett);
         if (p.refn == QLatin1String("A0000") || p.refn == QLatin1String("Z9999"))
             f.Meld(p.nr_refn, f.T("REFN \"%1\" is gereserveerd; code %2 gegeven",
                                   "REFN \"%1\" is reserved; code %2 given").arg(p.refn, p.code),
@@ -912,7 +940,99 @@ void Geef_Code(Impo_Fami &f)
     }
 }
 
+const char ar_cijf[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The number of the code of letter lett (0 for A) and number getl.
+uint32_t Lett_Getl(int lett, int getl)
+{
+    return ((((uint32_t(10 + lett) * 36 + uint32_t(getl / 1000)) * 36 + uint32_t(getl / 100 % 10)) * 36
+             + uint32_t(getl / 10 % 10))
+            * 36)
+           + uint32_t(getl % 10);
+}
+
 } // namespace
+
+uint32_t Impo_Max_Pers()
+{
+    return std::min(Max_Pers(), AANT_CODE);
+}
+
+QString Code_Volg(uint32_t n)
+{
+    if (n >= AANT_CODE36)
+        return QString();
+    QChar ar[LANG_CODE];
+    for (int i = LANG_CODE - 1; i >= 0; --i, n /= 36)
+        ar[i] = QLatin1Char(ar_cijf[n % 36]);
+    return QString(ar, LANG_CODE);
+}
+
+int64_t Code_Getl(const QString &code)
+{
+    if (code.size() != LANG_CODE)
+        return -1;
+    int64_t n = 0;
+    for (const QChar c : code) {
+        const char16_t u = c.unicode();
+        const int cijf = u >= '0' && u <= '9' ? u - '0' : u >= 'A' && u <= 'Z' ? u - 'A' + 10 : -1;
+        if (cijf < 0)
+            return -1;
+        n = n * 36 + cijf;
+    }
+    return n;
+}
+
+Code_Gene::Code_Gene() : m_bezet((AANT_CODE36 + 63) / 64)
+{
+    std::fill(std::begin(m_ar_volg), std::end(m_ar_volg), 1);
+    Zet(Lett_Getl(0, 0));
+    Zet(Lett_Getl(25, 9999));
+}
+
+bool Code_Gene::Neem(const QString &code)
+{
+    const int64_t n = Code_Getl(code);
+    if (n < 0 || !Vrij(uint32_t(n)))
+        return false;
+    Zet(uint32_t(n));
+    return true;
+}
+
+bool Code_Gene::Bezet(const QString &code) const
+{
+    const int64_t n = Code_Getl(code);
+    return n >= 0 && !Vrij(uint32_t(n));
+}
+
+int64_t Code_Gene::Geef_Getl(int lett)
+{
+    // A letter whose numbers are all taken passes on to the next; when all
+    // are, the counting in base 36 goes on past every code already given.
+    if (m_bl_lett) {
+        for (int n = 0; n < 26; ++n, lett = (lett + 1) % 26)
+            while (m_ar_volg[lett] <= 9999) {
+                const uint32_t getl = Lett_Getl(lett, m_ar_volg[lett]++);
+                if (Vrij(getl)) {
+                    Zet(getl);
+                    return getl;
+                }
+            }
+        m_bl_lett = false;
+    }
+    while (m_volg36 < AANT_CODE36 && !Vrij(m_volg36))
+        ++m_volg36;
+    if (m_volg36 >= AANT_CODE36)
+        return -1;
+    Zet(m_volg36);
+    return m_volg36++;
+}
+
+QString Code_Gene::Geef(int lett)
+{
+    const int64_t n = Geef_Getl(lett);
+    return n < 0 ? QString() : Code_Volg(uint32_t(n));
+}
 
 QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
 {
@@ -922,6 +1042,20 @@ QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
             fami.Meld(nr, text);
     });
     Stat s;
+    // Room for the persons at once, guessed from the file's size: a file
+    // spends a couple of hundred bytes or more on a person, and room never
+    // touched costs no memory. More persons than that grow it as usual; a
+    // system that will not give the room at once is not asked again.
+    if (const qint64 lang = dev.size(); lang > 0) {
+        const auto aant = size_t(std::min<qint64>(lang / 200, 1 << 21));
+        try {
+            fami.pers.reserve(aant);
+            s.note_wijs.reserve(aant);
+            s.obje_wijs.reserve(aant);
+            s.ar_indi.reserve(qsizetype(aant));
+        } catch (const std::bad_alloc &) {
+        }
+    }
     Gedc_Reco reco;
     bool bl_eers = true;
     while (lees.Volg(reco)) {
@@ -935,7 +1069,16 @@ QMap<QString, QPair<int, int>> Impo_Lees(QIODevice &dev, Impo_Fami &fami)
         fami.Meld(lees.Aant_Regl(), fami.T("en nog %1 zulke meldingen over regels", "and %1 more such messages about lines")
                                         .arg(aant_lees - MAX_LEES_MELD));
     Koppel(fami, s);
+    // The pointers are followed: their room goes before the merging takes more.
+    s.ar_indi = {};
+    s.note_wijs = {};
+    s.obje_wijs = {};
+    s.fam_wijs = {};
     Voeg_Samen(fami);
-    Geef_Code(fami);
+    fami.ar_deel = {};
+    // Codes only for a family that fits: the import then stops.
+    fami.bl_te_veel = fami.pers.size() > Impo_Max_Pers() || fami.part.size() > Max_Part();
+    if (!fami.bl_te_veel)
+        Geef_Code(fami);
     return s.ar_tag;
 }

@@ -302,6 +302,9 @@ QString Note_Text(const QString &text, bool bl_html, Note_Wijz &wijz)
 
 int Wis_Stuur(QString &text)
 {
+    // Nearly every value has none: then it is left as it is, not copied.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return Is_Stuur(c.unicode()) && !c.isSpace(); }))
+        return 0;
     int aant = 0;
     qsizetype k = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -13,7 +13,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QUrl>
-#include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -25,12 +24,18 @@ namespace {
 const int MAX_DIEP = 8;
 const int MAX_ZOEK = 200000;
 
-bool Past_1252(const QString &text)
+// The characters of Windows-1252 outside Latin-1, and their bytes.
+const char16_t ar_extr[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                            0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                            0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+const uint8_t ar_extr_byte[] = {0x80, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89,
+                                0x8A, 0x8B, 0x8C, 0x8E, 0x91, 0x92, 0x93, 0x94, 0x95,
+                                0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9E, 0x9F};
+static_assert(std::size(ar_extr) == std::size(ar_extr_byte));
+
+bool Past_1252(QStringView text)
 {
-    static const char16_t ar_extr[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
-                                       0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-                                       0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
@@ -41,13 +46,34 @@ bool Past_1252(const QString &text)
     return true;
 }
 
+// Appends text to uit, in Windows-1252 (every character of it fits, as
+// Past_1252 said) or UTF-8. By hand: the family files of a million persons
+// are hundreds of megabytes, and a converter per line costs more than them.
+void Codr_Naar(QByteArray &uit, const QString &text, bool bl_1252)
+{
+    if (!bl_1252) {
+        uit += text.toUtf8();
+        return;
+    }
+    const qsizetype begn = uit.size();
+    uit.resize(begn + text.size());
+    char *p = uit.data() + begn;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u <= 0xFF) {
+            *p++ = char(u);
+            continue;
+        }
+        const auto it = std::find(std::begin(ar_extr), std::end(ar_extr), u);
+        *p++ = it == std::end(ar_extr) ? '?' : char(ar_extr_byte[it - std::begin(ar_extr)]);
+    }
+}
+
 QByteArray Codr(const QString &text, bool bl_1252)
 {
-    if (!bl_1252)
-        return text.toUtf8();
-    // Made once: finding the converter by its name costs more than a line.
-    thread_local QStringEncoder enc("windows-1252", QStringEncoder::Flag::Stateless);
-    return enc(text);
+    QByteArray uit;
+    Codr_Naar(uit, text, bl_1252);
+    return uit;
 }
 
 const char *const st_pers_kop =
@@ -58,60 +84,145 @@ const char *const st_part_kop =
     "Code1,Naam1     ,Code2,Naam2     ,Getrouwd  ,Trouwplaats         ,Einde     ,Woonplaats   "
     "       ,Kinderen                                                   ,E";
 
-QString Pers_Regl(const Impo_Pers &p)
+// A field in its column and the comma behind it, as Vast_Lang makes it:
+// the blanks at the end dropped, then cut or filled to the width.
+void Veld(QString &regl, QStringView st, int lang)
 {
-    const QStringList veld{Vast_Lang(p.code, LANG_CODE), Vast_Lang(p.naam, LANG_NAAM),
-                           Vast_Lang(p.doop, LANG_DOOP), Vast_Lang(p.roep, LANG_ROEP),
-                           Vast_Lang(p.gesl, 1),         Vast_Lang(p.gebo, LANG_DATM),
-                           Vast_Lang(p.gbpl, LANG_PLTS), Vast_Lang(p.wnpl, LANG_PLTS),
-                           Vast_Lang(p.over, LANG_DATM), Vast_Lang(p.ovpl, LANG_PLTS),
-                           Vast_Lang(p.telf, LANG_TELF), Vast_Lang(p.mail, LANG_MAIL),
-                           QStringLiteral("E")};
-    return veld.join(QLatin1Char(','));
+    qsizetype n = st.size();
+    while (n > 0 && st.at(n - 1) == QLatin1Char(' '))
+        --n;
+    n = std::min<qsizetype>(n, lang);
+    regl.append(st.constData(), n);
+    regl.resize(regl.size() + lang - n, QLatin1Char(' '));
+    regl.append(QLatin1Char(','));
 }
 
-QString Part_Regl(const Impo_Fami &f, const Impo_Part &p)
+// The lines are made into one buffer each: a million persons make no
+// million lists of fields.
+void Pers_Regl(const Impo_Pers &p, QString &regl)
 {
-    const auto code = [&](int i) { return i < 0 ? QString() : f.pers[size_t(i)].code; };
+    regl.resize(0);
+    Veld(regl, p.code, LANG_CODE);
+    Veld(regl, p.naam, LANG_NAAM);
+    Veld(regl, p.doop, LANG_DOOP);
+    Veld(regl, p.roep, LANG_ROEP);
+    Veld(regl, p.gesl, 1);
+    Veld(regl, p.gebo, LANG_DATM);
+    Veld(regl, p.gbpl, LANG_PLTS);
+    Veld(regl, p.wnpl, LANG_PLTS);
+    Veld(regl, p.over, LANG_DATM);
+    Veld(regl, p.ovpl, LANG_PLTS);
+    Veld(regl, p.telf, LANG_TELF);
+    Veld(regl, p.mail, LANG_MAIL);
+    regl.append(QLatin1Char('E'));
+}
+
+// What a partnership's line takes of a person, side by side for all of
+// them: the partners and children are met out of order, and a million
+// persons' records lie far apart.
+struct Pers_Kort {
+    char16_t code[LANG_CODE];
+    char16_t naam[LANG_PNAM]; // the call name and the surname's initial
+    uint8_t lang_code = 0, lang_naam = 0;
+    QStringView Code() const { return QStringView(code, lang_code); }
+    QStringView Naam() const { return QStringView(naam, lang_naam); }
+};
+
+std::vector<Pers_Kort> Maak_Kort(const Impo_Fami &f)
+{
+    std::vector<Pers_Kort> uit(f.pers.size());
+    QString st;
+    for (size_t i = 0; i < uit.size(); ++i) {
+        const Impo_Pers &p = f.pers[i];
+        Pers_Kort &k = uit[i];
+        // Cut to the column: the blanks a cut leaves at the end are the
+        // column's own filling.
+        k.lang_code = uint8_t(std::min<qsizetype>(p.code.size(), LANG_CODE));
+        std::copy_n(p.code.utf16(), k.lang_code, k.code);
+        st.resize(0);
+        st.append(p.roep).append(QLatin1Char(' ')).append(QStringView(p.naam).left(1));
+        k.lang_naam = uint8_t(std::min<qsizetype>(st.size(), LANG_PNAM));
+        std::copy_n(st.utf16(), k.lang_naam, k.naam);
+    }
+    return uit;
+}
+
+void Part_Regl(const std::vector<Pers_Kort> &ar_kort, const Impo_Part &p, QString &regl)
+{
+    const auto code = [&](int i) { return i < 0 ? QStringView() : ar_kort[size_t(i)].Code(); };
     // The partner's name is only for the reader of the file.
-    const auto naam = [&](int i) {
-        return i < 0 ? QString()
-                     : f.pers[size_t(i)].roep + QLatin1Char(' ') + f.pers[size_t(i)].naam.left(1);
-    };
-    QStringList kind;
-    for (int i : p.kind)
-        kind << code(i);
+    const auto naam = [&](int i) { return i < 0 ? QStringView() : ar_kort[size_t(i)].Naam(); };
     // The known partner first: a child's father is the second partner when
     // the first is nobody.
     const int een = p.husb >= 0 ? p.husb : p.wife, twee = p.husb >= 0 ? p.wife : -1;
-    const QStringList veld{Vast_Lang(code(een), LANG_CODE),  Vast_Lang(naam(een), LANG_PNAM),
-                           Vast_Lang(code(twee), LANG_CODE), Vast_Lang(naam(twee), LANG_PNAM),
-                           Vast_Lang(p.trbg, LANG_DATM),      Vast_Lang(p.trpl, LANG_PLTS),
-                           Vast_Lang(p.tren, LANG_DATM),      Vast_Lang(p.wnpl, LANG_PLTS),
-                           Vast_Lang(kind.join(QLatin1Char(',')), LANG_KIND),
-                           QStringLiteral("E")};
-    return veld.join(QLatin1Char(','));
+    regl.resize(0);
+    Veld(regl, code(een), LANG_CODE);
+    Veld(regl, naam(een), LANG_PNAM);
+    Veld(regl, code(twee), LANG_CODE);
+    Veld(regl, naam(twee), LANG_PNAM);
+    Veld(regl, p.trbg, LANG_DATM);
+    Veld(regl, p.trpl, LANG_PLTS);
+    Veld(regl, p.tren, LANG_DATM);
+    Veld(regl, p.wnpl, LANG_PLTS);
+    thread_local QString st;
+    st.resize(0);
+    for (size_t k = 0; k < p.kind.size(); ++k) {
+        if (k > 0)
+            st.append(QLatin1Char(','));
+        st.append(code(p.kind[k]));
+    }
+    Veld(regl, st, LANG_KIND);
+    regl.append(QLatin1Char('E'));
 }
 
-// Writes the lines behind their header line, CR LF, in one of the two
-// encodings for the whole file; the lines are made twice rather than held.
+// Windows-1252 when every line fits, else UTF-8 for the whole file: the
+// lines are made twice rather than held.
 template <class Func>
-QString Schr_Best(const QString &pad, const char *kop, int aant, const Func &regl)
+bool Past_Alle(int aant, const Func &regl)
 {
-    bool bl_1252 = true;
-    for (int i = 0; i < aant && bl_1252; ++i)
-        bl_1252 = Past_1252(regl(i));
+    QString st;
+    for (int i = 0; i < aant; ++i) {
+        regl(i, st);
+        if (!Past_1252(st))
+            return false;
+    }
+    return true;
+}
+
+// Whether the persons' lines fit, from their fields as the columns cut
+// them, in the order the persons are held rather than that of the file.
+bool Past_Pers(const Impo_Fami &f)
+{
+    const auto past = [](const QString &st, int lang) {
+        return Past_1252(QStringView(st).left(lang));
+    };
+    for (const Impo_Pers &p : f.pers)
+        if (!past(p.code, LANG_CODE) || !past(p.naam, LANG_NAAM) || !past(p.doop, LANG_DOOP)
+            || !past(p.roep, LANG_ROEP) || !past(p.gesl, 1) || !past(p.gebo, LANG_DATM)
+            || !past(p.gbpl, LANG_PLTS) || !past(p.wnpl, LANG_PLTS) || !past(p.over, LANG_DATM)
+            || !past(p.ovpl, LANG_PLTS) || !past(p.telf, LANG_TELF) || !past(p.mail, LANG_MAIL))
+            return false;
+    return true;
+}
+
+// Writes the lines behind their header line, CR LF, in Windows-1252 or in
+// UTF-8 behind its mark.
+template <class Func>
+QString Schr_Best(const QString &pad, const char *kop, int aant, const Func &regl, bool bl_1252)
+{
+    QString st;
     Impo_Uit file(pad);
     QByteArray data = bl_1252 ? QByteArray() : QByteArray("\xEF\xBB\xBF");
     data += kop;
     data += "\r\n";
     for (int i = 0; i < aant; ++i) {
-        data += Codr(regl(i), bl_1252);
+        regl(i, st);
+        Codr_Naar(data, st, bl_1252);
         data += "\r\n";
         if (data.size() > (1 << 20)) {
             if (!file.Schr(data))
                 return file.Fout();
-            data.clear();
+            data.resize(0);
         }
     }
     if (!file.Schr(data) || !file.Sluit())
@@ -503,17 +614,31 @@ bool Impo_Schr(Impo_Fami &f, const QString &map, const QString &st_toon, Foto_Zo
                        .arg(st_toon + QLatin1Char('/') + naam, fout), wd_pers);
         return false;
     };
-    std::vector<int> volg(f.pers.size());
+    // In the order of the codes: as their numbers, which sort as the codes
+    // do, side by side with the persons' places, so that a million persons
+    // are sorted without going to each person's code at every step.
+    std::vector<std::pair<int64_t, int>> ar_code(f.pers.size());
+    for (size_t i = 0; i < ar_code.size(); ++i)
+        ar_code[i] = {Code_Getl(f.pers[i].code), int(i)};
+    if (std::all_of(ar_code.begin(), ar_code.end(), [](const auto &c) { return c.first >= 0; }))
+        std::sort(ar_code.begin(), ar_code.end());
+    else
+        std::sort(ar_code.begin(), ar_code.end(), [&](const auto &a, const auto &b) {
+            return f.pers[size_t(a.second)].code < f.pers[size_t(b.second)].code;
+        });
+    std::vector<int> volg(ar_code.size());
     for (size_t i = 0; i < volg.size(); ++i)
-        volg[i] = int(i);
-    std::sort(volg.begin(), volg.end(),
-              [&](int a, int b) { return f.pers[size_t(a)].code < f.pers[size_t(b)].code; });
+        volg[i] = ar_code[i].second;
+    ar_code = {};
     QString fout = Schr_Best(map + QStringLiteral("/Pers.txt"), st_pers_kop, int(volg.size()),
-                             [&](int i) { return Pers_Regl(f.pers[size_t(volg[size_t(i)])]); });
+                             [&](int i, QString &regl) { Pers_Regl(f.pers[size_t(volg[size_t(i)])], regl); },
+                             Past_Pers(f));
     if (!fout.isEmpty())
         return fout_best(0, QStringLiteral("Pers.txt"), fout);
-    fout = Schr_Best(map + QStringLiteral("/Part.txt"), st_part_kop, int(f.part.size()),
-                     [&](int k) { return Part_Regl(f, f.part[size_t(k)]); });
+    const std::vector<Pers_Kort> ar_kort = Maak_Kort(f);
+    const auto part_regl = [&](int k, QString &regl) { Part_Regl(ar_kort, f.part[size_t(k)], regl); };
+    fout = Schr_Best(map + QStringLiteral("/Part.txt"), st_part_kop, int(f.part.size()), part_regl,
+                     Past_Alle(int(f.part.size()), part_regl));
     if (!fout.isEmpty())
         return fout_best(0, QStringLiteral("Part.txt"), fout);
 

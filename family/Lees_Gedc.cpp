@@ -1,6 +1,8 @@
 #include "family/Lees_Gedc.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -102,18 +104,26 @@ Lees_Gedc::Lees_Gedc(QIODevice &dev, uint8_t by_taal, const Meld &meld)
     }
 }
 
-// The next line without its line end; false at the end of the file.
-bool Lees_Gedc::Lees_Regl(QByteArray &regl)
+// The next line without its line end, a view into the buffer that holds
+// until the next call; false at the end of the file.
+bool Lees_Gedc::Lees_Regl(QByteArrayView &regl)
 {
     const auto vul = [&] {
         if (m_pos > 0) {
             m_buf.remove(0, m_pos);
             m_pos = 0;
         }
-        const QByteArray stuk = m_utf16.isEmpty() ? m_dev->read(STUK) : std::exchange(m_utf16, {});
-        if (stuk.isEmpty())
+        if (!m_utf16.isEmpty()) {
+            m_buf += std::exchange(m_utf16, {});
+            return;
+        }
+        // Read straight into the buffer: no piece made and copied each time.
+        const qsizetype lang = m_buf.size();
+        m_buf.resize(lang + STUK);
+        const qint64 n = m_dev->read(m_buf.data() + lang, STUK);
+        m_buf.resize(lang + std::max<qint64>(n, 0));
+        if (n <= 0)
             m_eind = true;
-        m_buf += stuk;
     };
     for (;;) {
         if (m_pos >= m_buf.size() && !m_eind)
@@ -146,7 +156,9 @@ bool Lees_Gedc::Lees_Regl(QByteArray &regl)
     if (eind < 0 && m_buf.size() - m_pos > MAX_REGL) {
         m_meld(m_nr, Tekst(m_taal, "regel langer dan 64 kB; de rest is overgeslagen",
                            "line longer than 64 kB; the rest is skipped"));
-        regl = m_buf.mid(m_pos, MAX_REGL);
+        // Kept apart: the skipping below may move the buffer.
+        m_lang = m_buf.mid(m_pos, MAX_REGL);
+        regl = m_lang;
         m_pos += MAX_REGL;
         // Skip to the line end.
         for (;;) {
@@ -160,7 +172,7 @@ bool Lees_Gedc::Lees_Regl(QByteArray &regl)
     } else {
         if (eind < 0)
             eind = m_buf.size();
-        regl = m_buf.mid(m_pos, eind - m_pos);
+        regl = QByteArrayView(m_buf.constData() + m_pos, eind - m_pos);
     }
     if (eind < m_buf.size()) {
         m_cr = m_buf.at(eind) == '\r';
@@ -169,6 +181,27 @@ bool Lees_Gedc::Lees_Regl(QByteArray &regl)
         m_pos = eind;
     }
     return true;
+}
+
+// The tag in capitals; a tag met before is shared, not allocated again:
+// a file of millions of lines has a few dozen tags.
+QByteArray Lees_Gedc::Tag(QByteArrayView tag)
+{
+    char ar[32];
+    if (tag.size() > qsizetype(sizeof ar))
+        return tag.toByteArray().toUpper();
+    const qsizetype n = tag.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = tag[i];
+        ar[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    for (const QByteArray &t : m_tags)
+        if (t.size() == n && std::memcmp(t.constData(), ar, size_t(n)) == 0)
+            return t;
+    QByteArray nieuw(ar, n);
+    if (m_tags.size() < 64)
+        m_tags.push_back(nieuw);
+    return nieuw;
 }
 
 bool Lees_Gedc::Volg(Gedc_Reco &reco)
@@ -181,7 +214,7 @@ bool Lees_Gedc::Volg(Gedc_Reco &reco)
     std::vector<int> stap; // the index of the last line of each level
     if (!reco.empty())
         stap.push_back(0);
-    QByteArray regl;
+    QByteArrayView regl;
     bool bl_lang = false;
     while (Lees_Regl(regl)) {
         // Leading blanks, and a byte order mark inside the file, are no part of the line.
@@ -193,7 +226,7 @@ bool Lees_Gedc::Volg(Gedc_Reco &reco)
         const auto fout = [&] {
             m_meld(m_nr, Tekst(m_taal, "geen GEDCOM-regel, overgeslagen: ",
                                "no GEDCOM line, skipped: ")
-                             + Text(regl.mid(i, 60)));
+                             + Text(regl.sliced(i, std::min<qsizetype>(60, regl.size() - i)).toByteArray()));
         };
         int niv = 0;
         qsizetype j = i;
@@ -213,13 +246,13 @@ bool Lees_Gedc::Volg(Gedc_Reco &reco)
                 fout();
                 continue;
             }
-            r.xref = regl.mid(j, k - j);
+            r.xref = regl.sliced(j, k - j).toByteArray();
             j = k + 1;
         }
         qsizetype k = j;
         while (k < regl.size() && regl.at(k) != ' ')
             ++k;
-        r.tag = regl.mid(j, k - j).toUpper();
+        r.tag = Tag(regl.sliced(j, k - j));
         bool bl_tag = !r.tag.isEmpty();
         for (const char c : r.tag)
             bl_tag = bl_tag && ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
@@ -228,7 +261,7 @@ bool Lees_Gedc::Volg(Gedc_Reco &reco)
             continue;
         }
         if (k < regl.size())
-            r.waar = regl.mid(k + 1);
+            r.waar = regl.sliced(k + 1).toByteArray();
 
         if (niv == 0) {
             if (!reco.empty()) {
@@ -304,6 +337,10 @@ void Lees_Gedc::Zet_Tekn(const Gedc_Reco &head)
 
 QString Lees_Gedc::Text(const QByteArray &waar) const
 {
+    // Plain ASCII reads the same in every character set: most values are.
+    const bool bl_ascii = std::all_of(waar.cbegin(), waar.cend(), [](char c) { return uint8_t(c) < 0x80; });
+    if (bl_ascii && !waar.contains("@@"))
+        return QString::fromLatin1(waar);
     QString text;
     switch (m_tekn) {
     case Gedc_Tekn::Ansel:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <functional>
@@ -51,7 +52,8 @@ public:
     int Aant_Regl() const { return m_nr; }
 
 private:
-    bool Lees_Regl(QByteArray &regl);
+    bool Lees_Regl(QByteArrayView &regl);
+    QByteArray Tag(QByteArrayView tag);
     void Zet_Tekn(const Gedc_Reco &head);
 
     QIODevice *m_dev;
@@ -64,6 +66,8 @@ private:
     Gedc_Tekn m_tekn = Gedc_Tekn::Onbk;
     mutable bool m_fout_utf8 = false;
     int m_nr = 0;
+    QByteArray m_lang; // a line cut at MAX_REGL, kept while it is read
+    std::vector<QByteArray> m_tags; // the tags met, shared by every line
     Gedc_Regl m_volg; // the level-0 line that starts the next record
     bool m_bl_volg = false;
 };

@@ -5,6 +5,8 @@
 #include "Fixt.h"
 #include "Fixt_Zip.h"
 #include "common/Unit_Glob.h"
+#include "family/Fami_Grns.h"
+#include "family/Impo_Data.h"
 #include "family/Impo_Datm.h"
 #include "family/Impo_Gedc.h"
 #include "family/Lees_Fami.h"
@@ -225,9 +227,19 @@ class Tst_Impo : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { Wis_Stat(); }
+    void cleanup()
+    {
+        Wis_Stat();
+        Zet_Max_Fami(0, 0);
+    }
     void geval_data();
     void geval();
+    void code_volg_data();
+    void code_volg();
+    void code_reeks();
+    void code_bezet();
+    void te_veel_data();
+    void te_veel();
     void datum_data();
     void datum();
     void partners();
@@ -424,6 +436,11 @@ void Tst_Impo::geval_data()
         << QStringList{"B0001|Berg|Jan|Jan||||||", "B0002|Bos|Els|Els||||||"}
         << QStringList{"in.ged:7: B0001: REFN \"A0000\" is gereserveerd; code B0001 gegeven",
                        "in.ged:10: B0002: REFN \"Z9999\" is gereserveerd; code B0002 gegeven"};
+    QTest::newRow("a line over 64 kB: cut, the rest skipped, the next lines read as lines")
+        << QByteArray(st_kop + "0 @I1@ INDI\r\n1 NAME Jan /Berg/\r\n1 NOTE " + QByteArray(70000, 'x')
+                      + " 1 BIRT\r\n1 BIRT\r\n2 DATE 1 JAN 1900\r\n0 TRLR\r\n")
+        << QStringList{"B0001|Berg|Jan|Jan||01-01-1900||||"}
+        << QStringList{"in.ged:6: regel langer dan 64 kB; de rest is overgeslagen"};
     QTest::newRow("truncated in the middle of a record")
         << QByteArray(st_kop + "0 @I1@ INDI\r\n1 NAME Jan /Berg/\r\n1 BIRT\r\n2 DA")
         << QStringList{"B0001|Berg|Jan|Jan||||||"}
@@ -446,6 +463,190 @@ void Tst_Impo::geval()
     for (const char *best : {"Foto/Vlag Nederland.jpg", "Foto/Vlag Canada.jpg", "Telgboek GBAW.txt"})
         QCOMPARE(Hash(QStringLiteral("fam/") + best), Hash(QStringLiteral(TELGBOEK_VOORBEELD "/") + best));
     Rond("fam", u.uitk);
+}
+
+void Tst_Impo::code_volg_data()
+{
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("code");
+    const qint64 k36 = 36;
+    const struct {
+        qint64 n;
+        const char *code;
+    } ar[] = {{0, "00000"},
+              {1, "00001"},
+              {9, "00009"},
+              {10, "0000A"},
+              {35, "0000Z"},
+              {36, "00010"},
+              {k36 * 36 - 1, "000ZZ"},
+              {k36 * 36, "00100"},
+              {k36 * 36 * 36 - 1, "00ZZZ"},
+              {k36 * 36 * 36, "01000"},
+              {k36 * 36 * 36 * 36 - 1, "0ZZZZ"},
+              {k36 * 36 * 36 * 36, "10000"},
+              {10 * k36 * 36 * 36 * 36, "A0000"},
+              {10 * k36 * 36 * 36 * 36 + 1, "A0001"},
+              {35 * k36 * 36 * 36 * 36 + 9 * 36 * 36 * 36 + 9 * 36 * 36 + 9 * 36 + 9, "Z9999"},
+              {k36 * 36 * 36 * 36 * 36 - 1, "ZZZZZ"},
+              // Past the end: no code, and no wrap to "00000".
+              {k36 * 36 * 36 * 36 * 36, ""},
+              {k36 * 36 * 36 * 36 * 36 + 1, ""},
+              {0xFFFFFFFF, ""}};
+    for (const auto &r : ar)
+        QTest::addRow("%lld %s", r.n, *r.code ? r.code : "(none)") << r.n << QString::fromLatin1(r.code);
+}
+
+// Code number n, and back.
+void Tst_Impo::code_volg()
+{
+    QFETCH(qint64, n);
+    QFETCH(QString, code);
+    QCOMPARE(Code_Volg(uint32_t(n)), code);
+    QCOMPARE(Code_Getl(code), code.isEmpty() ? qint64(-1) : n);
+}
+
+// From one generator, always asked for the letter A: that letter's numbers,
+// then B's and on to Z's, then the counting in base 36 past every code given
+// and the two kept back, every code once, until none is left.
+void Tst_Impo::code_reeks()
+{
+    const qint64 lett = 26 * 9999 - 1; // the codes of the letters; Z9999 kept back
+    const qint64 k4 = 36 * 36 * 36 * 36;
+    const struct {
+        qint64 k; // the k-th code given
+        const char *code;
+    } ar[] = {{1, "A0001"},
+              {9999, "A9999"},
+              {10000, "B0001"},
+              {lett - 9997, "Z0001"},
+              {lett, "Z9998"},
+              {lett + 1, "00000"},
+              {lett + 2, "00001"},
+              {lett + 36, "0000Z"},
+              {lett + 37, "00010"},
+              {lett + 1 + 36 * 36, "00100"},
+              {lett + 1 + k4, "10000"},
+              {16777215, "9U0S9"},
+              {lett + 10 * k4, "9ZZZZ"},
+              // A0000 is kept back; A0001 to A0009 went with the letters.
+              {lett + 10 * k4 + 1, "A000A"},
+              {lett + 10 * k4 + 1 + 26, "A001A"}, // after A000Z: A0010 to A0019 are taken too
+              {AANT_CODE - 1, "ZZZZY"},
+              {AANT_CODE, "ZZZZZ"}};
+    Code_Gene gene;
+    std::vector<bool> gezn(AANT_CODE36);
+    size_t i = 0;
+    qint64 k = 0;
+    for (;;) {
+        const int64_t n = gene.Geef_Getl(0);
+        if (n < 0)
+            break;
+        ++k;
+        QVERIFY2(n < qint64(AANT_CODE36) && !gezn[size_t(n)], qPrintable(QString::number(k)));
+        gezn[size_t(n)] = true;
+        if (i < std::size(ar) && ar[i].k == k) {
+            QCOMPARE(Code_Volg(uint32_t(n)), QString::fromLatin1(ar[i].code));
+            ++i;
+        }
+    }
+    QCOMPARE(i, std::size(ar));
+    QCOMPARE(k, qint64(AANT_CODE));
+    QVERIFY(AANT_CODE >= 16777215u);
+    QVERIFY(!gezn[size_t(Code_Getl("A0000"))] && !gezn[size_t(Code_Getl("Z9999"))]);
+    // Past the end it stays empty.
+    QCOMPARE(gene.Geef_Getl(7), -1);
+    QCOMPARE(gene.Geef(0), QString());
+}
+
+// Codes taken before (the REFNs kept) are passed over, by the letters and by
+// the counting; a letter whose numbers are gone passes on to the next.
+void Tst_Impo::code_bezet()
+{
+    Code_Gene gene;
+    for (const char *code : {"B0001", "00000", "00002", "Y9999"})
+        QVERIFY(gene.Neem(QString::fromLatin1(code)));
+    for (const char *code : {"B0001", "A0000", "Z9999", "b0002", "B001", "B00001", "B-001", ""})
+        QVERIFY2(!gene.Neem(QString::fromLatin1(code)), code);
+    QVERIFY(gene.Bezet("A0000") && gene.Bezet("B0001") && !gene.Bezet("B0002") && !gene.Bezet("x"));
+    QCOMPARE(gene.Geef(1), "B0002");
+    QCOMPARE(gene.Geef(0), "A0001");
+    QStringList uit;
+    // Y's numbers, then Z's, then A's: the next letter, round.
+    for (int i = 0; i < 9997; ++i)
+        gene.Geef(24);
+    uit << gene.Geef(24) << gene.Geef(24) << gene.Geef(24);
+    QCOMPARE(uit, (QStringList{"Y9998", "Z0001", "Z0002"}));
+    for (int i = 2; i < 9998; ++i)
+        gene.Geef(25);
+    QCOMPARE(gene.Geef(25), "A0002");
+    // The letters' codes left: all but the three taken and the 19999 given.
+    const QRegularExpression re_lett("^[A-Z][0-9]{4}$");
+    for (int i = 0; i < 26 * 9999 - 3 - 19999; ++i) {
+        const QString code = gene.Geef(3);
+        QVERIFY2(re_lett.match(code).hasMatch(), qPrintable(code));
+    }
+    // Then the counting, past the taken ones.
+    uit.clear();
+    for (int i = 0; i < 3; ++i)
+        uit << gene.Geef(0);
+    QCOMPARE(uit, (QStringList{"00001", "00003", "00004"}));
+}
+
+void Tst_Impo::te_veel_data()
+{
+    QTest::addColumn<int>("max_pers");
+    QTest::addColumn<int>("max_part");
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("gedn");
+    QTest::addColumn<QStringList>("meld");
+    // Three persons, one too long a name, in two couples.
+    QTest::newRow("persons over the limit") << 2 << 0 << 1 << false
+        << QStringList{"in.ged:6: achternaam \"Abcdefghijklmnopqrstuvwxyz\" past niet in 20 tekens; "
+                       "afgekapt tot \"Abcdefghijklmnopqrst\"",
+                       "in.ged: te veel personen: 3; Telgboek leest er hoogstens 2; niets geïmporteerd"};
+    QTest::newRow("partnerships over the limit, in English") << 0 << 1 << 2 << false
+        << QStringList{"in.ged:6: surname \"Abcdefghijklmnopqrstuvwxyz\" does not fit in 20 "
+                       "characters; cut to \"Abcdefghijklmnopqrst\"",
+                       "in.ged: too many partnerships: 2; Telgboek reads at most 1; nothing imported"};
+    QTest::newRow("both") << 1 << 1 << 1 << false
+        << QStringList{"in.ged:6: *",
+                       "in.ged: te veel personen: 3; Telgboek leest er hoogstens 1; niets geïmporteerd",
+                       "in.ged: te veel partnerschappen: 2; Telgboek leest er hoogstens 1; niets geïmporteerd"};
+    QTest::newRow("at the limits: imported") << 3 << 2 << 1 << true
+        << QStringList{"in.ged:6: A0001: achternaam *"};
+}
+
+// More persons or partnerships than the tables take: nothing written, the
+// folder left as it was, and the counts said.
+void Tst_Impo::te_veel()
+{
+    QFETCH(int, max_pers);
+    QFETCH(int, max_part);
+    QFETCH(int, taal);
+    QFETCH(bool, gedn);
+    QFETCH(QStringList, meld);
+    Fixt_Dir dir;
+    dir.Schr_Data("in.ged", Gedc("UTF-8", {"0 @I1@ INDI", "1 NAME Jan /Abcdefghijklmnopqrstuvwxyz/",
+                                           "0 @I2@ INDI", "1 NAME Els /Bos/", "0 @I3@ INDI",
+                                           "1 NAME Piet /Berg/", "0 @F1@ FAM", "1 HUSB @I1@",
+                                           "1 WIFE @I2@", "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I2@"}));
+    QVERIFY(QDir().mkdir("fam"));
+    Zet_Max_Fami(uint32_t(max_pers), uint32_t(max_part));
+    const Uitk u = Impo("in.ged", "fam", uint8_t(taal));
+    QCOMPARE(u.uitk.bl_gedn, gedn);
+    QVERIFY2(Pas(u.meld, meld), qPrintable(u.meld.join('\n')));
+    const QStringList verw = gedn ? QStringList{"A0001|Abcdefghijklmnopqrst|Jan|Jan||||||",
+                                                "B0001|Bos|Els|Els||||||", "B0002|Berg|Piet|Piet||||||"}
+                                  : QStringList();
+    QCOMPARE(Pers("fam"), verw);
+    QCOMPARE(QFileInfo::exists("fam/Part.txt"), gedn);
+    if (!gedn) {
+        QCOMPARE(QDir("fam").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(u.info.isEmpty());
+    }
+    QCOMPARE(QDir(dir.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".telgboek"),
+             QStringList());
 }
 
 void Tst_Impo::datum_data()
@@ -496,6 +697,20 @@ void Tst_Impo::datum_data()
     rij("03/04/1842", "", Datm_Wijz::Ongeldig);
     rij("1842 B.C.", "", Datm_Wijz::Ongeldig);
     rij("", "", Datm_Wijz::Geen);
+    // The edges of the plain form, which is read without splitting it.
+    rij("0850", "??-??-0850", Datm_Wijz::Geen);
+    rij("18", "??-??-0018", Datm_Wijz::Geen);
+    rij(" 01  MAR 1850 ", "01-03-1850", Datm_Wijz::Geen);
+    rij("29 FEB 2000", "29-02-2000", Datm_Wijz::Geen);
+    rij("29 FEB 1900", "", Datm_Wijz::Ongeldig);
+    rij("0 MAR 1850", "", Datm_Wijz::Ongeldig);
+    rij("00 MAR 1850", "", Datm_Wijz::Ongeldig);
+    rij("123 MAR 1850", "", Datm_Wijz::Ongeldig);
+    rij("12 1850", "", Datm_Wijz::Ongeldig);
+    rij("1 MAR", "", Datm_Wijz::Ongeldig);
+    rij("1 MARCH 1850", "", Datm_Wijz::Ongeldig);
+    rij("MAR 18500", "", Datm_Wijz::Ongeldig);
+    rij("0", "", Datm_Wijz::Ongeldig);
 }
 
 void Tst_Impo::datum()
