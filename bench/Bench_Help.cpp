@@ -63,9 +63,9 @@ QMap<QString, double> Kind(const QStringList &args)
     return uit;
 }
 
-TForm_Hoof *Open_Hoof()
+TForm_Hoof *Open_Hoof(const QString &map)
 {
-    auto *hoof = new TForm_Hoof;
+    auto *hoof = new TForm_Hoof(map);
     hoof->meld = [](const QString &st) { std::printf("message: %s\n", qPrintable(st)); };
     hoof->show();
     if (!QTest::qWaitFor([hoof] { return hoof->Gestart(); }, 120000))
@@ -137,12 +137,13 @@ QList<Lijs_Meet> Meet_Lijs(TForm_Hoof &hoof, const QString &st_zoek, int ronden)
 {
     static const char *const modus[] = {"", "surname", "baptismal name", "date of birth", "age",
                                         "birthday"};
+    const Fami &fa = *hoof.Fami_Nu();
     QList<Lijs_Meet> uit;
     for (uint8_t by_sort = 1; by_sort <= 5; ++by_sort) {
         hoof.by_sort = by_sort;
         QStringList regels;
-        for (unsigned i = 1; i <= wd_aant_pers; ++i) {
-            const QString st = Sort_Text(uint16_t(i), by_sort);
+        for (uint32_t i = 1; i <= fa.wd_aant_pers; ++i) {
+            const QString st = Sort_Text(fa, i, by_sort);
             if (!st.isEmpty())
                 regels << st;
         }
@@ -157,9 +158,9 @@ QList<Lijs_Meet> Meet_Lijs(TForm_Hoof &hoof, const QString &st_zoek, int ronden)
     }
 
     QStringList regels;
-    for (unsigned i = 1; i < wd_aant_pers; ++i)
-        if (ar_pers[i].st_naam.contains(st_zoek, Qt::CaseInsensitive))
-            regels << Regl_Pers(uint16_t(i));
+    for (uint32_t i = 1; i < fa.wd_aant_pers; ++i)
+        if (fa.ar_pers[i].st_naam().contains(st_zoek, Qt::CaseInsensitive))
+            regels << Regl_Pers(fa, i);
     Sort_Lijs rijen;
     rijen.Voeg_Toe(regels);
     const double zoek = Meet<TForm_Zoek>(hoof, rijen.count(), ronden, [&st_zoek](TForm_Zoek &v) {

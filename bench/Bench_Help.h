@@ -25,9 +25,9 @@ void Geef(const char *naam, double waarde);
 // lines; the other lines are passed on.
 QMap<QString, double> Kind(const QStringList &args);
 
-// The main window on the family in the working folder, shown and started;
-// the loaders' messages are printed.
-TForm_Hoof *Open_Hoof();
+// The main window on the family in the folder map, shown and started; the
+// loaders' messages are printed.
+TForm_Hoof *Open_Hoof(const QString &map);
 
 // A bare main window of the main window's size, shown: the time since
 // the program started (W) and its peak memory (W_kb), handed on with Geef.

@@ -131,31 +131,11 @@ int Kind(const QString &wat, const QString &in, const QString &map)
         std::printf("%ld\n", Stat_Kb("VmHWM:") - voor);
         return 0;
     }
-    std::vector<rd_pers> pers;
-    std::vector<rd_part> part;
-    QFile fp(map + QStringLiteral("/Pers.txt")), fq(map + QStringLiteral("/Part.txt"));
-    if (!fp.open(QIODevice::ReadOnly) || !fq.open(QIODevice::ReadOnly))
+    const Fami_Ptr fami = Lees_Fami(map, Meld_Func([](const QString &) {}));
+    if (!fami)
         return 1;
-    fp.readLine();
-    while (!fp.atEnd()) {
-        const QString r = QString::fromUtf8(fp.readLine()).trimmed();
-        pers.push_back({Kolm(r, 1, 5), Kolm(r, 7, 26), Kolm(r, 28, 57), Kolm(r, 59, 78), Kolm(r, 80, 80),
-                        QString(), Kolm(r, 82, 91), Kolm(r, 93, 112), Kolm(r, 114, 133),
-                        Kolm(r, 135, 144), Kolm(r, 146, 165), Kolm(r, 167, 182), Kolm(r, 184, 223)});
-    }
-    fq.readLine();
-    while (!fq.atEnd()) {
-        const QString r = QString::fromUtf8(fq.readLine()).trimmed();
-        rd_part p;
-        p.st_cod1 = Kolm(r, 1, 5);
-        p.st_cod2 = Kolm(r, 18, 22);
-        p.st_trbg = Kolm(r, 35, 44);
-        p.st_trpl = Kolm(r, 46, 65);
-        p.st_tren = Kolm(r, 67, 76);
-        p.st_wnpl = Kolm(r, 78, 97);
-        part.push_back(p);
-    }
-    std::printf("%ld %zu %zu\n", Stat_Kb("VmRSS:") - voor, pers.size(), part.size());
+    // Less the start marker and the closing entry.
+    std::printf("%ld %u %u\n", Stat_Kb("VmRSS:") - voor, fami->wd_aant_pers - 1, fami->wd_aant_part - 2);
     return 0;
 }
 

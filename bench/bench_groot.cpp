@@ -77,7 +77,7 @@ struct Paar {
 
 // A family made by Maak_Fami: its lines and the persons the measurements
 // start from.
-struct Fami {
+struct Stam {
     QStringList pers, part;
     std::vector<int> foto_pers;
     std::vector<std::pair<int, int>> foto_paar;
@@ -118,7 +118,7 @@ QString Datm(const QDate &d, QRandomGenerator &gen)
 // brings a partner from outside the family. The couples grow by half each
 // generation and the first couples of a generation have most children, up
 // to ten.
-Fami Maak_Fami(int aant)
+Stam Maak_Fami(int aant)
 {
     QRandomGenerator gen(24);
     const int aant_paar = int(aant * 30000.0 / 65000.0 + 0.5);
@@ -198,7 +198,7 @@ Fami Maak_Fami(int aant)
         vorig = nu;
     }
 
-    Fami fami;
+    Stam fami;
     for (size_t n = 1; n < mens.size(); ++n) {
         const Mens &m = mens[n];
         const QString code = Code(int(n));
@@ -273,22 +273,20 @@ QByteArray Foto_Data()
     return Jpeg_Data(beel, 85);
 }
 
-void Schr_Fami(const QString &map, const Fami &fami, const char *code, bool bl_foto)
+void Schr_Fami(const QString &map, const Stam &fami, const char *code, bool bl_foto)
 {
     if (QFile::exists(map + QStringLiteral("/klaar")))
         return;
     QDir().mkpath(map);
-    const QString oud = QDir::currentPath();
-    QDir::setCurrent(map);
-    Schr(QStringLiteral("Pers.txt"), QStringList{QStringLiteral("Personen")} + fami.pers, code);
-    Schr(QStringLiteral("Part.txt"), QStringList{QStringLiteral("Partners")} + fami.part, code);
-    Schr(QStringLiteral("Telgboek.ini"), {QStringLiteral("[Begn]"), QStringLiteral("PersBegn=%1").arg(fami.start)},
+    Schr(map + QStringLiteral("/Pers.txt"), QStringList{QStringLiteral("Personen")} + fami.pers, code);
+    Schr(map + QStringLiteral("/Part.txt"), QStringList{QStringLiteral("Partners")} + fami.part, code);
+    Schr(map + QStringLiteral("/Telgboek.ini"), {QStringLiteral("[Begn]"), QStringLiteral("PersBegn=%1").arg(fami.start)},
          "windows-1252");
     if (bl_foto) {
-        QDir().mkdir(QStringLiteral("Foto"));
+        QDir().mkdir(map + QStringLiteral("/Foto"));
         const QByteArray foto = Foto_Data();
-        const auto schr_foto = [&foto](const QString &naam) {
-            QFile file(QStringLiteral("Foto/") + naam + QStringLiteral(".jpg"));
+        const auto schr_foto = [&foto, &map](const QString &naam) {
+            QFile file(map + QStringLiteral("/Foto/") + naam + QStringLiteral(".jpg"));
             if (!file.open(QIODevice::WriteOnly) || file.write(foto) != foto.size())
                 qFatal("cannot write a photograph");
         };
@@ -297,8 +295,7 @@ void Schr_Fami(const QString &map, const Fami &fami, const char *code, bool bl_f
         for (const auto &[a, b] : fami.foto_paar)
             schr_foto(Code(a) + Code(b));
     }
-    Schr(QStringLiteral("klaar"), {}, "windows-1252");
-    QDir::setCurrent(oud);
+    Schr(map + QStringLiteral("/klaar"), {}, "windows-1252");
 }
 
 // Milliseconds since t.
@@ -313,18 +310,17 @@ double Mediaan(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-void Laad()
+Fami_Ptr Laad(const QString &map)
 {
-    const Meld_Func stil = [](const QString &) {};
-    Wis_Fami();
-    Lees_Pers(stil);
-    Lees_Part(stil);
-    Vuln_Oudr();
+    const Fami_Ptr fami = Lees_Fami(map, Meld_Func([](const QString &) {}));
+    if (!fami)
+        qFatal("cannot read the family in %s", qPrintable(map));
+    return fami;
 }
 
 // The loaders against reading and decoding the same files line by line,
-// made in turn, the best of each; in the working folder.
-std::pair<double, double> Meet_Lees(int ronden)
+// made in turn, the best of each; in the folder map.
+std::pair<double, double> Meet_Lees(const QString &map, int ronden)
 {
     double lees = 1e9, vloer = 1e9;
     for (int r = 0; r < ronden; ++r) {
@@ -333,7 +329,7 @@ std::pair<double, double> Meet_Lees(int ronden)
         qint64 tekens = 0;
         for (const char *naam : {"Pers.txt", "Part.txt"}) {
             Lees_Regl lezr;
-            if (!lezr.open(QLatin1String(naam)))
+            if (!lezr.open(map, QLatin1String(naam)))
                 qFatal("cannot read %s", naam);
             while (!lezr.atEnd())
                 tekens += lezr.readLine().size();
@@ -342,7 +338,7 @@ std::pair<double, double> Meet_Lees(int ronden)
         if (tekens == 0)
             qFatal("nothing read");
         klok.restart();
-        Laad();
+        const Fami_Ptr fami = Laad(map);
         lees = std::min(lees, Ms_Sinds(klok));
     }
     return {lees, vloer};
@@ -352,20 +348,19 @@ std::pair<double, double> Meet_Lees(int ronden)
 // loading, less what it handed out before, in a fresh process.
 int Tabl(const QString &map)
 {
-    QDir::setCurrent(map);
     const struct mallinfo2 voor = mallinfo2();
-    Laad();
+    const Fami_Ptr fami = Laad(map);
     const struct mallinfo2 na = mallinfo2();
+    const Fami &fa = *fami;
     Geef("tabl_mb", (double(na.uordblks + na.hblkhd) - double(voor.uordblks + voor.hblkhd)) / (1 << 20));
-    Geef("pers", wd_aant_pers - 1);
-    Geef("part", wd_aant_part - 2); // less the start marker and the closing entry
+    Geef("pers", fa.wd_aant_pers - 1);
+    Geef("part", fa.wd_aant_part - 2); // less the start marker and the closing entry
     return 0;
 }
 
 int Start(const QElapsedTimer &klok, const QString &map)
 {
-    QDir::setCurrent(map);
-    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
+    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof(map));
     QCoreApplication::sendPostedEvents();
     Geef("start", Ms_Sinds(klok));
     return 0;
@@ -375,11 +370,11 @@ int Start(const QElapsedTimer &klok, const QString &map)
 // and followed by the fetching ahead.
 int Wandel(const QString &map)
 {
-    QDir::setCurrent(map);
-    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
+    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof(map));
+    const Fami &fa = *hoof->Fami_Nu();
     QRandomGenerator gen(200);
     for (int i = 0; i < 200; ++i) {
-        hoof->Naar_Pers(uint16_t(1 + gen.bounded(wd_aant_pers - 1)));
+        hoof->Naar_Pers(uint32_t(1 + gen.bounded(fa.wd_aant_pers - 1)));
         QCoreApplication::processEvents();
         Wach_Voor();
     }
@@ -432,14 +427,14 @@ Prog Best_Prog(int ronden, const QList<QByteArray> &args)
 // A navigation as a user makes it: to the first child, its "Ouders" and
 // back, each painted as the event loop paints it after a click; from the
 // start person, the pictures fetched ahead.
-double Navi(TForm_Hoof &hoof, uint16_t start)
+double Navi(TForm_Hoof &hoof, uint32_t start)
 {
     hoof.Naar_Pers(start);
     QCoreApplication::processEvents();
     Wach_Voor();
     QElapsedTimer klok;
     klok.start();
-    const uint16_t kind = Part_Rec(hoof.wd_part_midd).ar_kind[1];
+    const uint32_t kind = hoof.Fami_Nu()->Part_Rec(hoof.wd_part_midd).ar_kind[1];
     hoof.Butn_KinClick(1);
     QCoreApplication::sendPostedEvents();
     if (hoof.wd_pers_link == kind)
@@ -457,12 +452,12 @@ double Navi(TForm_Hoof &hoof, uint16_t start)
 
 // A view from creating its window until it is filled and painted (without
 // the generation views' own 100 ms timer).
-template <class TForm>
-double Vens(TForm_Hoof &hoof)
+template <class TForm, class Maak>
+double Vens(const Maak &maak)
 {
     QElapsedTimer klok;
     klok.start();
-    auto *vens = Maak_Vens<TForm>(&hoof);
+    TForm *vens = maak();
     vens->show();
     QCoreApplication::processEvents();
     if constexpr (std::is_base_of_v<TForm_Lijn, TForm>)
@@ -473,49 +468,28 @@ double Vens(TForm_Hoof &hoof)
     return ms;
 }
 
-// The tables of the family that is not measured at the moment: both
-// families stay loaded, each with its own main window, and are measured in
-// turn, so that a machine that is busier for a while slows both alike.
-struct Opzij {
-    std::vector<rd_pers> pers;
-    std::vector<rd_part> part;
-    std::vector<rd_bron> pers_bron, part_bron;
-    uint16_t aant_pers = 0, aant_part = 0;
-    void Wissel()
-    {
-        std::swap(ar_pers, pers);
-        std::swap(ar_part, part);
-        std::swap(ar_pers_bron, pers_bron);
-        std::swap(ar_part_bron, part_bron);
-        std::swap(wd_aant_pers, aant_pers);
-        std::swap(wd_aant_part, aant_part);
-        Bouw_Zoek();
-    }
-};
-
 // The navigation (the best of the runs) and the four views (the median).
 struct Vens_Meet {
     std::vector<double> navi, reek, gen5, g212, levn;
 };
 
 // One round of the navigation and the four views in the main window.
-void Meet_Hoof(TForm_Hoof &hoof, const Fami &fami, Vens_Meet &m)
+void Meet_Hoof(TForm_Hoof &hoof, const Stam &fami, Vens_Meet &m)
 {
-    m.navi.push_back(Navi(hoof, uint16_t(fami.start)));
-    hoof.Naar_Pers(uint16_t(fami.start));
-    wd_pers_reek = uint16_t(fami.diep);
-    hoof.wd_pers_gen5 = uint16_t(fami.diep);
-    const rd_pers &link = Pers_Rec(hoof.wd_pers_link);
-    hoof.st_levn_pers = link.st_code;
-    hoof.st_levn_rela = Pers_Rec(hoof.wd_pers_rech).st_code;
-    hoof.st_levn_vadr = Pers_Rec(link.wd_vadr).st_code;
-    hoof.st_levn_moed = Pers_Rec(link.wd_moed).st_code;
-    m.reek.push_back(Vens<TForm_Reek>(hoof));
-    m.gen5.push_back(Vens<TForm_Gen5>(hoof));
-    m.g212.push_back(Vens<TForm_G212>(hoof));
-    m.levn.push_back(Vens<TForm_Levn>(hoof));
-    // Nothing of this family's left to run once the other one's tables
-    // are in place.
+    m.navi.push_back(Navi(hoof, uint32_t(fami.start)));
+    hoof.Naar_Pers(uint32_t(fami.start));
+    hoof.wd_pers_gen5 = uint32_t(fami.diep);
+    const Fami &fa = *hoof.Fami_Nu();
+    const rd_pers link = fa.Pers_Rec(hoof.wd_pers_link);
+    hoof.st_levn_pers = link.st_code();
+    hoof.st_levn_rela = fa.Pers_Rec(hoof.wd_pers_rech).st_code();
+    hoof.st_levn_vadr = fa.Pers_Rec(link.wd_vadr).st_code();
+    hoof.st_levn_moed = fa.Pers_Rec(link.wd_moed).st_code();
+    m.reek.push_back(Vens<TForm_Reek>([&] { return new TForm_Reek(&hoof, hoof.Fami_Nu(), uint32_t(fami.diep)); }));
+    m.gen5.push_back(Vens<TForm_Gen5>([&] { return Maak_Vens<TForm_Gen5>(&hoof); }));
+    m.g212.push_back(Vens<TForm_G212>([&] { return Maak_Vens<TForm_G212>(&hoof); }));
+    m.levn.push_back(Vens<TForm_Levn>([&] { return Maak_Vens<TForm_Levn>(&hoof); }));
+    // Nothing of this family's left to run once the other one is measured.
     QCoreApplication::processEvents();
     Wach_Voor();
 }
@@ -542,7 +516,7 @@ int Stuur(const QString &st_map)
     const char *const code_naam[] = {"cp1252", "UTF-8"};
     QElapsedTimer klok;
     klok.start();
-    const Fami f_groot = Maak_Fami(GROOT), f_klein = Maak_Fami(KLEIN);
+    const Stam f_groot = Maak_Fami(GROOT), f_klein = Maak_Fami(KLEIN);
     for (int c = 0; c < 2; ++c)
         Schr_Fami(groot[c], f_groot, code[c], true);
     Schr_Fami(klein, f_klein, code[0], true);
@@ -571,27 +545,20 @@ int Stuur(const QString &st_map)
     std::pair<double, double> lees[2];
     Prog check[2], gedc[2];
     for (int c = 0; c < 2; ++c) {
-        QDir::setCurrent(groot[c]);
-        lees[c] = Meet_Lees(5);
+        lees[c] = Meet_Lees(groot[c], 5);
         check[c] = Best_Prog(3, {CHECK_PROG, "--quiet", QFile::encodeName(groot[c])});
         gedc[c] = Best_Prog(3, {GEDCOM_PROG, QFile::encodeName(groot[c]),
                                 QFile::encodeName(basis + QStringLiteral("/uit.ged"))});
     }
 
-    // In this process: both families, each in its window, in turn.
-    QDir::setCurrent(klein);
-    const std::unique_ptr<TForm_Hoof> hoof_klein(Open_Hoof());
-    Opzij opzij;
-    opzij.Wissel();
-    QDir::setCurrent(groot[0]);
-    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
+    // In this process: both families stay loaded, each in its own main
+    // window, and are measured in turn, so that a machine that is busier
+    // for a while slows both alike.
+    const std::unique_ptr<TForm_Hoof> hoof_klein(Open_Hoof(klein));
+    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof(groot[0]));
     Vens_Meet m_klein, m_groot;
     for (int r = 0; r < 15; ++r) {
-        opzij.Wissel();
-        QDir::setCurrent(klein);
         Meet_Hoof(*hoof_klein, f_klein, m_klein);
-        opzij.Wissel();
-        QDir::setCurrent(groot[0]);
         Meet_Hoof(*hoof, f_groot, m_groot);
     }
     const QList<Lijs_Meet> lijs = Meet_Lijs(*hoof, QStringLiteral("Jansen"), 5);

@@ -55,14 +55,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Fixt_Dir dir;
     Schr_Fami(dir);
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(dir.pad());
     hoof.meld = [](const QString &st) { qFatal("%s", qPrintable(st)); };
     hoof.show();
     if (!QTest::qWaitFor([&] { return hoof.Gestart(); }))
         qFatal("the main window did not start");
     for (int i = 1; i <= 200; ++i)
-        hoof.Naar_Pers(uint16_t(i * 5 % 999 + 1));
-    const uint16_t wd_pers = hoof.wd_pers_link;
+        hoof.Naar_Pers(uint32_t(i * 5 % 999 + 1));
+    const uint32_t wd_pers = hoof.wd_pers_link;
 
     // The two in turn, so that a machine slower for a while slows both.
     std::vector<qint64> herl, vloer;
@@ -77,10 +77,10 @@ int main(int argc, char *argv[])
             qFatal("F5 moved to another person");
 
         klok.start();
-        Wis_Fami();
-        Lees_Pers(meld);
-        Lees_Part(meld);
-        Vuln_Oudr();
+        const Fami_Ptr fami = Lees_Fami(dir.pad(), meld);
+        if (!fami)
+            qFatal("cannot read the family");
+        hoof.Zet_Fami(fami);
         hoof.Naar_Pers(wd_pers);
         QCoreApplication::sendPostedEvents();
         vloer.push_back(klok.nsecsElapsed());

@@ -49,8 +49,8 @@
 
 namespace {
 
-const uint16_t NAVI = 11; // couple 6: both parents' couple above, ten children below
-const uint16_t ELDERS = 401; // a couple far from it, where each timed navigation starts
+const uint32_t NAVI = 11; // couple 6: both parents' couple above, ten children below
+const uint32_t ELDERS = 401; // a couple far from it, where each timed navigation starts
 // Runs of each navigation of a few milliseconds and of its floor T, the
 // best taken: the same number on both sides, as more runs find a lower best.
 const int SNEL = 21;
@@ -93,12 +93,12 @@ void Schr(const QString &naam, const QStringList &regels)
     file.write(code.encode(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
-void Schr_Vlag()
+void Schr_Vlag(const QString &map)
 {
     QImage vlag(114, 50, QImage::Format_RGB888);
     vlag.fill(QColor(200, 30, 40));
-    for (const char *naam : {"Foto/Vlag Nederland.jpg", "Foto/Vlag Canada.jpg"})
-        if (!QFile::exists(QLatin1String(naam)) && !Schr_Jpeg(QLatin1String(naam), vlag))
+    for (const char *naam : {"/Foto/Vlag Nederland.jpg", "/Foto/Vlag Canada.jpg"})
+        if (!QFile::exists(map + QLatin1String(naam)) && !Schr_Jpeg(map + QLatin1String(naam), vlag))
             qFatal("cannot write a flag");
 }
 
@@ -112,7 +112,6 @@ void Maak_Fami(const QString &map, int bree, int hoog, bool bl_link)
     if (QFile::exists(map + QStringLiteral("/klaar")))
         return;
     QDir().mkpath(map);
-    QDir::setCurrent(map);
     QStringList pers{QStringLiteral("Personen")}, part{QStringLiteral("Partners")};
     for (int i = 1; i <= 1000; ++i)
         pers << Pers_Regl({Code(i), QStringLiteral("Berg, van den"), QStringLiteral("Johannes Petrus"),
@@ -126,17 +125,17 @@ void Maak_Fami(const QString &map, int bree, int hoog, bool bl_link)
         part << Part_Regl(Code(2 * i - 1), Code(2 * i), QStringLiteral("15-06-1970"),
                           QStringLiteral("Zwolle"), QString(), QStringLiteral("Kampen"), kind);
     }
-    Schr(QStringLiteral("Pers.txt"), pers);
-    Schr(QStringLiteral("Part.txt"), part);
-    Schr(QStringLiteral("Telgboek.ini"),
+    Schr(map + QStringLiteral("/Pers.txt"), pers);
+    Schr(map + QStringLiteral("/Part.txt"), part);
+    Schr(map + QStringLiteral("/Telgboek.ini"),
          {QStringLiteral("[Begn]"), QStringLiteral("PersBegn=%1").arg(NAVI)});
 
     if (bree > 0) {
-        QDir().mkdir(QStringLiteral("Foto"));
+        QDir().mkdir(map + QStringLiteral("/Foto"));
         const QByteArray foto = Foto_Data(bree, hoog);
         QString eerst;
         const auto schr_foto = [&](const QString &naam) {
-            const QString pad = QStringLiteral("Foto/") + naam + QStringLiteral(".jpg");
+            const QString pad = map + QStringLiteral("/Foto/") + naam + QStringLiteral(".jpg");
             if (bl_link && !eerst.isEmpty()) {
                 if (::link(QFile::encodeName(eerst).constData(), QFile::encodeName(pad).constData()) != 0)
                     qFatal("cannot link a photograph");
@@ -147,7 +146,7 @@ void Maak_Fami(const QString &map, int bree, int hoog, bool bl_link)
                 qFatal("cannot write a photograph");
             eerst = pad;
         };
-        Schr_Vlag();
+        Schr_Vlag(map);
         for (int i = 1; i <= 1000; ++i)
             schr_foto(Code(i));
         for (int i = 1; i <= 499; ++i)
@@ -155,23 +154,24 @@ void Maak_Fami(const QString &map, int bree, int hoog, bool bl_link)
         std::printf("%s written: photographs of %d x %d, %lld bytes each\n", qPrintable(map), bree, hoog,
                     qlonglong(foto.size()));
     }
-    Schr(QStringLiteral("klaar"), {});
+    Schr(map + QStringLiteral("/klaar"), {});
 }
 
 // The loaders on their own, and 1000 insertions into a sorted text list.
-void Meet_Lees()
+void Meet_Lees(const QString &map)
 {
     const Meld_Func stil = [](const QString &) {};
     QElapsedTimer klok;
     klok.start();
-    Lees_Pers(stil);
-    Lees_Part(stil);
-    Vuln_Oudr();
+    const Fami_Ptr fami = Lees_Fami(map, stil);
     Geef("lees", klok.nsecsElapsed() / 1e6);
+    if (!fami)
+        qFatal("cannot read the family in %s", qPrintable(map));
+    const Fami &fa = *fami;
 
     QStringList regels;
-    for (unsigned i = 1; i < wd_aant_pers; ++i)
-        regels << ar_pers[i].st_code + QStringLiteral(",") + ar_pers[i].st_naam
+    for (uint32_t i = 1; i < fa.wd_aant_pers; ++i)
+        regels << fa.ar_pers[i].st_code() + QStringLiteral(",") + fa.ar_pers[i].st_naam()
                       + QString(200, QLatin1Char(' '));
     std::reverse(regels.begin(), regels.end()); // against the sort order: most shifting
     const int ronden = 20;
@@ -207,7 +207,7 @@ Meting Nu()
 // whole window also repaints its scroll bars, which Qt fills on threads of
 // its own, and made the same move cost three times as much in one process
 // as in another.)
-Meting Navi(TForm_Hoof &hoof, uint16_t wd_pers)
+Meting Navi(TForm_Hoof &hoof, uint32_t wd_pers)
 {
     const Meting begn = Nu();
     hoof.wd_pers_link = wd_pers;
@@ -242,14 +242,13 @@ void Zet_Cach(const QString &map)
 int Start(const QElapsedTimer &klok, const QString &fami, const QString &cach)
 {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cach));
-    QDir::setCurrent(fami);
-    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
+    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof(fami));
     const int deco = Beel_Deco_Tel();
     // Painted, as the moves are; the fetching ahead that a timer starts
     // next is not part of it.
     QCoreApplication::sendPostedEvents();
     Geef("start", klok.nsecsElapsed() / 1e6);
-    QList<Beel_Vraa> vraag{Foto_Vraa(by_taal == 1 ? VLAG_CANA : VLAG_NEDE, 0, hoof->Imag_Vlag)};
+    QList<Beel_Vraa> vraag{Foto_Vraa(*hoof->Fami_Nu(), by_taal == 1 ? VLAG_CANA : VLAG_NEDE, 0, hoof->Imag_Vlag)};
     hoof->Foto_Paar(hoof->wd_pers_link, vraag);
     QSet<QPair<QString, QSize>> foto;
     for (const Beel_Vraa &vraa : vraag)
@@ -266,10 +265,15 @@ int Meet(const QString &fami, const QString &leeg)
 {
     QTemporaryDir cach;
     Zet_Cach(cach.path());
-    QDir::setCurrent(fami);
-    Meet_Lees();
-    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof());
+    Meet_Lees(fami);
+    const std::unique_ptr<TForm_Hoof> hoof(Open_Hoof(fami));
     QCoreApplication::processEvents();
+    // The copy without picture files: the same persons and couples, which
+    // the window shows in turn with its own family.
+    const Fami_Ptr fami_foto = hoof->Fami_Nu();
+    const Fami_Ptr fami_leeg = Lees_Fami(leeg, Meld_Func([](const QString &) {}));
+    if (!fami_leeg)
+        qFatal("cannot read the family in %s", qPrintable(leeg));
     // The figures are measured on a quiet machine: what the start-up began
     // to fetch ahead is dropped or finished first.
     Stop_Voor();
@@ -287,7 +291,7 @@ int Meet(const QString &fami, const QString &leeg)
     // one straight after another. Made at once (pauze 0), the move without
     // pictures followed its display straight away, while the one with
     // pictures had waited for the fetching ahead.
-    const QList<uint16_t> buur = {61, 64, 1, 67, 70};
+    const QList<uint32_t> buur = {61, 64, 1, 67, 70};
     int buur_deco = 0;
     QList<qint64> voor_ms; // how long each fetching ahead took
     const auto naar_buur = [&](int &k, int pauze, bool foto) {
@@ -344,9 +348,9 @@ int Meet(const QString &fami, const QString &leeg)
                               const std::function<Meting()> &meet) {
         Meting best_vloer{1e9, 0}, best{1e9, 0};
         for (int i = 0; i < SNEL; ++i) {
-            QDir::setCurrent(leeg);
+            hoof->Zet_Fami(fami_leeg);
             const Meting v = vloer();
-            QDir::setCurrent(fami);
+            hoof->Zet_Fami(fami_foto);
             const Meting m = meet();
             best_vloer = v.tijd < best_vloer.tijd ? v : best_vloer;
             best = m.tijd < best.tijd ? m : best;
@@ -380,7 +384,7 @@ int Meet(const QString &fami, const QString &leeg)
     QElapsedTimer klok;
     klok.start();
     for (int i = 1; i <= 200; ++i) {
-        Navi(*hoof, uint16_t(2 * i - 1));
+        Navi(*hoof, uint32_t(2 * i - 1));
         QCoreApplication::processEvents();
     }
     Stop_Voor();

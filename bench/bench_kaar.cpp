@@ -76,41 +76,44 @@ int main(int argc, char *argv[])
     QStringList pers, part;
     Maak(aant, afst, pers, part);
     Laad_Fami(dir, pers, part);
+    Fami_Ptr fami = Fixt_Fami();
     // Tables smaller than the family: the largest family they hold, in the
     // same proportion.
-    if (wd_aant_pers - 1 < aant || wd_aant_part - 2 < part.size()) {
-        const double s =
-            std::min(double(wd_aant_pers - 1) / aant, double(wd_aant_part - 2) / part.size());
-        std::printf("the tables hold %d persons and %d partnerships: measured at %d persons, %d "
+    if (fami->wd_aant_pers - 1 < uint32_t(aant) || fami->wd_aant_part - 2 < uint32_t(part.size())) {
+        const double s = std::min(double(fami->wd_aant_pers - 1) / aant,
+                                  double(fami->wd_aant_part - 2) / part.size());
+        std::printf("the tables hold %u persons and %u partnerships: measured at %d persons, %d "
                     "descendants\n",
-                    wd_aant_pers - 1, wd_aant_part - 2, int(aant * s), int(afst * s));
+                    fami->wd_aant_pers - 1, fami->wd_aant_part - 2, int(aant * s), int(afst * s));
         aant = int(aant * s);
         afst = int(afst * s);
         Wis_Stat();
         Maak(aant, afst, pers, part);
         Laad_Fami(dir, pers, part);
+        fami = Fixt_Fami();
     }
+    const Fami &fa = *fami;
 
     rd_kaar kaar;
-    const double t_zet = Mediaan([&] { kaar = Kaar_Pare(1, 1000); });
+    const double t_zet = Mediaan([&] { kaar = Kaar_Pare(fa, 1, 1000); });
     const QPageLayout blad =
         Papr_Blad(QStringLiteral("poster"), kaar.maat.width() > kaar.maat.height());
     const QString pad = dir.pad() + QStringLiteral("/parenteel.pdf");
     const double t_kaal = Mediaan([&] {
-        Kaar_Bron bron(kaar, QStringLiteral("Parenteel"), QString(), false, false);
+        Kaar_Bron bron(fa, kaar, QStringLiteral("Parenteel"), QString(), false, false);
         Schr_Pdf(bron, pad, blad);
     });
     const double t_heel = Mediaan([&] {
-        Kaar_Bron bron(Kaar_Pare(1, 1000), QStringLiteral("Parenteel"), QString(), false, false);
+        Kaar_Bron bron(fa, Kaar_Pare(fa, 1, 1000), QStringLiteral("Parenteel"), QString(), false, false);
         Schr_Pdf(bron, pad, blad);
     });
     const qint64 groo = QFileInfo(pad).size();
     const double t_tegl = Mediaan([&] {
-        Kaar_Bron bron(Kaar_Pare(1, 1000), QStringLiteral("Parenteel"), QString(), false, true);
+        Kaar_Bron bron(fa, Kaar_Pare(fa, 1, 1000), QStringLiteral("Parenteel"), QString(), false, true);
         Schr_Pdf(bron, pad, Papr_Blad(QStringLiteral("A4"), false));
     });
-    std::printf("descendants chart: %zu boxes, %d x %d pt, in a family of %d persons\n",
-                kaar.ar_vak.size(), kaar.maat.width(), kaar.maat.height(), wd_aant_pers - 1);
+    std::printf("descendants chart: %zu boxes, %d x %d pt, in a family of %u persons\n",
+                kaar.ar_vak.size(), kaar.maat.width(), kaar.maat.height(), fa.wd_aant_pers - 1);
     std::printf("layout                      %9.1f ms   goal <= 100 ms\n", t_zet);
     std::printf("layout and PDF, one sheet   %9.1f ms   floor: PDF of the same boxes %9.1f ms, "
                 "ratio %.2f, goal <= 2\n",

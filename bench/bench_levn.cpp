@@ -101,15 +101,17 @@ int main(int argc, char *argv[])
     Fixt_Dir dir;
     Maak_Fami(dir);
 
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(dir.pad());
+    Fixt_Hoof(&hoof);
+    const Fami &fa = *hoof.Fami_Nu();
     hoof.st_levn_pers = Code(1);
     hoof.st_levn_rela = Code(2);
     hoof.st_levn_vadr = Code(3);
     hoof.st_levn_moed = Code(4);
     hoof.bl_vind_part = true;
-    for (unsigned i = 1; i < wd_aant_part; ++i)
-        if (ar_part[i].st_cod1 == Code(1))
-            hoof.wd_part_midd = uint16_t(i);
+    for (uint32_t i = 1; i < fa.wd_aant_part; ++i)
+        if (fa.ar_part[i].st_cod1() == Code(1))
+            hoof.wd_part_midd = i;
     QString alle;
     for (int t = 1; t <= 8; ++t)
         alle += QStringLiteral("Thema %1,").arg(t);
@@ -117,7 +119,7 @@ int main(int argc, char *argv[])
     // The whole opening until the window is on the screen.
     const auto open = [&](const QString &keus) {
         hoof.st_levn_hist = keus;
-        TForm_Levn levn(&hoof, hoof.Levn_Vraa());
+        TForm_Levn levn(&hoof, hoof.Fami_Nu(), hoof.Levn_Vraa());
         levn.show();
         if (!QTest::qWaitForWindowExposed(&levn))
             qFatal("the window was never shown");
@@ -127,7 +129,7 @@ int main(int argc, char *argv[])
     const double open_eerst = Meet(5, [&] { open(QString()); });
 
     hoof.st_levn_hist = alle;
-    TForm_Levn levn(&hoof, hoof.Levn_Vraa());
+    TForm_Levn levn(&hoof, hoof.Fami_Nu(), hoof.Levn_Vraa());
     levn.show();
     if (!QTest::qWaitForWindowExposed(&levn))
         qFatal("the window was never shown");

@@ -52,8 +52,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Fixt_Dir dir;
     Laad_Fami(dir, Maak_Pers(), {});
-    TForm_Hoof hoof;
-    std::printf("%u persons, median of %d runs\n", unsigned(wd_aant_pers - 1), RONDEN);
+    TForm_Hoof hoof(dir.pad());
+    Fixt_Hoof(&hoof);
+    std::printf("%u persons, median of %d runs\n", unsigned(hoof.Fami_Nu()->wd_aant_pers - 1), RONDEN);
 
     for (const Lijs_Meet &m : Meet_Lijs(hoof, QStringLiteral("e"), RONDEN))
         std::printf("%-22s %4d rows: %6.2f ms   floor (sorting alone) %6.2f ms\n", qPrintable(m.wat), m.rijen,

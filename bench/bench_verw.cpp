@@ -5,8 +5,7 @@
 // ancestors are the whole generation. Measured: a pair 15 generations
 // apart, and the worst and the median of 1,000 random pairs (by blood, and
 // also by marriage), each beside the floor of the same run, two bare
-// breadth-first walks up from both persons; the building of the partner
-// index beside one pass over the partnerships; the search's peak memory per
+// breadth-first walks up from both persons; the search's peak memory per
 // ancestor visited.
 // The family is written as files and read by the loaders, so it is as
 // large as the tables take: where they hold fewer persons the family is
@@ -105,16 +104,16 @@ rd_vorm Past(int pers, int part)
 
 // The floor: both persons' ancestors walked once each, marked in a plain
 // table.
-size_t Kaal(uint16_t a, uint16_t b, std::vector<uint8_t> &merk)
+size_t Kaal(const Fami &fa, uint32_t a, uint32_t b, std::vector<uint8_t> &merk)
 {
     std::fill(merk.begin(), merk.end(), 0);
     size_t aant = 0;
-    std::vector<uint16_t> rij;
-    for (const auto &[p, bit] : {std::pair<uint16_t, uint8_t>{a, 1}, {b, 2}}) {
+    std::vector<uint32_t> rij;
+    for (const auto &[p, bit] : {std::pair<uint32_t, uint8_t>{a, 1}, {b, 2}}) {
         rij.assign(1, p);
         merk[p] |= bit;
         for (size_t i = 0; i < rij.size(); ++i)
-            for (uint16_t o : {ar_pers[rij[i]].wd_vadr, ar_pers[rij[i]].wd_moed})
+            for (uint32_t o : {fa.ar_pers[rij[i]].wd_vadr, fa.ar_pers[rij[i]].wd_moed})
                 if (o && !(merk[o] & bit)) {
                     merk[o] |= bit;
                     rij.push_back(o);
@@ -148,7 +147,7 @@ int main(int argc, char *argv[])
 
     rd_vorm vorm = Past(wens, wens / 2);
     Schr_Fami(dir, vorm);
-    const int pers = wd_aant_pers - 1, part = wd_aant_part - 2;
+    const int pers = int(Fa().wd_aant_pers - 1), part = int(Fa().wd_aant_part - 2);
     if (pers < vorm.gene * vorm.bree) {
         vorm = Past(pers, part);
         std::printf("the tables took %d persons and %d partnerships: measured at %d persons "
@@ -156,30 +155,23 @@ int main(int argc, char *argv[])
                     pers, part, vorm.gene * vorm.bree, vorm.gene, vorm.bree, wens);
         Schr_Fami(dir, vorm);
     }
-    std::printf("family: %d persons, %d partnerships, %d generations of %d\n", wd_aant_pers - 1,
-                wd_aant_part - 2, vorm.gene, vorm.bree);
-    auto pers_van = [&](int g, int k) { return uint16_t(1 + g * vorm.bree + k); };
+    const Fami_Ptr houd = Fixt_Fami();
+    const Fami &fa = *houd;
+    std::printf("family: %u persons, %u partnerships, %d generations of %d\n", fa.wd_aant_pers - 1,
+                fa.wd_aant_part - 2, vorm.gene, vorm.bree);
+    auto pers_van = [&](int g, int k) { return uint32_t(1 + g * vorm.bree + k); };
 
-    // The partners come from the family's indexes, built when it is read.
-    double ms_fami = Ms([] { Bouw_Zoek(); }, 11);
-    volatile unsigned som = 0;
-    double ms_fami_kaal = Ms(
-        [&] {
-            for (unsigned i = 1; i < wd_aant_part; ++i)
-                som = som + ar_part[i].wd_cod1 + ar_part[i].wd_cod2;
-        },
-        11);
-    std::printf("family indexes (partners'):  %8.3f ms   floor (one pass) %8.3f ms\n", ms_fami,
-                ms_fami_kaal);
+    // The partners come from the family's index of each person's
+    // partnerships, which the loader builds as part of reading the family.
 
-    const Verw_Fami fami{};
-    std::vector<uint8_t> merk(size_t(wd_aant_pers) + 1);
+    const Verw_Fami fami(fa);
+    std::vector<uint8_t> merk(size_t(fa.wd_aant_pers) + 1);
     const int onde = vorm.gene - 1;
-    const uint16_t a15 = pers_van(onde, 0), b15 = pers_van(onde - 15, 7);
+    const uint32_t a15 = pers_van(onde, 0), b15 = pers_van(onde - 15, 7);
     std::vector<rd_verw> ar;
     const double ms15 = Ms([&] { ar = Zoek_Verw(fami, a15, b15, false); }, 21);
     size_t bezo = 0;
-    const double kaal15 = Ms([&] { bezo = Kaal(a15, b15, merk); }, 21);
+    const double kaal15 = Ms([&] { bezo = Kaal(fa, a15, b15, merk); }, 21);
     std::printf("pair 15 generations apart:   %8.3f ms   floor %8.3f ms   goal 20 ms   "
                 "(%zu ancestors visited, %zu relationships, nearest degree %d)\n",
                 ms15, kaal15, bezo, ar.size(), ar.empty() ? -1 : ar[0].graad);
@@ -194,12 +186,12 @@ int main(int argc, char *argv[])
     // marriage (three searches: the pair, and each with the other's partner).
     for (const bool aang : {false, true}) {
         std::mt19937 rng(1000);
-        std::uniform_int_distribution<int> kies(1, wd_aant_pers - 1);
+        std::uniform_int_distribution<int> kies(1, int(fa.wd_aant_pers - 1));
         std::vector<double> ms;
         double slecht = -1;
-        uint16_t sa = 0, sb = 0;
+        uint32_t sa = 0, sb = 0;
         for (int i = 0; i < 1000; ++i) {
-            const uint16_t a = uint16_t(kies(rng)), b = uint16_t(kies(rng));
+            const uint32_t a = uint32_t(kies(rng)), b = uint32_t(kies(rng));
             const double t = Ms([&] { ar = Zoek_Verw(fami, a, b, aang); }, 3);
             ms.push_back(t);
             if (t > slecht) {
@@ -209,14 +201,14 @@ int main(int argc, char *argv[])
             }
         }
         std::sort(ms.begin(), ms.end());
-        const double kaal_slecht = Ms([&] { bezo = Kaal(sa, sb, merk); }, 21);
+        const double kaal_slecht = Ms([&] { bezo = Kaal(fa, sa, sb, merk); }, 21);
         const double weer = Ms([&] { ar = Zoek_Verw(fami, sa, sb, aang); }, 21);
         const char *soort = aang ? "with marriage" : "by blood";
         std::printf("1000 random pairs %-13s worst: %8.3f ms   floor %8.3f ms   goal 20 ms   "
                     "(%s and %s, %zu ancestors visited, %zu relationships; the same pair "
                     "again, median of 21: %.3f ms)\n",
-                    soort, slecht, kaal_slecht, qPrintable(ar_pers[sa].st_code),
-                    qPrintable(ar_pers[sb].st_code), bezo, ar.size(), weer);
+                    soort, slecht, kaal_slecht, qPrintable(fa.ar_pers[sa].st_code()),
+                    qPrintable(fa.ar_pers[sb].st_code()), bezo, ar.size(), weer);
         std::printf("1000 random pairs %-13s median: %7.3f ms\n", soort, ms[ms.size() / 2]);
     }
     return 0;

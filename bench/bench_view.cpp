@@ -131,11 +131,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Fixt_Dir dir;
     Maak_Fami(dir);
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(dir.pad());
+    Fixt_Hoof(&hoof);
     hoof.Naar_Pers(1);
     hoof.wd_pers_gen5 = hoof.wd_pers_link;
-    const rd_part &midd = ar_part[hoof.wd_part_midd];
-    std::printf("%d persons; the couple has %d children\n", wd_aant_pers - 1, int(midd.by_telk));
+    const Fami &fa = *hoof.Fami_Nu();
+    const rd_part midd = fa.ar_part[hoof.wd_part_midd];
+    std::printf("%u persons; the couple has %d children\n", fa.wd_aant_pers - 1, int(midd.by_telk));
     Vergelijk<TForm_G212>(hoof, "2-1-2 generations");
     Vergelijk<TForm_Gen5>(hoof, "5 generations, 30 ancestors");
     return 0;

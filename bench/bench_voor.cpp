@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_voor
 #include "family/Beel_Cach.h"
+#include "family/Lees_Fami.h"
 #include "family/Unit_Fami.h"
 #include "main/UnFo_Hoof.h"
 #include "tests/Fixt.h"
@@ -57,10 +58,8 @@ void Schr_Fami(const QString &map, bool foto)
         }
         part << Part_Regl(Code('A', k), Code('B', k), "", "", "", "", kind);
     }
-    const QDir oud = QDir::current();
-    QDir::setCurrent(map);
     for (const auto &[naam, regels] : {std::pair("Pers.txt", pers), std::pair("Part.txt", part)}) {
-        QFile file(QString::fromLatin1(naam));
+        QFile file(map + "/" + QString::fromLatin1(naam));
         QStringEncoder code("windows-1252");
         if (!file.open(QIODevice::WriteOnly) || file.write(code.encode(regels.join("\r\n") + "\r\n")) < 0)
             qFatal("cannot write %s", naam);
@@ -79,11 +78,10 @@ void Schr_Fami(const QString &map, bool foto)
                     rij[2] = uchar(128 + n * 3);
                 }
             }
-            if (!Schr_Jpeg("Foto/" + codes[n] + ".jpg", beel, 85))
+            if (!Schr_Jpeg(map + "/Foto/" + codes[n] + ".jpg", beel, 85))
                 qFatal("cannot write a photograph");
         }
     }
-    QDir::setCurrent(oud.path());
 }
 
 struct Uitk {
@@ -101,21 +99,21 @@ double Mediaan(std::vector<double> v)
 // display; the median of the moves.
 double Lijn(TForm_Hoof &hoof, const QString &map)
 {
-    QDir::setCurrent(map);
     Stop_Voor();
     Wach_Voor();
     Wis_Beel_Cach();
-    Wis_Fami();
-    if (!Lees_Pers(hoof.meld) || !Lees_Part(hoof.meld))
+    const Fami_Ptr fami = Lees_Fami(map, hoof.meld);
+    if (!fami)
         qFatal("cannot read the family");
-    Vuln_Oudr();
+    hoof.Zet_Fami(fami);
+    const Fami &fa = *fami;
     std::vector<double> ms;
     for (int k = 1; k <= PAAR; ++k) {
         QElapsedTimer klok;
         klok.start();
-        for (unsigned i = 1; i <= wd_aant_pers; ++i)
-            if (ar_pers[i].st_code == Code('A', k)) {
-                hoof.Naar_Pers(uint16_t(i));
+        for (uint32_t i = 1; i <= fa.wd_aant_pers; ++i)
+            if (fa.ar_pers[i].st_code() == Code('A', k)) {
+                hoof.Naar_Pers(i);
                 break;
             }
         QCoreApplication::sendPostedEvents(); // painted, as after a click
@@ -155,8 +153,7 @@ int main(int argc, char *argv[])
     const QString fami = map.filePath("fami"), leeg = map.filePath("leeg");
     Schr_Fami(fami, true);
     Schr_Fami(leeg, false);
-    QDir::setCurrent(leeg);
-    TForm_Hoof hoof;
+    TForm_Hoof hoof(leeg);
     hoof.meld = [](const QString &st) { std::printf("message: %s\n", qPrintable(st)); };
     hoof.resize(1206, 717);
     hoof.show();

@@ -88,7 +88,7 @@ void Maak_Fami(const Fixt_Dir &dir, int aant)
     Laad_Fami(dir, regl, part);
 }
 
-double Maak_Site(const QString &uit, Web_Stat &stat, Levd_Toon toon)
+double Maak_Site(const Fami &fa, const QString &uit, Web_Stat &stat, Levd_Toon toon)
 {
     Web_Opti opti;
     opti.toon = toon;
@@ -100,7 +100,7 @@ double Maak_Site(const QString &uit, Web_Stat &stat, Levd_Toon toon)
     QString fout;
     if (!schr.Begn(fout))
         qFatal("%s", qPrintable(fout));
-    Web_Site site(opti, schr);
+    Web_Site site(fa, opti, schr);
     site.Maak();
     schr.Slot();
     stat = schr.Stat();
@@ -120,18 +120,20 @@ int main(int argc, char *argv[])
     Fixt_Dir dir;
     Maak_Fami(dir, aant);
     // Until the tables grow, a family as large as they hold.
-    if (int(wd_aant_pers) - 1 < aant) {
-        std::printf("the family tables hold %d persons: measured at that size\n", int(wd_aant_pers) - 1);
-        aant = int(wd_aant_pers) - 1;
+    if (int(Fa().wd_aant_pers) - 1 < aant) {
+        std::printf("the family tables hold %d persons: measured at that size\n", int(Fa().wd_aant_pers) - 1);
+        aant = int(Fa().wd_aant_pers) - 1;
         Maak_Fami(dir, aant);
     }
-    std::printf("%d persons, %d partnerships, both languages, living %s\n", int(wd_aant_pers) - 1,
-                int(wd_aant_part) - 1, alle ? "shown" : "hidden");
+    const Fami_Ptr houd = Fixt_Fami();
+    const Fami &fa = *houd;
+    std::printf("%d persons, %d partnerships, both languages, living %s\n", int(fa.wd_aant_pers) - 1,
+                int(fa.wd_aant_part) - 1, alle ? "shown" : "hidden");
 
     QTemporaryDir uit, vloer_map;
     Web_Stat eers, twee;
-    const double t_eers = Maak_Site(uit.path(), eers, toon);
-    const double t_twee = Maak_Site(uit.path(), twee, toon);
+    const double t_eers = Maak_Site(fa, uit.path(), eers, toon);
+    const double t_twee = Maak_Site(fa, uit.path(), twee, toon);
 
     // The floor: the same files, read beforehand, written straight into an
     // empty folder.
@@ -156,7 +158,7 @@ int main(int argc, char *argv[])
     zoek.open(QIODevice::ReadOnly);
     const QByteArray data = zoek.readAll();
     // qCompress is zlib with a 4-byte length in front.
-    const double zoek_pers = double(qCompress(data, 9).size() - 4) / (wd_aant_pers - 1);
+    const double zoek_pers = double(qCompress(data, 9).size() - 4) / (fa.wd_aant_pers - 1);
 
     std::printf("first run      %8.2f s   floor (writing the same %lld bytes, %zu files) %.2f s, goal <= 2x: %s\n",
                 t_eers, static_cast<long long>(eers.byte), best.size(), t_vloer, t_eers <= 2 * t_vloer ? "met" : "MISSED");

@@ -9,25 +9,33 @@
 #include <cstdio>
 #include <cstdlib>
 
-void Fuzz_Map()
+const QString &Fuzz_Map()
 {
     static QTemporaryDir *map = nullptr;
+    static QString pad;
     if (map)
-        return;
+        return pad;
     // Memory-backed when the machine has it: every input is written there.
     const QString basis = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                               ? QStringLiteral("/dev/shm")
                               : QDir::tempPath();
     map = new QTemporaryDir(basis + QStringLiteral("/telgboek-fuzz-XXXXXX"));
-    if (!map->isValid() || !QDir::setCurrent(map->path()))
-        Fuzz_Fout("no working folder");
+    if (!map->isValid())
+        Fuzz_Fout("no family folder");
+    pad = QDir(map->path()).absolutePath();
     std::atexit([] { delete map; });
     Zet_Vand(QDate(2024, 6, 15));
+    return pad;
+}
+
+QString Fuzz_Pad(const char *naam)
+{
+    return Fuzz_Map() + QLatin1Char('/') + QString::fromLatin1(naam);
 }
 
 void Fuzz_Schr(const char *naam, const QByteArray &data)
 {
-    QFile file(QString::fromLatin1(naam));
+    QFile file(Fuzz_Pad(naam));
     QDir().mkpath(QFileInfo(file).path());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
         Fuzz_Fout("cannot write the input");

@@ -23,7 +23,7 @@ static void Test_Datm(const QString &a, const QString &b)
     }
 
     for (uint8_t taal : {0, 1, 2}) {
-        uint16_t jr = 0xffff, mnd = 0xffff;
+        uint32_t jr = 0xffffffff, mnd = 0xffffffff;
         const QString lftd = Bere_Lftd(b, a, taal, &jr, &mnd);
         FUZZ_TEST(mnd < 12 && jr <= 9999);
         FUZZ_TEST(taal != 0 || lftd.isEmpty());

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     Fuzz_Schr("in.ged", inho);
-    const Impo_Uitk u = Impo_Gedc(QStringLiteral("in.ged"), QStringLiteral("uit"), 2, [](const Meld_Regl &) {});
-    QFile file(QStringLiteral("uit/Pers.txt"));
+    const Impo_Uitk u = Impo_Gedc(Fuzz_Pad("in.ged"), Fuzz_Pad("uit"), 2, [](const Meld_Regl &) {});
+    QFile file(Fuzz_Pad("uit/Pers.txt"));
     FUZZ_TEST(u.bl_gedn == file.exists());
     if (u.bl_gedn) {
         FUZZ_TEST(file.open(QIODevice::ReadOnly));
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_TEST(regels.size() == u.aant_pers + 2 && regels.last().isEmpty());
         for (int i = 1; i <= u.aant_pers; ++i)
             FUZZ_TEST(regels[i].size() == 225 && regels[i].endsWith(QLatin1String(",E")));
-        QDir(QStringLiteral("uit")).removeRecursively();
+        QDir(Fuzz_Pad("uit")).removeRecursively();
     }
     return 0;
 }

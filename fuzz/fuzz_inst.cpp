@@ -22,7 +22,7 @@ static bool Gelijk(const rd_inst &a, const rd_inst &b)
 
 static QByteArray Inho()
 {
-    QFile file(QStringLiteral("Telgboek.ini"));
+    QFile file(Fuzz_Pad("Telgboek.ini"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -72,25 +72,25 @@ static void Test_Bere(const rd_inst &inst)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Fuzz_Map();
+    const QString &map = Fuzz_Map();
     const QByteArray inho(reinterpret_cast<const char *>(data), qsizetype(size));
     // The first line, when there is one, is the history text to write.
     const qsizetype eind = inho.indexOf('\n');
     const QString hist = eind < 0 ? QString() : QString::fromUtf8(inho.left(eind));
     Fuzz_Schr("Telgboek.ini", eind < 0 ? inho : inho.mid(eind + 1));
 
-    rd_inst inst = Lees_Inst();
+    rd_inst inst = Lees_Inst(map);
     Test_Bere(inst);
-    FUZZ_TEST(Schr_Inst(inst));
+    FUZZ_TEST(Schr_Inst(map, inst));
     const QByteArray een = Inho();
-    const rd_inst terug = Lees_Inst();
+    const rd_inst terug = Lees_Inst(map);
     FUZZ_TEST(Gelijk(inst, terug));
 
     inst.wd_topp = -int(size % 5000);
-    inst.wd_pers_link = uint16_t(1 + size % 65535);
+    inst.wd_pers_link = uint32_t(1 + size % 65535);
     inst.by_taal = uint8_t(1 + size % 2);
     inst.st_levn_hist = hist;
-    FUZZ_TEST(Schr_Inst(inst));
+    FUZZ_TEST(Schr_Inst(map, inst));
     // An entry is one line without blanks around its value: control
     // characters are written as blanks.
     for (QChar &c : inst.st_levn_hist)
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     inst.st_levn_hist = Trim_Rech(inst.st_levn_hist);
     while (inst.st_levn_hist.startsWith(QLatin1Char(' ')))
         inst.st_levn_hist.remove(0, 1);
-    FUZZ_TEST(Gelijk(inst, Lees_Inst()));
+    FUZZ_TEST(Gelijk(inst, Lees_Inst(map)));
     FUZZ_TEST(Behoudt(een, Inho()));
     return 0;
 }

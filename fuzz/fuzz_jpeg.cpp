@@ -7,7 +7,7 @@
 #include "family/Beel_Cach.h"
 #include "family/Lees_Jpeg.h"
 
-#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <cstdlib>
@@ -15,15 +15,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const bool bl_duim = [] {
-        Fuzz_Map();
         // The thumbnails go into the fuzz folder, never the user's cache.
-        qputenv("XDG_CACHE_HOME", (QDir::currentPath() + QStringLiteral("/cache")).toUtf8());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(Fuzz_Pad("cache")));
         return true;
     }();
     Q_UNUSED(bl_duim);
     const QByteArray inho(reinterpret_cast<const char *>(data), qsizetype(size));
     Fuzz_Schr("Foto/A0001.jpg", inho);
-    const QString pad = QStringLiteral("Foto/A0001.jpg");
+    const QString pad = Fuzz_Pad("Foto/A0001.jpg");
 
     const QSize maat = Jpeg_Maat(pad);
     for (int deel : {1, 2, 4, 8}) {

@@ -228,7 +228,7 @@ bool TForm_Hoof::Laad_Fami()
     wd_pers_link = Test_Begn(*m_fami, wd_pers_link);
     if (!fami)
         return false;
-    Voeg_Onla({m_map, fami->wd_aant_pers - 1, by_taal});
+    Voeg_Onla({m_map, int(fami->wd_aant_pers - 1), by_taal});
     return true;
 }
 
@@ -354,7 +354,7 @@ void TForm_Hoof::FormClose()
         return;
     // The start window takes the language of the family last left.
     if (fa.wd_aant_pers > 0)
-        Voeg_Onla({m_map, fa.wd_aant_pers - 1, by_taal});
+        Voeg_Onla({m_map, int(fa.wd_aant_pers - 1), by_taal});
     rd_inst inst;
     const QRect raam = frameGeometry();
     inst.wd_topp = raam.top();
