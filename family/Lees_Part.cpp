@@ -70,6 +70,7 @@ bool Fami_Bouw::Lees_Part(const Meld_Plek &meld_plek)
         for (const auto &k : ar_kolm_part)
             buf.Voeg_Veld(Kolm(regl, k.van, k.tot));
     };
+    buf.Reserve(size_t(qBound<qint64>(0, lezr.Grot(), Lees_Regl::Max_Best())));
     std::vector<Regl_Plek> lijs;
     lijs.push_back({buf.Begn(), 0});
     voeg_toe(QString::fromLatin1(st_begn_regl));

@@ -78,6 +78,8 @@ bool Fami_Bouw::Lees_Pers(const Meld_Plek &meld_plek)
 
     Pers_Tabl &tabl = fa.ar_pers;
     Veld_Buf &buf = tabl.m_veld;
+    // The trimmed fields take no more than the file.
+    buf.Reserve(size_t(qBound<qint64>(0, lezr.Grot(), Lees_Regl::Max_Best())));
     // The empty record of "no person" comes first.
     const uint64_t leeg = buf.Begn();
     for (int k = 0; k < 12; ++k)

@@ -41,6 +41,8 @@ public:
     const QByteArray &ruw() const { return m_ruw; }
     // The file is read as UTF-8.
     bool utf8() const { return m_utf8; }
+    // The file's size as the system gives it.
+    qint64 Grot() const { return m_file.size(); }
 
 private:
     QByteArray Lees_Stuk();

@@ -26,10 +26,10 @@ QString Veld_Reek::Text(int k) const
     return lang == 0 ? QString() : QString::fromUtf8(p, lang);
 }
 
-void Veld_Buf::Voeg_Veld(const QString &st)
+// The UTF-8 of st, at most 255 bytes and never half a character, into uit.
+static int Utf8(const QString &st, unsigned char (&uit)[256])
 {
-    const size_t begn = m_buf.size();
-    m_buf.push_back(0);
+    int lang = 0;
     for (qsizetype i = 0; i < st.size(); ++i) {
         char32_t c = st.at(i).unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < st.size() && st.at(i + 1).isLowSurrogate())
@@ -57,11 +57,20 @@ void Veld_Buf::Voeg_Veld(const QString &st)
             b[3] = (unsigned char)(0x80 | (c & 0x3F));
             n = 4;
         }
-        if (m_buf.size() - begn - 1 + size_t(n) > 255)
+        if (lang + n > 255)
             break;
-        m_buf.insert(m_buf.end(), b, b + n);
+        for (int k = 0; k < n; ++k)
+            uit[lang++] = b[k];
     }
-    m_buf[begn] = (unsigned char)(m_buf.size() - begn - 1);
+    return lang;
+}
+
+void Veld_Buf::Voeg_Veld(const QString &st)
+{
+    unsigned char veld[256];
+    const int lang = Utf8(st, veld);
+    m_buf.push_back((unsigned char)lang);
+    m_buf.insert(m_buf.end(), veld, veld + lang);
 }
 
 rd_pers Pers_Tabl::operator[](size_t i) const
@@ -133,13 +142,16 @@ uint32_t Code_Zoek::Zoek(const QString &st_code) const
 {
     if (m_plek.empty() || st_code.isEmpty())
         return 0;
-    const QByteArray code = st_code.toUtf8();
-    for (size_t i = Plek(code.constData(), int(code.size()));; i = (i + 1) & (m_plek.size() - 1)) {
+    // Keys are stored as the fields are: cut at 255 bytes.
+    unsigned char buf[256];
+    const int lang_code = Utf8(st_code, buf);
+    const char *code = reinterpret_cast<const char *>(buf);
+    for (size_t i = Plek(code, lang_code);; i = (i + 1) & (m_plek.size() - 1)) {
         if (m_plek[i] == 0)
             return 0;
         int lang = 0;
         const char *q = m_sleu(m_tabl, m_plek[i], lang);
-        if (lang == code.size() && std::memcmp(code.constData(), q, size_t(lang)) == 0)
+        if (lang == lang_code && std::memcmp(code, q, size_t(lang)) == 0)
             return m_plek[i];
     }
 }

@@ -93,6 +93,7 @@ public:
     // character's start (no field of the files comes near).
     void Voeg_Veld(const QString &st);
     Veld_Reek Reek(uint64_t begn) const { return Veld_Reek(m_buf.data() + begn); }
+    void Reserve(size_t aant) { m_buf.reserve(aant); }
     size_t Grot() const { return m_buf.capacity(); }
     void Krimp() { m_buf.shrink_to_fit(); }
 
