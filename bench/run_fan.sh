@@ -14,7 +14,7 @@ cd "$wrk"
 # seconds and peak kB of a command, its output thrown away
 meet() {
   /usr/bin/time -f "%e %M" -o tijd.txt "$@" > /dev/null 2>&1 || true
-  cat tijd.txt
+  tail -1 tijd.txt
 }
 regel() { printf '%-34s %8s s %9s kB   floor %s\n' "$1" $2 $3 "$4"; }
 
