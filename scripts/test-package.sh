@@ -52,7 +52,7 @@ done
 # until it is stopped.
 cp -r examples/family/. "$fam"
 status=0
-(cd "$fam" && QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/telgboek") >"$log" 2>&1 || status=$?
+QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/telgboek" "$fam" >"$log" 2>&1 || status=$?
 [ "$status" = 124 ] || { cat "$log" >&2; fail "telgboek ended by itself with status $status"; }
 # The sample family has nothing to report and exports without a message.
 # (its summary goes to standard error)
