@@ -30,13 +30,14 @@ struct Regl_Plek {
     int nr;
 };
 
-// Puts the lines in the order the family's lists have always had: by the
-// whole line, compared the Dutch way without regard to letter case, the
-// first of lines that compare equal kept. regl(i) makes line i's text
-// again; sleu(i) is its leading code as bytes when every code is made of
-// digits, capitals and spaces, which then decide alone unless equal.
-// When more than max lines remain, those furthest down the file are
-// dropped and te_veel is called with each one's line number.
-void Sorteer_Regl(std::vector<Regl_Plek> &lijs, const std::function<QString(const Regl_Plek &)> &regl,
-                  const std::function<bool(const Regl_Plek &, uint64_t &)> &sleu, uint32_t max,
-                  const std::function<void(int nr)> &te_veel);
+// Puts the lines, whose fields stand in buf, in the order the family's
+// lists have always had: by the whole line, compared the Dutch way without
+// regard to letter case, the first of lines that compare equal kept.
+// regl(r) makes line r's text again. When every leading code (field 0) is
+// made of digits, capitals and spaces, the codes' bytes decide and the
+// collator only between lines of one code. When more than max lines
+// remain, those furthest down the file are dropped and meld says how many
+// st_wat ("personen", "partners") were left out, then where.
+void Sorteer_Regl(std::vector<Regl_Plek> &lijs, const Veld_Buf &buf,
+                  const std::function<QString(const Regl_Plek &)> &regl, uint32_t max,
+                  const Meld_Best &meld, const char *st_wat);

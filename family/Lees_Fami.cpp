@@ -57,14 +57,30 @@ void Test_Afgk(const Lees_Regl &lezr, const Meld_Best &meld)
                     .arg(Lees_Regl::Max_Best() >> 20));
 }
 
-void Sorteer_Regl(std::vector<Regl_Plek> &lijs, const std::function<QString(const Regl_Plek &)> &regl,
-                  const std::function<bool(const Regl_Plek &, uint64_t &)> &sleu, uint32_t max,
-                  const std::function<void(int nr)> &te_veel)
+// A leading code as bytes, padded to its five columns; false when it holds
+// anything but digits, capitals and spaces, or is longer.
+static bool Code_Sleu(Veld_Reek veld, uint64_t &sleu)
+{
+    int lang = 0;
+    const char *p = veld.Data(0, lang);
+    sleu = 0;
+    for (int i = 0; i < 5; ++i) {
+        const char c = i < lang ? p[i] : ' ';
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' '))
+            return false;
+        sleu = sleu << 8 | uint8_t(c);
+    }
+    return lang <= 5;
+}
+
+void Sorteer_Regl(std::vector<Regl_Plek> &lijs, const Veld_Buf &buf,
+                  const std::function<QString(const Regl_Plek &)> &regl, uint32_t max,
+                  const Meld_Best &meld, const char *st_wat)
 {
     std::vector<uint64_t> code(lijs.size());
     bool bl_code = true;
     for (size_t i = 0; i < lijs.size() && bl_code; ++i)
-        bl_code = sleu(lijs[i], code[i]);
+        bl_code = Code_Sleu(buf.Reek(lijs[i].veld), code[i]);
     std::vector<size_t> volg(lijs.size());
     std::iota(volg.begin(), volg.end(), size_t(0));
     if (bl_code) {
@@ -114,8 +130,11 @@ void Sorteer_Regl(std::vector<Regl_Plek> &lijs, const std::function<QString(cons
     });
     lijs.erase(eind, lijs.end());
     std::sort(weg.begin(), weg.end());
+    // First how many, then where: a viewer shows only the first messages.
+    const QString wat = QLatin1String(st_wat);
+    meld(0, QStringLiteral("%1 %2 niet gelezen: Telgboek leest er hoogstens %3").arg(weg.size()).arg(wat).arg(max));
     for (int nr : weg)
-        te_veel(nr);
+        meld(nr, QStringLiteral("Meer dan %1 %2").arg(max).arg(wat));
 }
 
 // A line of the right length when its bytes are taken as UTF-8 was most

@@ -40,23 +40,6 @@ QString Part_Regl(const rd_part &p)
     return regl + QLatin1Char('E');
 }
 
-// The first code leads: see Sorteer_Regl. The name beside it comes before
-// the second code in the line, so the collator decides between lines of
-// one first code.
-static bool Code_Sleu(Veld_Reek veld, uint64_t &sleu)
-{
-    int lang = 0;
-    const char *p = veld.Data(0, lang);
-    sleu = 0;
-    for (int i = 0; i < 5; ++i) {
-        const char c = i < lang ? p[i] : ' ';
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' '))
-            return false;
-        sleu = sleu << 8 | uint8_t(c);
-    }
-    return lang <= 5;
-}
-
 bool Fami_Bouw::Lees_Part(const Meld_Plek &meld_plek)
 {
     const Meld_Best meld{meld_plek, QStringLiteral("Part.txt")};
@@ -97,16 +80,7 @@ bool Fami_Bouw::Lees_Part(const Meld_Plek &meld_plek)
         return p;
     };
     const auto regl = [&rec](const Regl_Plek &r) { return Part_Regl(rec(r)); };
-    const auto sleu = [&buf](const Regl_Plek &r, uint64_t &s) { return Code_Sleu(buf.Reek(r.veld), s); };
-    const uint32_t max = Max_Part();
-    std::vector<int> weg;
-    Sorteer_Regl(lijs, regl, sleu, max, [&weg](int nr) { weg.push_back(nr); });
-    if (!weg.empty())
-        meld(0, QStringLiteral("%1 partners niet gelezen: Telgboek leest er hoogstens %2")
-                    .arg(weg.size())
-                    .arg(max));
-    for (int nr : weg)
-        meld(nr, QStringLiteral("Meer dan %1 partners").arg(max));
+    Sorteer_Regl(lijs, buf, regl, Max_Part(), meld, "partners");
     if (!bl_gevo)
         meld(0, QStringLiteral("Geen Partners gevonden"));
 

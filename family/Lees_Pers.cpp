@@ -46,19 +46,6 @@ static void Hers_Regl(QString &regl)
             regl.insert(h.lang - 1, QString(h.blnk, QLatin1Char(' ')) + QLatin1Char(','));
 }
 
-// Lines of the persons sort by their leading code; see Sorteer_Regl.
-static bool Code_Sleu(const char *p, int lang, uint64_t &sleu)
-{
-    sleu = 0;
-    for (int i = 0; i < 5; ++i) {
-        const char c = i < lang ? p[i] : ' ';
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' '))
-            return false;
-        sleu = sleu << 8 | uint8_t(c);
-    }
-    return lang <= 5;
-}
-
 QString Pers_Regl(const rd_pers &p)
 {
     static const int ar_bree[] = {5, 20, 30, 20, 1, 10, 20, 20, 10, 20, 16, 40};
@@ -107,21 +94,7 @@ bool Fami_Bouw::Lees_Pers(const Meld_Plek &meld_plek)
         p.veld = buf.Reek(r.veld);
         return Pers_Regl(p);
     };
-    const auto sleu = [&buf](const Regl_Plek &r, uint64_t &s) {
-        int lang = 0;
-        const char *p = buf.Reek(r.veld).Data(0, lang);
-        return Code_Sleu(p, lang, s);
-    };
-    const uint32_t max = Max_Pers();
-    std::vector<int> weg;
-    Sorteer_Regl(lijs, regl, sleu, max, [&weg](int nr) { weg.push_back(nr); });
-    // First how many, then where: a viewer shows only the first messages.
-    if (!weg.empty())
-        meld(0, QStringLiteral("%1 personen niet gelezen: Telgboek leest er hoogstens %2")
-                    .arg(weg.size())
-                    .arg(max));
-    for (int nr : weg)
-        meld(nr, QStringLiteral("Meer dan %1 personen").arg(max));
+    Sorteer_Regl(lijs, buf, regl, Max_Pers(), meld, "personen");
 
     for (size_t i = 0; i + 1 < lijs.size(); ++i) {
         int la = 0, lb = 0;
